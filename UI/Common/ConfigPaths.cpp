@@ -1,0 +1,46 @@
+#include "ConfigPaths.h"
+
+#include <Common/CGlobalDataCenter.h>
+
+#include <QDir>
+#include <QStringList>
+
+QString GetConfigDir()
+{
+    return QString::fromStdString(Common::CGlobalDataCenter::GetInstance()->GetConfigDirPath());
+}
+
+QString MakeConfigSubPath(const QString& relPath)
+{
+    QDir dir(GetConfigDir());
+    if (relPath.isEmpty())
+        return dir.absolutePath();
+
+    QString path = relPath;
+    path.replace('\\', '/');
+    if (QDir::isAbsolutePath(path) || path.startsWith('/'))
+        return QString();
+    const QStringList parts = path.split('/', Qt::KeepEmptyParts);
+    if (parts.contains(QStringLiteral("..")))
+        return QString();
+
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        const QString& part = parts.at(i);
+        if (part.isEmpty() || part == QLatin1String("."))
+            continue;
+        if (!dir.cd(part) && !(dir.mkdir(part) && dir.cd(part)))
+            return relPath;
+    }
+    return dir.absoluteFilePath(parts.last());
+}
+
+QString GetConfigFilePath(const QString& sub)
+{
+    return GetConfigDir() + QLatin1Char('/') + sub;
+}
+
+QString GetConfigDirUnderC()
+{
+    return QString::fromStdString(
+        Common::CGlobalDataCenter::GetInstance()->GetConfigDirPathUnderC());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ResourceManagerList.h"
+
+#include <ZtPluginAPI/IClientUIPluginAPI.h>
+
+#include <QObject>
+
+namespace Orlenta {
+
+class COrlenta;
+
+/// The plug-in object the host loads: answers the host's UI-plug-in interface and owns the
+/// resource list that every page borrows.
+class COrlentaPlugin : public QObject, public ZtPluginAPI::IClientUIPluginAPI
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QStyleFactoryInterface" FILE "Orlenta.json")
+    Q_INTERFACES(ZtPluginAPI::IClientUIPluginAPI)
+public:
+    COrlentaPlugin();
+    ~COrlentaPlugin() override;
+
+    std::string GetPluginName() override;
+    std::string GetRightCode() override;
+    bool AddResourceManager(ZtPluginAPI::IAbstractResourceManager* resource) override;
+    bool ReservedQuery4() override;
+    bool ReservedQuery5() override;
+    void ReservedNotify6() override;
+    ZtPluginAPI::IAbstractUI* CreateUI() override;
+    void Release() override;
+    ZtPluginAPI::IAbstractUI* GetUI() override;
+
+private:
+    COrlenta* m_ui = nullptr;
+    ResourceManagerList* m_resourceList;
+};
+
+} // namespace Orlenta

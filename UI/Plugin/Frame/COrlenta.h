@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ResourceManagerList.h"
+
+#include <ZtPluginAPI/IAbstractUI.h>
+
+#include <QVector>
+
+namespace Orlenta {
+
+class CFaceDetectWidget;
+
+/// The plug-in's UI object: owns the one widget provider (released by the plug-in).
+class COrlenta : public ZtPluginAPI::IAbstractUI
+{
+public:
+    explicit COrlenta(ResourceManagerList* list);
+    ~COrlenta() override;
+
+    ZtPluginAPI::IAbstractWidget* CreateWidget() override;
+    ZtPluginAPI::IAbstractWidget* FindWidget(const std::string& name) override;
+
+    /// Releases and deletes every widget provider.
+    void ReleaseWidgets();
+
+private:
+    QVector<CFaceDetectWidget*> m_widgets;
+    ResourceManagerList* m_resourceList;
+};
+
+} // namespace Orlenta

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ResourceManagerList.h"
+
+#include <QWidget>
+
+class QGridLayout;
+class QHBoxLayout;
+class QStackedWidget;
+
+namespace ZtGUI {
+class ZtToolListView;
+}
+
+namespace Orlenta {
+
+class CFaceDetectPreviewCtrl;
+class CCaptureSearch;
+class CRecognitionSearchWnd;
+class CFaceDatabaseConfig;
+class CFaceGather;
+
+/// The page widget handed to the host: a tool list of five icons and a stack of the five pages.
+class QFaceDetectCtrl : public QWidget
+{
+    Q_OBJECT
+public:
+    /// Stack indices of the pages.
+    enum Page {
+        PagePreview = 0,
+        PageCaptureSearch = 1,
+        PageRecognitionSearch = 2,
+        PageFaceDatabase = 3,
+        PageFaceGather = 4,
+    };
+
+    explicit QFaceDetectCtrl(QWidget* parent = nullptr);
+    ~QFaceDetectCtrl() override;
+
+    /// Hands the list to the pages; -1 for a null list.
+    int SetResourceManager(ResourceManagerList* list);
+    int UnInit();
+
+    int InitialPage() const { return m_initialPage; }
+
+protected:
+    void customEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    void OnToolListCurrentIndexChanged(int iIndex);
+
+private:
+    struct Form
+    {
+        QGridLayout* gridLayout = nullptr;
+        QHBoxLayout* horizontalLayout = nullptr;
+        ZtGUI::ZtToolListView* menuList = nullptr;
+        QStackedWidget* stackedWidget = nullptr;
+        CFaceDetectPreviewCtrl* pMainWnd = nullptr;
+        CCaptureSearch* pCaptureSearch = nullptr;
+        CRecognitionSearchWnd* pRecognitionSearch = nullptr;
+        CFaceDatabaseConfig* pFacedataConfig = nullptr;
+        CFaceGather* pFaceGather = nullptr;
+    };
+
+    void setupUi();
+    void retranslateUi();
+    void buildToolList();
+
+    Form* m_ui = nullptr;
+    int m_initialPage = 0;
+};
+
+} // namespace Orlenta

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ResourceManagerList.h"
+
+#include <QWidget>
+
+namespace Orlenta {
+
+class CRecognitionSearchWnd : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CRecognitionSearchWnd(QWidget* parent = nullptr);
+    ~CRecognitionSearchWnd() override;
+
+    void SetResourceManager(ResourceManagerList* list);
+    /// The index of the page the frame shows.
+    void SetCurrentPage(int index);
+    int CurrentPage() const { return m_currentPage; }
+    /// Called each time the frame selects this page.
+    void OnPageShown();
+    /// How often the page was shown since it was made.
+    int ShownCount() const { return m_shownCount; }
+
+private:
+    ResourceManagerList* m_resourceList = nullptr;
+    int m_shownCount = 0;
+    int m_currentPage = 2;
+};
+
+} // namespace Orlenta

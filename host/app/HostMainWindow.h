@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QListWidget;
+
+/// The demo host's main window: the plug-in's frame beside the host's notification panel.
+class HostMainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit HostMainWindow(QWidget* parent = nullptr);
+
+    void EmbedFrame(QWidget* frame);
+    /// Appends one line to the notification panel.
+    void AddNotification(const QString& text);
+
+private:
+    QListWidget* m_notifications = nullptr;
+};

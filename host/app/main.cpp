@@ -1,0 +1,128 @@
+// orlenta-host: the demo host program. It prepares its folders, builds the simulated site, loads
+// the plug-in by path, embeds its frame and, on exit, destroys the frame before Release.
+#include "HostFolders.h"
+#include "HostMainWindow.h"
+#include "PluginHost.h"
+
+#include <Common/CGlobalDataCenter.h>
+#include <Sim/SimSite.h>
+#include <ZtPluginAPI/QRecoverSubWndBase.h>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+int fail(const QString& text)
+{
+    std::fprintf(stderr, "orlenta-host: %s\n", qPrintable(text));
+    return 1;
+}
+
+void postRecoveryQuery(QWidget* frame, HostMainWindow* window)
+{
+    ZtPluginAPI::QRecoverSubWndBase* answer = nullptr;
+    ZtPluginAPI::RecoverQueryEvent event(106, 1, &answer);
+    QCoreApplication::sendEvent(frame, &event);
+    window->AddNotification(answer ? QObject::tr("Window recovery: the module asks to be restored")
+                                   : QObject::tr("Window recovery: no answer"));
+    delete answer;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("orlenta-host"));
+    const QString appDir = QCoreApplication::applicationDirPath();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Demo host for the Orlenta face module"));
+    parser.addHelpOption();
+    const QCommandLineOption dataOpt("data", "Shipped data folder.", "DIR", appDir + "/data");
+    const QCommandLineOption configOpt("config", "Configuration folder.", "DIR", appDir + "/demo/config");
+    const QCommandLineOption workOpt("workdir", "Working folder (skins, sounds).", "DIR", appDir + "/demo/work");
+    const QCommandLineOption siteOpt("site", "Site file.", "FILE");
+    const QCommandLineOption pluginOpt("plugin", "Plug-in file.", "FILE", appDir + "/libOrlenta.so");
+    const QCommandLineOption shotOpt("screenshot", "Save a screenshot of the window before quitting.", "FILE");
+    const QCommandLineOption quitOpt("quit-after", "Quit after this many milliseconds.", "MS");
+    const QCommandLineOption recoverOpt("recover", "Send the window-recovery query after start.");
+    const QCommandLineOption pageOpt("page", "Switch to this tool-list page after start.", "INDEX");
+    parser.addOptions({dataOpt, configOpt, workOpt, siteOpt, pluginOpt, shotOpt, quitOpt,
+                       recoverOpt, pageOpt});
+    parser.process(app);
+
+    const QString dataDir = QDir(parser.value(dataOpt)).absolutePath();
+    const QString configDir = QDir(parser.value(configOpt)).absolutePath();
+    const QString workDir = QDir(parser.value(workOpt)).absolutePath();
+    const QString sitePath = parser.isSet(siteOpt) ? QDir(parser.value(siteOpt)).absolutePath()
+                                                   : dataDir + "/site/demo-site.json";
+    const QString pluginPath = QDir(parser.value(pluginOpt)).absolutePath();
+
+    QString error;
+    if (!PrepareConfigFolder(dataDir, configDir, &error) ||
+        !PrepareWorkFolder(dataDir, workDir, &error))
+        return fail(error);
+    Common::CGlobalDataCenter::GetInstance()->SetConfigDirPath(configDir.toStdString());
+    if (!QDir::setCurrent(workDir))
+        return fail(QStringLiteral("cannot enter %1").arg(workDir));
+
+    Sim::SiteDescription description;
+    if (!Sim::SiteDescription::Load(sitePath, &description, &error))
+        return fail(error);
+    auto site = std::make_unique<Sim::SimSite>(description);
+
+    auto plugin = std::make_unique<PluginHost>(pluginPath);
+    if (!plugin->Load(&error))
+        return fail(error);
+    QWidget* frame = plugin->Start(site->Resources(), &error);
+    if (!frame)
+        return fail(error);
+
+    auto window = std::make_unique<HostMainWindow>();
+    window->EmbedFrame(frame);
+    window->AddNotification(QObject::tr("Loaded %1 (right code %2) on site \"%3\"")
+                                .arg(plugin->PluginName(), plugin->RightCode(), description.name));
+    window->show();
+
+    if (parser.isSet(pageOpt)) {
+        const int page = parser.value(pageOpt).toInt();
+        QTimer::singleShot(0, frame, [frame, page] {
+            if (auto* list = frame->findChild<QWidget*>(QStringLiteral("menuList")))
+                QMetaObject::invokeMethod(list, "SignalClickedItem", Q_ARG(int, page));
+        });
+    }
+    if (parser.isSet(recoverOpt))
+        QTimer::singleShot(0, frame, [frame, w = window.get()] { postRecoveryQuery(frame, w); });
+
+    const QString shotPath = parser.value(shotOpt);
+    int quitAfter = parser.isSet(quitOpt) ? parser.value(quitOpt).toInt() : -1;
+    if (!shotPath.isEmpty() && quitAfter < 0)
+        quitAfter = 1500;
+    bool shotFailed = false;
+    if (quitAfter >= 0) {
+        QTimer::singleShot(quitAfter, window.get(), [&] {
+            if (!shotPath.isEmpty() && !window->grab().save(shotPath)) {
+                std::fprintf(stderr, "orlenta-host: cannot save %s\n", qPrintable(shotPath));
+                shotFailed = true;
+            }
+            QApplication::quit();
+        });
+    }
+
+    const int rc = app.exec();
+    // The frame belongs to the host: it goes before the plug-in frees its resource list.
+    window->takeCentralWidget();
+    plugin->Shutdown();
+    window.reset();
+    plugin.reset();
+    site.reset();
+    return shotFailed ? 1 : rc;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Pelm {
+
+/// The local-recording service.
+class IRecordAccessService
+{
+public:
+    virtual ~IRecordAccessService() = default;
+};
+
+} // namespace Pelm

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace UICommonMdl {
+
+/// Reads keys of one ini file. Every read opens and parses the file anew, so changes are seen at
+/// once and any number of threads may read concurrently.
+///
+/// Format: "[Section]" lines, "key=value" lines, comments starting with ';' or '#'. Names are
+/// matched case-sensitively; white space around names and values is ignored; a value may be
+/// enclosed in double quotes.
+class CIniFile
+{
+public:
+    explicit CIniFile(const QString& path);
+
+    QString FilePath() const { return m_path; }
+
+    /// The value of section/key, or defaultValue when the file, the section or the key is missing.
+    QVariant ReadValue(const QString& section, const QString& key,
+                       const QVariant& defaultValue = QVariant()) const;
+
+private:
+    QString m_path;
+};
+
+} // namespace UICommonMdl

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace UICommonMdl {
+
+/// Skin and style helpers of the host's common UI module. Skin files lie under the working
+/// folder: "./Skin/<skin>/<sub-folder>/<file>".
+class CommonFun
+{
+public:
+    /// The current skin's name ("DustyBlue" unless the host chose another).
+    static QString GetCurrnetSkin();
+    static void SetCurrentSkin(const QString& skin);
+
+    /// "./Skin/<current skin>/<subFolder>/<fileName>".
+    static QString GetSkinPath(const QString& subFolder, const QString& fileName);
+
+    /// Applies the host style sheet of a module to a widget: the file
+    /// "./Skin/<skin>/<module>/<subModule>.qss" (sheetName, when given, names the file instead of
+    /// subModule). A missing file leaves the widget's style as it is. Answers whether a sheet was
+    /// applied.
+    static bool SetStyleSheet(QWidget* widget, const QString& module, const QString& sheetName,
+                              const QString& subModule);
+};
+
+} // namespace UICommonMdl

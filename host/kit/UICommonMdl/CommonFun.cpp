@@ -1,0 +1,55 @@
+#include <UICommonMdl/CommonFun.h>
+
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QWidget>
+
+namespace UICommonMdl {
+namespace {
+
+QMutex& skinMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QString& currentSkin()
+{
+    static QString skin = QStringLiteral("DustyBlue");
+    return skin;
+}
+
+} // namespace
+
+QString CommonFun::GetCurrnetSkin()
+{
+    QMutexLocker lock(&skinMutex());
+    return currentSkin();
+}
+
+void CommonFun::SetCurrentSkin(const QString& skin)
+{
+    QMutexLocker lock(&skinMutex());
+    currentSkin() = skin.isEmpty() ? QStringLiteral("DustyBlue") : skin;
+}
+
+QString CommonFun::GetSkinPath(const QString& subFolder, const QString& fileName)
+{
+    return QStringLiteral("./Skin/%1/%2/%3").arg(GetCurrnetSkin(), subFolder, fileName);
+}
+
+bool CommonFun::SetStyleSheet(QWidget* widget, const QString& module, const QString& sheetName,
+                              const QString& subModule)
+{
+    if (!widget)
+        return false;
+    const QString name = sheetName.isEmpty() ? subModule : sheetName;
+    QFile file(QStringLiteral("./Skin/%1/%2/%3.qss").arg(GetCurrnetSkin(), module, name));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    widget->setStyleSheet(QString::fromUtf8(file.readAll()));
+    return true;
+}
+
+} // namespace UICommonMdl

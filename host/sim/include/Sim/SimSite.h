@@ -1,0 +1,37 @@
+#pragma once
+
+#include <Sim/DeviceFunctionManager.h>
+#include <Sim/LumoPluginManager.h>
+#include <Sim/SiteDescription.h>
+
+#include <memory>
+#include <vector>
+
+namespace Sim {
+
+/// The simulated site: every host service a plug-in can ask for, built from a site description.
+/// The site outlives the plug-in's frame; destroy it after the plug-in's Release.
+class SimSite
+{
+public:
+    explicit SimSite(const SiteDescription& description);
+    ~SimSite();
+
+    SimSite(const SimSite&) = delete;
+    SimSite& operator=(const SimSite&) = delete;
+
+    const SiteDescription& Description() const { return m_description; }
+
+    /// The resources in the order a host hands them to a plug-in.
+    std::vector<ZtPluginAPI::IAbstractResourceManager*> Resources();
+
+    LumoPluginManager* Lumo() { return &m_lumo; }
+    DeviceFunctionManager* DeviceFunction() { return &m_deviceFunction; }
+
+private:
+    SiteDescription m_description;
+    LumoPluginManager m_lumo;
+    DeviceFunctionManager m_deviceFunction;
+};
+
+} // namespace Sim

@@ -1,0 +1,14 @@
+#include <Sim/SimSite.h>
+
+namespace Sim {
+
+SimSite::SimSite(const SiteDescription& description) : m_description(description) {}
+
+SimSite::~SimSite() = default;
+
+std::vector<ZtPluginAPI::IAbstractResourceManager*> SimSite::Resources()
+{
+    return {&m_lumo, &m_deviceFunction};
+}
+
+} // namespace Sim
