@@ -1,0 +1,79 @@
+#include "TestEnvironment.h"
+
+#include <Common/CGlobalDataCenter.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace TestSupport {
+namespace {
+
+void copyTree(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+    }
+}
+
+} // namespace
+
+TestEnvironment::TestEnvironment(bool withDefaults) : m_previousDir(QDir::currentPath())
+{
+    QDir().mkpath(ConfigDir());
+    QDir().mkpath(WorkDir());
+    if (withDefaults) {
+        for (const char* name : {"SystemConfig.ini", "Settings.ini", "Nation.xml"})
+            QFile::copy(DataDir() + "/config/" + name, ConfigDir() + "/" + name);
+    }
+    copyTree(DataDir() + "/Skin", WorkDir() + "/Skin");
+    copyTree(DataDir() + "/sound", WorkDir() + "/sound");
+    QFile::copy(DataDir() + "/WndSplit.xml", WorkDir() + "/WndSplit.xml");
+    Common::CGlobalDataCenter::GetInstance()->SetConfigDirPath(ConfigDir().toStdString());
+    QDir::setCurrent(WorkDir());
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    QDir::setCurrent(m_previousDir);
+}
+
+QString TestEnvironment::ConfigDir() const
+{
+    return m_root.path() + "/config";
+}
+
+QString TestEnvironment::WorkDir() const
+{
+    return m_root.path() + "/work";
+}
+
+bool TestEnvironment::WriteConfigFile(const QString& name, const QByteArray& text) const
+{
+    QFile file(ConfigDir() + "/" + name);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+}
+
+QString OutputDir()
+{
+    const QString dir = qEnvironmentVariable("ORLENTA_TEST_OUTPUT", QDir::tempPath());
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString PluginFile()
+{
+    return QStringLiteral(ORLENTA_PLUGIN_FILE);
+}
+
+QString DataDir()
+{
+    return QStringLiteral(ORLENTA_DATA_DIR);
+}
+
+} // namespace TestSupport
