@@ -26,7 +26,7 @@ struct StateColours
 
 // Normal, hovered (active) and pressed (selected) looks of a skin picture.
 const StateColours kStates[] = {
-    {"n", "#9aa6b4", "#00000000"},
+    {"n", "#9aa6b4", "none"},
     {"h", "#ffffff", "#2a3542"},
     {"p", "#3fa9f5", "#1d2733"},
 };

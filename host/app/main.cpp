@@ -6,6 +6,7 @@
 
 #include <Common/CGlobalDataCenter.h>
 #include <Sim/SimSite.h>
+#include <ZtGUI/ZtToolListView.h>
 #include <ZtPluginAPI/QRecoverSubWndBase.h>
 
 #include <QApplication>
@@ -95,8 +96,10 @@ int main(int argc, char** argv)
     if (parser.isSet(pageOpt)) {
         const int page = parser.value(pageOpt).toInt();
         QTimer::singleShot(0, frame, [frame, page] {
-            if (auto* list = frame->findChild<QWidget*>(QStringLiteral("menuList")))
-                QMetaObject::invokeMethod(list, "SignalClickedItem", Q_ARG(int, page));
+            if (auto* list = frame->findChild<ZtGUI::ZtToolListView*>(QStringLiteral("menuList"))) {
+                list->SetCurrentIndex(page);
+                emit list->SignalClickedItem(page);
+            }
         });
     }
     if (parser.isSet(recoverOpt))

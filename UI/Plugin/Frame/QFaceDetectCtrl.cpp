@@ -76,6 +76,7 @@ void QFaceDetectCtrl::setupUi()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QFaceDetectCtrl"));
     resize(884, 684);
+    setAttribute(Qt::WA_StyledBackground, true);
     m_ui->gridLayout = new QGridLayout(this);
     m_ui->gridLayout->setObjectName(QStringLiteral("gridLayout"));
     m_ui->gridLayout->setSpacing(0);
