@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QuarnLogic/DeviceNotifyMessage.h>
+
 namespace QuarnLogic {
 
-struct DeviceNotifyMessage;
-
-/// A device observer. The device manager calls it on a host thread; observers copy what they need
-/// and return 0 (-1 for a null message).
+/// A device observer (IDeviceManager::AddObserver). The device manager calls it on a host thread
+/// of its own; observers copy what they need (the message is valid only during the call), touch no
+/// widget there, and answer 0 (-1 for a null message).
 class IQuarnLogicObserver
 {
 public:
+    /// Codes 1019 (device removed) and 1030 (channels of a device changed).
     virtual int OnDeviceChangeNotify(const DeviceNotifyMessage* message) = 0;
+    /// Code 1038 (device status; DeviceNotifyMessage::online).
     virtual int OnDeviceStatusNotify(const DeviceNotifyMessage* message) = 0;
     virtual ~IQuarnLogicObserver() = default;
 };
