@@ -2,7 +2,11 @@
 
 namespace Sim {
 
-SimSite::SimSite(const SiteDescription& description) : m_description(description) {}
+SimSite::SimSite(const SiteDescription& description)
+    : m_description(description), m_deviceManager(description.devices)
+{
+    m_lumo.SetDeviceManager(&m_deviceManager);
+}
 
 SimSite::~SimSite() = default;
 

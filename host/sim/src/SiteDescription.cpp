@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 namespace Sim {
 namespace {
 
@@ -13,6 +15,25 @@ bool fail(QString* error, const QString& text)
     if (error)
         *error = text;
     return false;
+}
+
+// A double holds every whole number up to 2^53 exactly; larger ids must be strings.
+const double kMaxExactDouble = 9007199254740992.0;
+
+bool readId(const QJsonValue& value, qint64* id)
+{
+    if (value.isString()) {
+        bool ok = false;
+        *id = value.toString().toLongLong(&ok, 10);
+        return ok;
+    }
+    if (!value.isDouble())
+        return false;
+    const double number = value.toDouble();
+    if (number != std::floor(number) || std::fabs(number) > kMaxExactDouble)
+        return false;
+    *id = qint64(number);
+    return true;
 }
 
 } // namespace
@@ -37,12 +58,14 @@ bool SiteDescription::Parse(const QByteArray& json, SiteDescription* out, QStrin
     for (const QJsonValue& d : root.value("devices").toArray()) {
         const QJsonObject o = d.toObject();
         SiteDevice device;
-        device.id = qint64(o.value("id").toDouble());
-        if (o.value("id").isString())
-            device.id = o.value("id").toString().toLongLong();
+        if (!readId(o.value("id"), &device.id))
+            return fail(error, QStringLiteral("site file: a device id is missing or not whole"));
         device.name = o.value("name").toString();
         device.address = o.value("address").toString();
         device.type = o.value("type").toInt(1);
+        device.kind = o.value("kind").toInt(device.type);
+        device.streams = o.value("streams").toInt(device.streams);
+        device.channelFilter = o.value("channelFilter").toBool(false);
         device.online = o.value("online").toBool(true);
         for (const QJsonValue& c : o.value("channels").toArray()) {
             const QJsonObject co = c.toObject();
@@ -50,10 +73,14 @@ bool SiteDescription::Parse(const QByteArray& json, SiteDescription* out, QStrin
             channel.number = co.value("number").toInt();
             channel.name = co.value("name").toString();
             channel.kind = co.value("kind").toInt(1);
+            channel.check1 = co.value("check1").toBool(true);
+            channel.check2 = co.value("check2").toBool(true);
             device.channels.append(channel);
         }
         if (device.id == 0)
             return fail(error, QStringLiteral("site file: a device has no id"));
+        if (site.FindDevice(device.id))
+            return fail(error, QStringLiteral("site file: device %1 appears twice").arg(device.id));
         site.devices.append(device);
     }
     *out = site;

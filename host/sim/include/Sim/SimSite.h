@@ -2,6 +2,7 @@
 
 #include <Sim/DeviceFunctionManager.h>
 #include <Sim/LumoPluginManager.h>
+#include <Sim/SimDeviceManager.h>
 #include <Sim/SiteDescription.h>
 
 #include <memory>
@@ -27,9 +28,11 @@ public:
 
     LumoPluginManager* Lumo() { return &m_lumo; }
     DeviceFunctionManager* DeviceFunction() { return &m_deviceFunction; }
+    SimDeviceManager* DeviceManager() { return &m_deviceManager; }
 
 private:
     SiteDescription m_description;
+    SimDeviceManager m_deviceManager;
     LumoPluginManager m_lumo;
     DeviceFunctionManager m_deviceFunction;
 };

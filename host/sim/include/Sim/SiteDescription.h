@@ -11,6 +11,8 @@ struct SiteChannel
     int number = 0;
     QString name;
     int kind = 1; ///< 1 video
+    bool check1 = true; ///< passes the device's first channel check
+    bool check2 = true; ///< passes the device's second channel check
 };
 
 /// One simulated device as the site file describes it.
@@ -20,13 +22,20 @@ struct SiteDevice
     QString name;
     QString address;
     int type = 1; ///< 1, 2, 3 and 5 are face devices
+    int kind = 1; ///< 1, 2, 3 and 5 are face devices; the site file's type when not given
+    int streams = 2; ///< 2 or more: main and assist stream
+    bool channelFilter = false; ///< offer only channels that pass both checks
     bool online = true;
     QList<SiteChannel> channels;
 };
 
 /// A simulated site, read from a JSON site file:
 /// { "name": "...", "devices": [ { "id": 1001, "name": "...", "address": "...", "type": 1,
-///   "online": true, "channels": [ { "number": 0, "name": "...", "kind": 1 } ] } ] }
+///   "kind": 1, "streams": 2, "channelFilter": false, "online": true,
+///   "channels": [ { "number": 0, "name": "...", "kind": 1, "check1": true, "check2": true } ]
+///   } ] }
+/// An id is a whole number; one that a double cannot hold exactly (beyond 2^53) is written as a
+/// decimal string.
 struct SiteDescription
 {
     QString name;
