@@ -1,0 +1,11 @@
+#include "FaceEventMetaTypes.h"
+
+#include "FaceData_info.h"
+#include "RecogInfo_e.h"
+
+void RegisterFaceEventMetaTypes()
+{
+    qRegisterMetaType<FaceData_info>("FaceData_info");
+    qRegisterMetaType<RecogInfo_e>("RecogInfo_e");
+    qRegisterMetaType<std::vector<RecogInfo_e>>("std::vector<RecogInfo_e>");
+}
