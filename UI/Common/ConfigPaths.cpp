@@ -5,6 +5,17 @@
 #include <QDir>
 #include <QStringList>
 
+namespace {
+
+// "C:/x" or "C:x" names a place on another drive of a Windows host, never one in our folder.
+bool hasDriveLetter(const QString& path)
+{
+    return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).unicode() < 0x80 &&
+           path.at(0).isLetter();
+}
+
+} // namespace
+
 QString GetConfigDir()
 {
     return QString::fromStdString(Common::CGlobalDataCenter::GetInstance()->GetConfigDirPath());
@@ -18,7 +29,7 @@ QString MakeConfigSubPath(const QString& relPath)
 
     QString path = relPath;
     path.replace('\\', '/');
-    if (QDir::isAbsolutePath(path) || path.startsWith('/'))
+    if (QDir::isAbsolutePath(path) || path.startsWith('/') || hasDriveLetter(path))
         return QString();
     const QStringList parts = path.split('/', Qt::KeepEmptyParts);
     if (parts.contains(QStringLiteral("..")))

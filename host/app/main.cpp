@@ -31,8 +31,12 @@ void postRecoveryQuery(QWidget* frame, HostMainWindow* window)
     ZtPluginAPI::QRecoverSubWndBase* answer = nullptr;
     ZtPluginAPI::RecoverQueryEvent event(106, 1, &answer);
     QCoreApplication::sendEvent(frame, &event);
-    window->AddNotification(answer ? QObject::tr("Window recovery: the module asks to be restored")
-                                   : QObject::tr("Window recovery: no answer"));
+    const QString text = answer ? QObject::tr("Window recovery: the module asks to be restored")
+                                : QObject::tr("Window recovery: no answer");
+    window->AddNotification(text);
+    // Also on standard output, for scripts that drive the host headless.
+    std::printf("orlenta-host: %s\n", qPrintable(text));
+    std::fflush(stdout);
     delete answer;
 }
 

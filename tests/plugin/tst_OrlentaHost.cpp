@@ -1,0 +1,153 @@
+// The demo host run as a person or a script would: the built program, headless, with its own
+// configuration and working folders.
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct HostRun
+{
+    bool finished = false;
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QByteArray out;
+    QByteArray err;
+};
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A picture of a whole window rather than an empty or single-coloured surface.
+bool looksDrawn(const QImage& image)
+{
+    if (image.isNull() || image.width() < 640 || image.height() < 400)
+        return false;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 7) {
+        for (int x = 0; x < image.width(); x += 7) {
+            if (image.pixel(x, y) != first)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class tst_OrlentaHost : public QObject
+{
+    Q_OBJECT
+private slots:
+    void headlessRun_data();
+    void headlessRun();
+
+private:
+    HostRun runHost(const QString& root, const QStringList& extra);
+};
+
+HostRun tst_OrlentaHost::runHost(const QString& root, const QStringList& extra)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(root);
+    QStringList args = {"--config", root + "/config", "--workdir", root + "/work", "--screenshot",
+                        root + "/shot.png", "--quit-after", "1500"};
+    args += extra;
+    process.start(QStringLiteral(ORLENTA_RUNTIME_DIR "/orlenta-host"), args);
+    HostRun run;
+    // Sanitizer builds start slowly: wait long, the program quits by itself.
+    run.finished = process.waitForStarted(60000) && process.waitForFinished(240000);
+    if (!run.finished)
+        process.kill();
+    process.waitForFinished(10000);
+    run.exitCode = process.exitCode();
+    run.exitStatus = process.exitStatus();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+void tst_OrlentaHost::headlessRun_data()
+{
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QByteArray>("initialPage"); // empty: the shipped SystemConfig.ini
+    QTest::addColumn<QByteArray>("expectedOutput");
+
+    QTest::newRow("plain") << QStringList() << QByteArray() << QByteArray();
+    QTest::newRow("recover, initial page 4")
+        << QStringList{"--recover"} << QByteArray("4")
+        << QByteArray("Window recovery: the module asks to be restored");
+    QTest::newRow("recover, shipped settings")
+        << QStringList{"--recover"} << QByteArray() << QByteArray("Window recovery: no answer");
+    QTest::newRow("page 3") << QStringList{"--page", "3"} << QByteArray() << QByteArray();
+}
+
+void tst_OrlentaHost::headlessRun()
+{
+    QFETCH(QStringList, extra);
+    QFETCH(QByteArray, initialPage);
+    QFETCH(QByteArray, expectedOutput);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString config = root.path() + "/config";
+    const QString work = root.path() + "/work";
+    if (!initialPage.isEmpty()) {
+        // The host keeps configuration files that are already there.
+        QVERIFY(QDir().mkpath(config));
+        QFile ini(config + "/SystemConfig.ini");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[NormalConfig]\nInitialPage=" + initialPage + "\n");
+    }
+
+    const HostRun run = runHost(root.path(), extra);
+
+    const QByteArray log = "stdout:\n" + run.out + "\nstderr:\n" + run.err;
+    QVERIFY2(run.finished, log.constData());
+    QVERIFY2(run.exitStatus == QProcess::NormalExit && run.exitCode == 0, log.constData());
+    if (!expectedOutput.isEmpty())
+        QVERIFY2(run.out.contains(expectedOutput), log.constData());
+
+    const QImage shot(root.path() + "/shot.png");
+    QVERIFY2(looksDrawn(shot), qPrintable(QStringLiteral("%1x%2").arg(shot.width()).arg(shot.height())));
+    // Kept for a person to look at.
+    const QString kept = TestSupport::OutputDir() + "/orlenta-host-" +
+                         QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-") +
+                         ".png";
+    QFile::remove(kept);
+    QFile::copy(root.path() + "/shot.png", kept);
+
+    const QString data = TestSupport::DataDir();
+    if (initialPage.isEmpty()) {
+        QCOMPARE(readFile(config + "/SystemConfig.ini"), readFile(data + "/config/SystemConfig.ini"));
+    } else {
+        QCOMPARE(readFile(config + "/SystemConfig.ini"), "[NormalConfig]\nInitialPage=" + initialPage + "\n");
+    }
+    QCOMPARE(readFile(config + "/Settings.ini"), readFile(data + "/config/Settings.ini"));
+    QCOMPARE(readFile(config + "/Nation.xml"), readFile(data + "/config/Nation.xml"));
+    const QByteArray province = readFile(config + "/Province.xml");
+    QVERIFY(province.contains("<ProvinceData version=\"1.0\">"));
+    QCOMPARE(province.count("<Province "), 35);
+
+    for (const char* file : {"Skin/DustyBlue/Orlenta/Orlenta/preview-n.png",
+                             "Skin/DustyBlue/Orlenta/Orlenta/facegather-p.png",
+                             "Skin/DustyBlue/Orlenta/Orlenta.qss", "sound/en/stranger.wav",
+                             "WndSplit.xml"}) {
+        QVERIFY2(QFileInfo(work + "/" + file).size() > 0, file);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_OrlentaHost)
+#include "tst_OrlentaHost.moc"
