@@ -1,11 +1,16 @@
 #include <Sim/SimSite.h>
 
+#include <QDateTime>
+
 namespace Sim {
 
 SimSite::SimSite(const SiteDescription& description)
-    : m_description(description), m_deviceManager(description.devices)
+    : m_description(description), m_deviceManager(description.devices),
+      m_playbackService(description, QDateTime::currentSecsSinceEpoch())
 {
     m_lumo.SetDeviceManager(&m_deviceManager);
+    m_lumo.SetRenderService(&m_renderService);
+    m_lumo.SetPlaybackService(&m_playbackService);
 }
 
 SimSite::~SimSite() = default;

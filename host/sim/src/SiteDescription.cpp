@@ -1,5 +1,6 @@
 #include <Sim/SiteDescription.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,6 +35,39 @@ bool readId(const QJsonValue& value, qint64* id)
         return false;
     *id = qint64(number);
     return true;
+}
+
+bool readTime(const QJsonValue& value, SiteTime* time)
+{
+    if (value.isDouble()) {
+        time->relative = true;
+        time->seconds = qint64(std::floor(value.toDouble()));
+        return true;
+    }
+    const QDateTime moment = QDateTime::fromString(value.toString(), Qt::ISODate);
+    if (!moment.isValid())
+        return false;
+    time->relative = false;
+    time->seconds = moment.toSecsSinceEpoch();
+    return true;
+}
+
+bool readRecording(const QJsonObject& o, SiteRecording* recording)
+{
+    const QJsonValue device = o.value("device");
+    if (!device.isUndefined() && device.toString() != QLatin1String("*") &&
+        (!readId(device, &recording->deviceId) || recording->deviceId == 0))
+        return false;
+    const QJsonValue channel = o.value("channel");
+    if (!channel.isUndefined() && channel.toString() != QLatin1String("*")) {
+        if (!channel.isDouble() || channel.toInt(-1) < 0)
+            return false;
+        recording->channel = channel.toInt();
+    }
+    if (!readTime(o.value("begin"), &recording->begin))
+        return false;
+    recording->ongoing = o.value("end").isUndefined();
+    return recording->ongoing || readTime(o.value("end"), &recording->end);
 }
 
 } // namespace
@@ -82,6 +116,13 @@ bool SiteDescription::Parse(const QByteArray& json, SiteDescription* out, QStrin
         if (site.FindDevice(device.id))
             return fail(error, QStringLiteral("site file: device %1 appears twice").arg(device.id));
         site.devices.append(device);
+    }
+    for (const QJsonValue& r : root.value("recordings").toArray()) {
+        SiteRecording recording;
+        if (!readRecording(r.toObject(), &recording))
+            return fail(error, QStringLiteral("site file: a recording has a bad device, channel "
+                                              "or time"));
+        site.recordings.append(recording);
     }
     *out = site;
     return true;

@@ -3,6 +3,8 @@
 #include <Sim/DeviceFunctionManager.h>
 #include <Sim/LumoPluginManager.h>
 #include <Sim/SimDeviceManager.h>
+#include <Sim/SimPlaybackService.h>
+#include <Sim/SimRenderService.h>
 #include <Sim/SiteDescription.h>
 
 #include <memory>
@@ -29,10 +31,14 @@ public:
     LumoPluginManager* Lumo() { return &m_lumo; }
     DeviceFunctionManager* DeviceFunction() { return &m_deviceFunction; }
     SimDeviceManager* DeviceManager() { return &m_deviceManager; }
+    SimRenderService* RenderService() { return &m_renderService; }
+    SimPlaybackService* PlaybackService() { return &m_playbackService; }
 
 private:
     SiteDescription m_description;
     SimDeviceManager m_deviceManager;
+    SimRenderService m_renderService; ///< outlives the playback client that feeds it
+    SimPlaybackService m_playbackService;
     LumoPluginManager m_lumo;
     DeviceFunctionManager m_deviceFunction;
 };

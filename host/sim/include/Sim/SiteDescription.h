@@ -29,6 +29,24 @@ struct SiteDevice
     QList<SiteChannel> channels;
 };
 
+/// A moment in a site file: seconds from the moment the site came up, or a fixed time.
+struct SiteTime
+{
+    bool relative = true;
+    qint64 seconds = 0; ///< from the site's start, or since 1970-01-01 UTC when not relative
+    qint64 Resolve(qint64 siteStart) const { return relative ? siteStart + seconds : seconds; }
+};
+
+/// One recorded span of the cameras it names.
+struct SiteRecording
+{
+    qint64 deviceId = 0; ///< 0: every device
+    int channel = -1;    ///< -1: every channel of the device
+    SiteTime begin;
+    bool ongoing = true; ///< no end: still recording
+    SiteTime end;
+};
+
 /// A simulated site, read from a JSON site file:
 /// { "name": "...", "devices": [ { "id": 1001, "name": "...", "address": "...", "type": 1,
 ///   "kind": 1, "streams": 2, "channelFilter": false, "online": true,
@@ -36,10 +54,15 @@ struct SiteDevice
 ///   } ] }
 /// An id is a whole number; one that a double cannot hold exactly (beyond 2^53) is written as a
 /// decimal string.
+/// "recordings": [ { "device": 1001 or "*", "channel": 0 or "*", "begin": 0, "end": 600 } ]: the
+/// recorded spans; a missing or "*" device or channel stands for all of them, a time is seconds
+/// from the site's start (a number) or an ISO 8601 date and time (a text), and a span without
+/// "end" is still recording.
 struct SiteDescription
 {
     QString name;
     QList<SiteDevice> devices;
+    QList<SiteRecording> recordings;
 
     /// Reads a site file; answers false (and sets error) for a missing or malformed file.
     static bool Load(const QString& path, SiteDescription* out, QString* error = nullptr);

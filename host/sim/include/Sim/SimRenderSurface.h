@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDateTime>
+#include <QPointer>
+#include <QWidget>
+
+namespace Sim {
+
+/// What a simulated render port paints into its window: a child that covers the window, follows
+/// its size (also after the window moved to another parent) and lets the mouse through to it.
+/// GUI thread only.
+class SimRenderSurface : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SimRenderSurface(QWidget* window);
+
+    /// The frame to paint: the camera, the time of the frame and the number of frames shown.
+    void ShowFrame(const QString& cameraName, double time, qint64 frames, bool paused);
+    /// Paints the window black, as a port with nothing to show.
+    void ShowNothing();
+
+    /// The colour behind the picture (tests look for it).
+    static QColor BackgroundColor();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPointer<QWidget> m_window;
+    bool m_active = false;
+    bool m_paused = false;
+    QString m_cameraName;
+    double m_time = 0;
+    qint64 m_frames = 0;
+};
+
+} // namespace Sim

@@ -1,0 +1,80 @@
+#include <Sim/SimRenderSurface.h>
+
+#include <QEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace Sim {
+
+SimRenderSurface::SimRenderSurface(QWidget* window) : QWidget(window), m_window(window)
+{
+    setObjectName(QStringLiteral("SimRenderSurface"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    window->installEventFilter(this);
+    setGeometry(window->rect());
+    show();
+}
+
+void SimRenderSurface::ShowFrame(const QString& cameraName, double time, qint64 frames,
+                                 bool paused)
+{
+    m_active = true;
+    m_cameraName = cameraName;
+    m_time = time;
+    m_frames = frames;
+    m_paused = paused;
+    update();
+}
+
+void SimRenderSurface::ShowNothing()
+{
+    m_active = false;
+    update();
+}
+
+QColor SimRenderSurface::BackgroundColor()
+{
+    return QColor(16, 24, 32);
+}
+
+bool SimRenderSurface::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+                                event->type() == QEvent::ParentChange)) {
+        setGeometry(m_window->rect());
+        raise();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SimRenderSurface::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!m_active) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    const QRect area = rect();
+    painter.fillRect(area, BackgroundColor());
+    // A band that moves with every frame, so that a running picture is seen to run.
+    const int bandWidth = std::max(4, area.width() / 12);
+    const int travel = std::max(1, area.width() + bandWidth);
+    const int x = int((m_frames * 6) % travel) - bandWidth;
+    painter.fillRect(QRect(x, 0, bandWidth, area.height()), QColor(40, 70, 100));
+
+    QFont font = painter.font();
+    font.setPixelSize(std::max(8, area.height() / 14));
+    painter.setFont(font);
+    painter.setPen(QColor(230, 230, 230));
+    const int margin = std::max(2, area.height() / 40);
+    const QRect text = area.adjusted(margin, margin, -margin, -margin);
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(std::floor(m_time * 1000)));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, m_cameraName);
+    painter.drawText(text, Qt::AlignRight | Qt::AlignTop, when.toString("yyyy-MM-dd hh:mm:ss"));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignBottom,
+                     QStringLiteral("frame %1%2").arg(m_frames).arg(m_paused ? "  II" : ""));
+}
+
+} // namespace Sim
