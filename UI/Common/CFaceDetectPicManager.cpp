@@ -9,8 +9,7 @@ namespace {
 
 const char kDefaultFace[] = "defaultFace";
 
-template <int N>
-QString nameAt(const char* const (&names)[N], int code)
+template <int N> QString nameAt(const char* const (&names)[N], int code)
 {
     return code >= 0 && code < N ? QString::fromLatin1(names[code]) : QString();
 }
@@ -29,9 +28,9 @@ CFaceDetectPicManager::CFaceDetectPicManager(QObject* parent) : QObject(parent)
 
 QString CFaceDetectPicManager::FeatureIconName(int code)
 {
-    static const char* const names[] = {
-        "",        "glass-yes", "smile",    "anger",    "sadness",  "disgust", "fear",     "surprise",
-        "normal",  "laughter",  "glass-no", "laughter", "confused", "scream",  "glass-yes"};
+    static const char* const names[] = {"",         "glass-yes", "smile",    "anger",  "sadness",
+                                        "disgust",  "fear",      "surprise", "normal", "laughter",
+                                        "glass-no", "laughter",  "confused", "scream", "glass-yes"};
     return nameAt(names, code);
 }
 

@@ -33,9 +33,9 @@ CFeatureNameManager::CFeatureNameManager() : QObject(nullptr)
 void CFeatureNameManager::FillTables()
 {
     m_featureNames = {
-        {1, tr("Wear glass")}, {2, tr("Smile")},     {3, tr("Anger")},     {4, tr("Sadness")},
-        {5, tr("Disgust")},    {6, tr("Fear")},      {7, tr("Surprise")},  {8, tr("Neutral")},
-        {9, tr("Laugh")},      {10, tr("No glass")}, {11, tr("Happy")},    {12, tr("Confused")},
+        {1, tr("Wear glass")}, {2, tr("Smile")},     {3, tr("Anger")},    {4, tr("Sadness")},
+        {5, tr("Disgust")},    {6, tr("Fear")},      {7, tr("Surprise")}, {8, tr("Neutral")},
+        {9, tr("Laugh")},      {10, tr("No glass")}, {11, tr("Happy")},   {12, tr("Confused")},
         {13, tr("Scream")},    {14, tr("SunGlass")},
     };
     m_sexNames = {{0, tr("Sex")}, {1, tr("male")}, {2, tr("Female")}};
@@ -44,7 +44,8 @@ void CFeatureNameManager::FillTables()
                    {2, tr("Yellow Face")},
                    {3, tr("Black Face")},
                    {4, tr("White Face")}};
-    m_maskNames = {{0, tr("Unknown")}, {1, tr("Unknown")}, {2, tr("No mask")}, {3, tr("Wear mask")}};
+    m_maskNames = {
+        {0, tr("Unknown")}, {1, tr("Unknown")}, {2, tr("No mask")}, {3, tr("Wear mask")}};
     m_beardNames = {
         {0, tr("Unknown")}, {1, tr("Unknown")}, {2, tr("No beard")}, {3, tr("Have beard")}};
 }

@@ -57,9 +57,9 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("icon");
-        const char* const features[] = {"",         "glass-yes", "smile",    "anger",
-                                        "sadness",  "disgust",   "fear",     "surprise",
-                                        "normal",   "laughter",  "glass-no", "laughter",
+        const char* const features[] = {"",         "glass-yes", "smile",     "anger",
+                                        "sadness",  "disgust",   "fear",      "surprise",
+                                        "normal",   "laughter",  "glass-no",  "laughter",
                                         "confused", "scream",    "glass-yes", ""};
         for (int code = 0; code < 16; ++code)
             QTest::addRow("feature %d", code) << "feature" << code << features[code];
@@ -169,19 +169,22 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("glasses");
-        QTest::newRow("two codes") << QStringList{"+05+10"} << "disgust" << "glass-no";
+        QTest::newRow("two codes") << QStringList{"+05+10"} << "disgust"
+                                   << "glass-no";
         QTest::newRow("one code") << QStringList{"05"} << "disgust" << kNoPicture;
         QTest::newRow("empty") << QStringList{""} << "defaultFace" << kNoPicture;
-        QTest::newRow("capture search") << QStringList{"8+10"} << "normal" << "glass-no";
-        QTest::newRow("code 1") << QStringList{"+01+03"} << "anger" << "glass-yes";
-        QTest::newRow("sunglasses") << QStringList{"14"} << "defaultFace" << "glass-yes";
+        QTest::newRow("capture search") << QStringList{"8+10"} << "normal"
+                                        << "glass-no";
+        QTest::newRow("code 1") << QStringList{"+01+03"} << "anger"
+                                << "glass-yes";
+        QTest::newRow("sunglasses") << QStringList{"14"} << "defaultFace"
+                                    << "glass-yes";
         QTest::newRow("later replaces") << QStringList{"+02+09+10+01"} << "laughter"
                                         << "glass-yes";
-        QTest::newRow("out of range") << QStringList{"+15+00+-3+99"} << "defaultFace"
-                                      << kNoPicture;
+        QTest::newRow("out of range") << QStringList{"+15+00+-3+99"} << "defaultFace" << kNoPicture;
         QTest::newRow("not numbers") << QStringList{"abc+x"} << "defaultFace" << kNoPicture;
-        QTest::newRow("kind kept from earlier call")
-            << QStringList{"+05+10", "03"} << "anger" << "glass-no";
+        QTest::newRow("kind kept from earlier call") << QStringList{"+05+10", "03"} << "anger"
+                                                     << "glass-no";
         QTest::newRow("empty keeps both") << QStringList{"+07+01", ""} << "surprise"
                                           << "glass-yes";
     }

@@ -15,10 +15,10 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("name");
-        const char* const features[] = {"",        "Wear glass", "Smile",    "Anger",
-                                        "Sadness", "Disgust",    "Fear",     "Surprise",
-                                        "Neutral", "Laugh",      "No glass", "Happy",
-                                        "Confused", "Scream",    "SunGlass", ""};
+        const char* const features[] = {"",         "Wear glass", "Smile",    "Anger",
+                                        "Sadness",  "Disgust",    "Fear",     "Surprise",
+                                        "Neutral",  "Laugh",      "No glass", "Happy",
+                                        "Confused", "Scream",     "SunGlass", ""};
         for (int code = 0; code < 16; ++code)
             QTest::addRow("feature %d", code) << "feature" << code << features[code];
         QTest::newRow("feature -1") << "feature" << -1 << "";
