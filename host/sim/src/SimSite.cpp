@@ -6,11 +6,17 @@ namespace Sim {
 
 SimSite::SimSite(const SiteDescription& description)
     : m_description(description), m_deviceManager(description.devices),
-      m_playbackService(description, QDateTime::currentSecsSinceEpoch())
+      m_playbackService(description, QDateTime::currentSecsSinceEpoch()),
+      m_halvikSdk(description.alarms.platformThreads),
+      m_faceAlarms(std::make_unique<FaceAlarmSource>(
+          m_halvikSdk.Alarm(), FaceAlarmSource::CamerasOf(description), description.alarms))
 {
     m_lumo.SetDeviceManager(&m_deviceManager);
     m_lumo.SetRenderService(&m_renderService);
     m_lumo.SetPlaybackService(&m_playbackService);
+    m_lumo.SetHalvikSdk(&m_halvikSdk);
+    if (description.alarms.enabled)
+        m_faceAlarms->Start();
 }
 
 SimSite::~SimSite() = default;

@@ -124,6 +124,7 @@ bool SiteDescription::Parse(const QByteArray& json, SiteDescription* out, QStrin
                                               "or time"));
         site.recordings.append(recording);
     }
+    site.alarms = FaceAlarmSettings::FromJson(root.value("alarms").toObject());
     *out = site;
     return true;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <Sim/DeviceFunctionManager.h>
+#include <Sim/FaceAlarmSource.h>
 #include <Sim/LumoPluginManager.h>
 #include <Sim/SimDeviceManager.h>
+#include <Sim/SimHalvikSdk.h>
 #include <Sim/SimPlaybackService.h>
 #include <Sim/SimRenderService.h>
 #include <Sim/SiteDescription.h>
@@ -33,6 +35,9 @@ public:
     SimDeviceManager* DeviceManager() { return &m_deviceManager; }
     SimRenderService* RenderService() { return &m_renderService; }
     SimPlaybackService* PlaybackService() { return &m_playbackService; }
+    SimHalvikSdk* HalvikSdk() { return &m_halvikSdk; }
+    /// The face alarms of the site's cameras; running from the start when the site file says so.
+    FaceAlarmSource* FaceAlarms() { return m_faceAlarms.get(); }
 
 private:
     SiteDescription m_description;
@@ -41,6 +46,8 @@ private:
     SimPlaybackService m_playbackService;
     LumoPluginManager m_lumo;
     DeviceFunctionManager m_deviceFunction;
+    SimHalvikSdk m_halvikSdk;
+    std::unique_ptr<FaceAlarmSource> m_faceAlarms; ///< stops before the SDK goes
 };
 
 } // namespace Sim

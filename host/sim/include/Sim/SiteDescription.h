@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Sim/FaceAlarmSettings.h>
+
 #include <QList>
 #include <QString>
 
@@ -58,11 +60,13 @@ struct SiteRecording
 /// recorded spans; a missing or "*" device or channel stands for all of them, a time is seconds
 /// from the site's start (a number) or an ISO 8601 date and time (a text), and a span without
 /// "end" is still recording.
+/// "alarms": { ... }: the face alarms the platform produces (see FaceAlarmSettings).
 struct SiteDescription
 {
     QString name;
     QList<SiteDevice> devices;
     QList<SiteRecording> recordings;
+    FaceAlarmSettings alarms;
 
     /// Reads a site file; answers false (and sets error) for a missing or malformed file.
     static bool Load(const QString& path, SiteDescription* out, QString* error = nullptr);
