@@ -18,8 +18,8 @@ bool fail(QString* error, const QString& text)
     return false;
 }
 
-// A double holds every whole number up to 2^53 exactly; larger ids must be strings.
-const double kMaxExactDouble = 9007199254740992.0;
+// A double holds every whole number below 2^53 exactly; larger ids must be strings.
+const double kDoubleExactLimit = 9007199254740992.0;
 
 bool readId(const QJsonValue& value, qint64* id)
 {
@@ -31,7 +31,7 @@ bool readId(const QJsonValue& value, qint64* id)
     if (!value.isDouble())
         return false;
     const double number = value.toDouble();
-    if (number != std::floor(number) || std::fabs(number) > kMaxExactDouble)
+    if (number != std::floor(number) || std::fabs(number) >= kDoubleExactLimit)
         return false;
     *id = qint64(number);
     return true;

@@ -54,7 +54,7 @@ struct SiteRecording
 ///   "kind": 1, "streams": 2, "channelFilter": false, "online": true,
 ///   "channels": [ { "number": 0, "name": "...", "kind": 1, "check1": true, "check2": true } ]
 ///   } ] }
-/// An id is a whole number; one that a double cannot hold exactly (beyond 2^53) is written as a
+/// An id is a whole number; one that a double cannot hold exactly (2^53 and beyond) is written as a
 /// decimal string.
 /// "recordings": [ { "device": 1001 or "*", "channel": 0 or "*", "begin": 0, "end": 600 } ]: the
 /// recorded spans; a missing or "*" device or channel stands for all of them, a time is seconds
