@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CCardPicture.h"
+#include "CaptureCardContent.h"
+
+#include <QGraphicsItem>
+#include <QObject>
+#include <QPixmap>
+
+struct FaceData_info;
+
+/// The 225 x 165 snapshot card of one face event: face picture, sex, age, expression, glasses,
+/// channel, time and the stranger band. It identifies itself to the picture scene through item
+/// data (FaceDetailRequest.h): event id, kind 0 and a copy of the record.
+class CFaceCaptureItem : public QObject, public QGraphicsItem
+{
+    Q_OBJECT
+    Q_INTERFACES(QGraphicsItem)
+public:
+    /// The card shows the record's own face picture: the path beside it may belong to another
+    /// event, and the two numbers take no part.
+    CFaceCaptureItem(const QString& facePath, const FaceData_info& record, double = 0,
+                     double = 0);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+               QWidget* widget) override;
+
+    /// What the card shows.
+    const CaptureCardContent& Content() const { return m_content; }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    CaptureCardContent m_content;
+    QString m_skin;
+    CCardPicture m_facePicture;
+    QPixmap m_sexIcon;
+    QPixmap m_expressionIcon;
+    QPixmap m_glassesIcon;
+    QPixmap m_defaultFace;
+    QPixmap m_strangerBand;
+};

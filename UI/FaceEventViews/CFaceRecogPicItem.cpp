@@ -1,0 +1,118 @@
+#include "CFaceRecogPicItem.h"
+
+#include "FaceDetailRequest.h"
+#include "LocalText.h"
+#include "PersonGraphicsTextItem.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace Orlenta {
+namespace {
+
+const QSize kPictureSize(102, 133);
+const QRectF kBarRect(9, 120, 207, 22);
+const QColor kInfoColour(171, 178, 189);
+const char kCheckSelected[] = "./Skin/DustyBlue/Orlenta/Orlenta/checkbox_select.png";
+const char kCheckUnselected[] = "./Skin/DustyBlue/Orlenta/Orlenta/checkbox_unselect.png";
+
+QString fromLocal(const std::string& text)
+{
+    return FromLocal8Bit(text.data(), int(text.size()));
+}
+
+QPixmap checkBoxPicture(const char* path)
+{
+    return CCardPicture::SharedIcon(QString::fromLatin1(path)).copy(0, 0, 12, 12);
+}
+
+} // namespace
+
+CFaceRecogPicItem::CFaceRecogPicItem(RecogInfo_e info, double, double)
+    : m_facePicture(fromLocal(info.DETECT_PICPATH), kPictureSize),
+      m_candidatePicture(fromLocal(info.CANDIDATE_PICPATH), kPictureSize),
+      m_groupName(fromLocal(info.CANDIDATE_GROUPNAME)),
+      m_eventId(QString::fromStdString(info.EVENTID)),
+      m_candidateName(fromLocal(info.CANDIDATE_NAME)),
+      m_time(QString::fromStdString(info.CANDIDATE_TIME)),
+      m_similarityText(QString::number(info.CANDIDATE_SIMILATY) + QLatin1Char('%')),
+      m_similarity(info.CANDIDATE_SIMILATY),
+      m_info(std::move(info)),
+      m_checkSelected(checkBoxPicture(kCheckSelected)),
+      m_checkUnselected(checkBoxPicture(kCheckUnselected))
+{
+    setFlag(ItemIsSelectable);
+    setToolTip(m_candidateName);
+    setData(FaceCardEventIdRole, m_eventId);
+    setData(FaceCardKindRole, int(FaceRecognitionCard));
+
+    m_groupNameItem = new PersonGraphicsTextItem(m_groupName, this, 70);
+    QFont font = m_groupNameItem->font();
+    font.setPointSize(9);
+    m_groupNameItem->setFont(font);
+    m_groupNameItem->setDefaultTextColor(kInfoColour);
+    m_groupNameItem->setPos(15.8, 142);
+}
+
+QRectF CFaceRecogPicItem::boundingRect() const
+{
+    return QRectF(0, 0, 220, 165);
+}
+
+qreal CFaceRecogPicItem::SimilarityBarWidth(int similarity)
+{
+    return std::clamp(similarity * 2.025, 0.0, kBarRect.width());
+}
+
+void CFaceRecogPicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->save();
+    painter->fillRect(boundingRect(), QColor(35, 38, 41));
+    painter->drawPixmap(QPoint(9, 10), m_facePicture.Pixmap());
+    painter->drawPixmap(QPoint(111, 10), m_candidatePicture.Pixmap());
+
+    painter->fillRect(kBarRect, QColor(20, 20, 20, 90));
+    painter->fillRect(QRectF(kBarRect.topLeft(), QSizeF(SimilarityBarWidth(m_similarity), 22)),
+                      QColor(255, 20, 20, 90));
+    painter->drawText(QPoint(162, 140), m_similarityText);
+
+    const QString name = painter->fontMetrics().elidedText(m_candidateName, Qt::ElideRight, 90,
+                                                           Qt::TextSingleLine);
+    painter->drawText(QRect(15, 125, 90, 179), Qt::AlignHCenter, name);
+
+    painter->setPen(kInfoColour);
+    QFont font = painter->font();
+    font.setPointSize(9);
+    painter->setFont(font);
+    painter->drawText(QPoint(95, 161), m_time);
+
+    if (m_checkBoxVisible)
+        painter->drawPixmap(QPoint(15, 15), isSelected() ? m_checkSelected : m_checkUnselected);
+    painter->restore();
+}
+
+void CFaceRecogPicItem::SetCheckBoxVisible(bool visible)
+{
+    if (m_checkBoxVisible == visible)
+        return;
+    m_checkBoxVisible = visible;
+    update();
+}
+
+QVariant CFaceRecogPicItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSelectedHasChanged)
+        emit sgnItemCheckStateChanged(value.toBool());
+    return QGraphicsItem::itemChange(change, value);
+}
+
+void CFaceRecogPicItem::mousePressEvent(QGraphicsSceneMouseEvent*)
+{
+}
+
+void CFaceRecogPicItem::mouseReleaseEvent(QGraphicsSceneMouseEvent*)
+{
+}
+
+} // namespace Orlenta

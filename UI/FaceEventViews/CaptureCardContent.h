@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+struct FaceData_info;
+
+/// What a snapshot card shows of one event, decided from the record, the attribute switches of
+/// the settings and the skin. Texts are translated in the context "CFaceCaptureItem".
+struct CaptureCardContent
+{
+    /// The NormalConfig switches a snapshot card honours.
+    struct Switches
+    {
+        bool ageValid = false;
+        bool sexValid = false;
+        bool expressValid = false;
+        bool glassValid = false;
+
+        /// The switches as the settings give them now.
+        static Switches FromSettings();
+    };
+
+    QString facePath;
+    QString eventId;
+    QString timeText;
+    QString channelName;
+    bool stranger = false;
+
+    QString ageText;
+    bool ageShown = false;
+
+    /// Empty when the sex code has no icon.
+    QString sexIconPath;
+    QString sexText;
+
+    QString expressionIconPath;
+    int expressionCode = -1;
+    QString expressionText;
+    bool expressionShown = false;
+
+    QString glassesIconPath;
+    int glassesCode = -1;
+    QString glassesText;
+    bool glassesShown = false;
+
+    static CaptureCardContent FromRecord(const FaceData_info& record, const Switches& switches,
+                                         const QString& skin);
+
+    /// The default face of the DustyBlue skin, shown in place of an attribute that is off.
+    static QString DefaultFacePath();
+    /// "./Skin/<skin>/Orlenta/Orlenta/<name>.png".
+    static QString SkinPicture(const QString& skin, const QString& name);
+};
