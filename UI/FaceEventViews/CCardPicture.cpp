@@ -3,9 +3,7 @@
 #include <QFileInfo>
 #include <QPixmapCache>
 
-CCardPicture::CCardPicture(const QString& path, const QSize& size) : m_path(path), m_size(size)
-{
-}
+CCardPicture::CCardPicture(const QString& path, const QSize& size) : m_path(path), m_size(size) {}
 
 const QPixmap& CCardPicture::Pixmap()
 {
@@ -30,10 +28,8 @@ const QPixmap& CCardPicture::Pixmap()
 
 QPixmap CCardPicture::SharedIcon(const QString& path, const QSize& size)
 {
-    const QString key = QStringLiteral("CCardPicture:%1:%2x%3")
-                            .arg(path)
-                            .arg(size.width())
-                            .arg(size.height());
+    const QString key =
+        QStringLiteral("CCardPicture:%1:%2x%3").arg(path).arg(size.width()).arg(size.height());
     QPixmap icon;
     if (QPixmapCache::find(key, &icon))
         return icon;

@@ -4,8 +4,7 @@
 #include <QPainterPath>
 
 CFaceCandidatePics::CFaceCandidatePics(const QString& picturePath, int similarity)
-    : m_picture(picturePath, QSize(92, 113)),
-      m_similarity(similarity),
+    : m_picture(picturePath, QSize(92, 113)), m_similarity(similarity),
       m_similarityText(QString::number(similarity) + QLatin1Char('%'))
 {
     setFlag(ItemIsSelectable);
@@ -45,6 +44,4 @@ void CFaceCandidatePics::mousePressEvent(QGraphicsSceneMouseEvent*)
     emit sgnItemPos(m_picture.Path());
 }
 
-void CFaceCandidatePics::mouseReleaseEvent(QGraphicsSceneMouseEvent*)
-{
-}
+void CFaceCandidatePics::mouseReleaseEvent(QGraphicsSceneMouseEvent*) {}

@@ -77,8 +77,8 @@ void CFaceCaptureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     painter->setFont(small);
     painter->drawText(QPoint(171, 60), CFaceCaptureItem::tr("Age"));
 
-    painter->drawPixmap(QPoint(120, 74), m_content.expressionShown ? m_expressionIcon
-                                                                    : m_defaultFace);
+    painter->drawPixmap(QPoint(120, 74),
+                        m_content.expressionShown ? m_expressionIcon : m_defaultFace);
     painter->drawText(QPoint(124, 119), m_content.expressionText);
     painter->drawText(QPoint(165, 119), m_content.glassesText);
     if (m_content.glassesShown)
@@ -87,9 +87,8 @@ void CFaceCaptureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
         painter->drawPixmap(QPoint(165, 74), m_defaultFace);
 
     painter->setPen(kInfoColour);
-    const QString channel = painter->fontMetrics().elidedText(m_content.channelName,
-                                                              Qt::ElideRight, 90,
-                                                              Qt::TextSingleLine);
+    const QString channel = painter->fontMetrics().elidedText(m_content.channelName, Qt::ElideRight,
+                                                              90, Qt::TextSingleLine);
     painter->drawText(QRect(13, 143, 70, 179), Qt::AlignLeft, channel);
     painter->drawText(QPoint(85, 158), m_content.timeText);
 

@@ -19,12 +19,10 @@ class CFaceCaptureItem : public QObject, public QGraphicsItem
 public:
     /// The card shows the record's own face picture: the path beside it may belong to another
     /// event, and the two numbers take no part.
-    CFaceCaptureItem(const QString& facePath, const FaceData_info& record, double = 0,
-                     double = 0);
+    CFaceCaptureItem(const QString& facePath, const FaceData_info& record, double = 0, double = 0);
 
     QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     /// What the card shows.
     const CaptureCardContent& Content() const { return m_content; }

@@ -17,8 +17,8 @@ void CFaceDetectPicScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     event->accept();
     QWidget* receiver = event->widget();
-    const QGraphicsView* view = receiver ? qobject_cast<QGraphicsView*>(receiver->parentWidget())
-                                         : nullptr;
+    const QGraphicsView* view =
+        receiver ? qobject_cast<QGraphicsView*>(receiver->parentWidget()) : nullptr;
     const QTransform transform = view ? view->transform() : QTransform();
     // A copy: the card may be dropped from its list while the dialog runs.
     const FaceDetailRequest request =
@@ -35,8 +35,6 @@ void CFaceDetectPicScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
 }
 
-void CFaceDetectPicScene::mouseReleaseEvent(QGraphicsSceneMouseEvent*)
-{
-}
+void CFaceDetectPicScene::mouseReleaseEvent(QGraphicsSceneMouseEvent*) {}
 
 } // namespace Orlenta

@@ -4,9 +4,7 @@
 
 namespace Orlenta {
 
-CFaceDetectPicView::CFaceDetectPicView(QWidget* parent) : QGraphicsView(parent)
-{
-}
+CFaceDetectPicView::CFaceDetectPicView(QWidget* parent) : QGraphicsView(parent) {}
 
 void CFaceDetectPicView::SetResourceManager(ResourceManagerList* resources)
 {

@@ -37,8 +37,7 @@ CFaceRecogPicItem::CFaceRecogPicItem(RecogInfo_e info, double, double)
       m_candidateName(fromLocal(info.CANDIDATE_NAME)),
       m_time(QString::fromStdString(info.CANDIDATE_TIME)),
       m_similarityText(QString::number(info.CANDIDATE_SIMILATY) + QLatin1Char('%')),
-      m_similarity(info.CANDIDATE_SIMILATY),
-      m_info(std::move(info)),
+      m_similarity(info.CANDIDATE_SIMILATY), m_info(std::move(info)),
       m_checkSelected(checkBoxPicture(kCheckSelected)),
       m_checkUnselected(checkBoxPicture(kCheckUnselected))
 {
@@ -77,8 +76,8 @@ void CFaceRecogPicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
                       QColor(255, 20, 20, 90));
     painter->drawText(QPoint(162, 140), m_similarityText);
 
-    const QString name = painter->fontMetrics().elidedText(m_candidateName, Qt::ElideRight, 90,
-                                                           Qt::TextSingleLine);
+    const QString name =
+        painter->fontMetrics().elidedText(m_candidateName, Qt::ElideRight, 90, Qt::TextSingleLine);
     painter->drawText(QRect(15, 125, 90, 179), Qt::AlignHCenter, name);
 
     painter->setPen(kInfoColour);
@@ -107,12 +106,8 @@ QVariant CFaceRecogPicItem::itemChange(GraphicsItemChange change, const QVariant
     return QGraphicsItem::itemChange(change, value);
 }
 
-void CFaceRecogPicItem::mousePressEvent(QGraphicsSceneMouseEvent*)
-{
-}
+void CFaceRecogPicItem::mousePressEvent(QGraphicsSceneMouseEvent*) {}
 
-void CFaceRecogPicItem::mouseReleaseEvent(QGraphicsSceneMouseEvent*)
-{
-}
+void CFaceRecogPicItem::mouseReleaseEvent(QGraphicsSceneMouseEvent*) {}
 
 } // namespace Orlenta

@@ -23,8 +23,7 @@ public:
     explicit CFaceRecogPicItem(RecogInfo_e info, double = 0, double = 0);
 
     QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     void SetCheckBoxVisible(bool visible);
     RecogInfo_e GetRecogInfo() const { return m_info; }

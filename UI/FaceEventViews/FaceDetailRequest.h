@@ -9,7 +9,8 @@ class QGraphicsItem;
 namespace Orlenta {
 
 /// Item data by which a face card tells the picture scene what it shows.
-enum FaceCardDataRole {
+enum FaceCardDataRole
+{
     /// The event id (QString).
     FaceCardEventIdRole = 0,
     /// A FaceCardKind (int).
@@ -18,7 +19,8 @@ enum FaceCardDataRole {
     FaceCardRecordRole = 2,
 };
 
-enum FaceCardKind {
+enum FaceCardKind
+{
     FaceCaptureCard = 0,
     FaceRecognitionCard = 1,
 };
@@ -26,7 +28,8 @@ enum FaceCardKind {
 /// Which detail dialog a press on a card asks for, with what it hands over.
 struct FaceDetailRequest
 {
-    enum Dialog {
+    enum Dialog
+    {
         None,
         CaptureDetail,
         CandidateDetail,

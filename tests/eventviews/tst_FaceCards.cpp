@@ -103,10 +103,9 @@ private:
     void writeSettings(bool on)
     {
         const QByteArray flag = on ? "true" : "false";
-        QVERIFY(m_env->WriteConfigFile("SystemConfig.ini",
-                                       "[NormalConfig]\nAgeValid=" + flag + "\nSexValid=" + flag +
-                                           "\nExpressValid=" + flag + "\nGlassValid=" + flag +
-                                           "\n"));
+        QVERIFY(m_env->WriteConfigFile(
+            "SystemConfig.ini", "[NormalConfig]\nAgeValid=" + flag + "\nSexValid=" + flag +
+                                    "\nExpressValid=" + flag + "\nGlassValid=" + flag + "\n"));
     }
 
     std::unique_ptr<TestSupport::TestEnvironment> m_env;
@@ -130,40 +129,51 @@ void tst_FaceCards::captureContent_data()
 
     // Icons name the "Night" skin unless they are the fixed default face ("DustyBlue:...").
     QTest::newRow("age 0 shows no age whatever the switch")
-        << recordWith(1, 0, {}) << true << false << "male" << "male" << "normal" << -1
-        << "Express" << false << "" << -1 << "Glass" << false;
+        << recordWith(1, 0, {}) << true << false << "male"
+        << "male"
+        << "normal" << -1 << "Express" << false << "" << -1 << "Glass" << false;
     QTest::newRow("age and sex off")
-        << recordWith(2, 30, {}) << false << false << "DustyBlue:defaultFace" << "Sex" << "normal"
-        << -1 << "Express" << false << "" << -1 << "Glass" << false;
+        << recordWith(2, 30, {}) << false << false << "DustyBlue:defaultFace"
+        << "Sex"
+        << "normal" << -1 << "Express" << false << "" << -1 << "Glass" << false;
     QTest::newRow("sex 0 with the switch on")
-        << recordWith(0, 30, {}) << true << true << "DustyBlue:defaultFace" << "Sex" << "normal"
-        << -1 << "Express" << false << "" << -1 << "Glass" << false;
-    QTest::newRow("female") << recordWith(2, 30, {}) << true << true << "female" << "Female"
-                            << "normal" << -1 << "Express" << false << "" << -1 << "Glass"
-                            << false;
-    QTest::newRow("unknown sex code") << recordWith(5, 30, {}) << true << true << "" << ""
-                                      << "normal" << -1 << "Express" << false << "" << -1
-                                      << "Glass" << false;
-    QTest::newRow("glasses 1") << recordWith(1, 30, {1}) << true << true << "male" << "male"
+        << recordWith(0, 30, {}) << true << true << "DustyBlue:defaultFace"
+        << "Sex"
+        << "normal" << -1 << "Express" << false << "" << -1 << "Glass" << false;
+    QTest::newRow("female") << recordWith(2, 30, {}) << true << true << "female"
+                            << "Female"
+                            << "normal" << -1 << "Express" << false << "" << -1 << "Glass" << false;
+    QTest::newRow("unknown sex code")
+        << recordWith(5, 30, {}) << true << true << ""
+        << ""
+        << "normal" << -1 << "Express" << false << "" << -1 << "Glass" << false;
+    QTest::newRow("glasses 1") << recordWith(1, 30, {1}) << true << true << "male"
+                               << "male"
                                << "normal" << -1 << "Express" << false << "glass-yes" << 1
                                << "Wear glass" << true;
     QTest::newRow("sunglasses count as 1")
-        << recordWith(1, 30, {14}) << true << true << "male" << "male" << "normal" << -1
-        << "Express" << false << "glass-yes" << 1 << "Wear glass" << true;
+        << recordWith(1, 30, {14}) << true << true << "male"
+        << "male"
+        << "normal" << -1 << "Express" << false << "glass-yes" << 1 << "Wear glass" << true;
     QTest::newRow("later glasses code wins")
-        << recordWith(1, 30, {1, 8, 10}) << true << true << "male" << "male" << "normal" << 8
-        << "Neutral" << true << "glass-no" << 10 << "No glass" << true;
+        << recordWith(1, 30, {1, 8, 10}) << true << true << "male"
+        << "male"
+        << "normal" << 8 << "Neutral" << true << "glass-no" << 10 << "No glass" << true;
     QTest::newRow("happy has its own icon")
-        << recordWith(1, 30, {11}) << true << true << "male" << "male" << "happy" << 11 << "Happy"
-        << true << "" << -1 << "Glass" << false;
+        << recordWith(1, 30, {11}) << true << true << "male"
+        << "male"
+        << "happy" << 11 << "Happy" << true << "" << -1 << "Glass" << false;
     QTest::newRow("codes outside 1 to 14 skipped")
-        << recordWith(1, 30, {0, 15, -3, 5}) << true << true << "male" << "male" << "disgust" << 5
-        << "Disgust" << true << "" << -1 << "Glass" << false;
+        << recordWith(1, 30, {0, 15, -3, 5}) << true << true << "male"
+        << "male"
+        << "disgust" << 5 << "Disgust" << true << "" << -1 << "Glass" << false;
     QTest::newRow("codes beyond the count ignored")
-        << recordWith(1, 30, {2, 3}, 1) << true << true << "male" << "male" << "smile" << 2
-        << "Smile" << true << "" << -1 << "Glass" << false;
+        << recordWith(1, 30, {2, 3}, 1) << true << true << "male"
+        << "male"
+        << "smile" << 2 << "Smile" << true << "" << -1 << "Glass" << false;
     QTest::newRow("switches off keep the codes, not the captions")
-        << recordWith(1, 30, {5, 10}) << false << false << "DustyBlue:defaultFace" << "Sex"
+        << recordWith(1, 30, {5, 10}) << false << false << "DustyBlue:defaultFace"
+        << "Sex"
         << "disgust" << 5 << "Express" << false << "glass-no" << 10 << "Glass" << false;
 
     // A count above 32 must not read past the code array (the next field holds 7, "surprise").
@@ -171,8 +181,10 @@ void tst_FaceCards::captureContent_data()
     overlong.EXPRESS_CODES[31] = 3;
     overlong.SEARCH_EXPRESS = 7;
     overlong.EXPRESS_COUNT = 40;
-    QTest::newRow("count above 32") << overlong << true << true << "male" << "male" << "anger"
-                                    << 3 << "Anger" << true << "" << -1 << "Glass" << false;
+    QTest::newRow("count above 32")
+        << overlong << true << true << "male"
+        << "male"
+        << "anger" << 3 << "Anger" << true << "" << -1 << "Glass" << false;
 }
 
 void tst_FaceCards::captureContent()

@@ -127,14 +127,14 @@ void tst_FacePicList::detailRequest_data()
         << 0 << captureRecord("1", "", "s.jpg") << false << int(FaceDetailRequest::None);
     QTest::newRow("capture card without scene picture")
         << 0 << captureRecord("1", "f.jpg", "") << false << int(FaceDetailRequest::None);
-    QTest::newRow("item without record") << -1 << FaceData_info() << false
-                                         << int(FaceDetailRequest::None);
-    QTest::newRow("recognition card") << 1 << FaceData_info() << false
-                                      << int(FaceDetailRequest::CandidateDetail);
+    QTest::newRow("item without record")
+        << -1 << FaceData_info() << false << int(FaceDetailRequest::None);
+    QTest::newRow("recognition card")
+        << 1 << FaceData_info() << false << int(FaceDetailRequest::CandidateDetail);
     QTest::newRow("child of a recognition card")
         << 1 << FaceData_info() << true << int(FaceDetailRequest::CandidateDetail);
-    QTest::newRow("child of a capture card") << 0 << full << true
-                                             << int(FaceDetailRequest::CaptureDetail);
+    QTest::newRow("child of a capture card")
+        << 0 << full << true << int(FaceDetailRequest::CaptureDetail);
     QTest::newRow("unknown kind") << 7 << full << false << int(FaceDetailRequest::None);
 }
 
@@ -151,8 +151,8 @@ void tst_FacePicList::detailRequest()
         card.setData(Orlenta::FaceCardRecordRole, QVariant::fromValue(record));
     auto* child = new QGraphicsSimpleTextItem(QStringLiteral("x"), &card);
 
-    const FaceDetailRequest request = FaceDetailRequest::ForItem(
-        pressChild ? static_cast<QGraphicsItem*>(child) : &card);
+    const FaceDetailRequest request =
+        FaceDetailRequest::ForItem(pressChild ? static_cast<QGraphicsItem*>(child) : &card);
     QTEST(int(request.dialog), "dialog");
     if (request.dialog != FaceDetailRequest::None)
         QCOMPARE(request.eventId, std::string("31420240101000000"));
@@ -272,8 +272,7 @@ void tst_FacePicList::pressOpensDetail_data()
 
     // Cards laid out newest first: recognition card (top), capture card without a scene picture,
     // capture card with both pictures (bottom).
-    QTest::newRow("capture card") << QPointF(60, 4 + 2 * 171 + 60) << 1 << 0
-                                  << std::string("100");
+    QTest::newRow("capture card") << QPointF(60, 4 + 2 * 171 + 60) << 1 << 0 << std::string("100");
     QTest::newRow("capture card without scene picture")
         << QPointF(60, 4 + 171 + 60) << 0 << 0 << std::string();
     QTest::newRow("recognition card") << QPointF(60, 60) << 0 << 1 << std::string("300");
@@ -340,10 +339,11 @@ void tst_FacePicList::pressOpensDetail()
 
 void tst_FacePicList::screenshot()
 {
-    const QColor skins[] = {QColor(224, 172, 140), QColor(198, 134, 96), QColor(241, 194, 160),
-                            QColor(141, 85, 54), QColor(230, 180, 150), QColor(170, 110, 80)};
-    const char* const channels[] = {"Lobby", "Gate 3 entrance, north side", "Car park B2",
-                                    "Reception", "Stairs east", "Loading bay"};
+    const QColor skins[] = {QColor(224, 172, 140), QColor(198, 134, 96),  QColor(241, 194, 160),
+                            QColor(141, 85, 54),   QColor(230, 180, 150), QColor(170, 110, 80)};
+    const char* const channels[] = {"Lobby",       "Gate 3 entrance, north side",
+                                    "Car park B2", "Reception",
+                                    "Stairs east", "Loading bay"};
     QWidget window;
     window.setStyleSheet(QStringLiteral("background: rgb(28, 31, 34);"));
     auto* row = new QHBoxLayout(&window);
@@ -369,11 +369,8 @@ void tst_FacePicList::screenshot()
         record.SEX = 1 + i % 2;
         record.AGE = 22 + 7 * i;
         record.CHANNELNAME = channels[i];
-        record.DETECTTIME = QStringLiteral("2024-03-0%1 10:1%2:3%3")
-                                .arg(1 + i % 3)
-                                .arg(i)
-                                .arg(i)
-                                .toStdString();
+        record.DETECTTIME =
+            QStringLiteral("2024-03-0%1 10:1%2:3%3").arg(1 + i % 3).arg(i).arg(i).toStdString();
         const int codes[][2] = {{2, 10}, {8, 1}, {9, 14}, {5, 10}, {11, 0}, {0, 0}};
         record.EXPRESS_CODES[0] = codes[i][0];
         record.EXPRESS_CODES[1] = codes[i][1];
@@ -387,11 +384,12 @@ void tst_FacePicList::screenshot()
         info.CANDIDATE_PICPATH =
             drawFace(dir + QStringLiteral("/candidate%1.png").arg(i), skins[i].lighter(110), i + 1)
                 .toStdString();
-        info.CANDIDATE_NAME =
-            Orlenta::ToLocal8Bit(i % 2 ? QStringLiteral("Zhang San") : QStringLiteral("Wang Xiaoming"))
-                .toStdString();
+        info.CANDIDATE_NAME = Orlenta::ToLocal8Bit(i % 2 ? QStringLiteral("Zhang San")
+                                                         : QStringLiteral("Wang Xiaoming"))
+                                  .toStdString();
         info.CANDIDATE_GROUPNAME =
-            Orlenta::ToLocal8Bit(i % 2 ? QStringLiteral("Staff") : QStringLiteral("Visitors of the east wing"))
+            Orlenta::ToLocal8Bit(i % 2 ? QStringLiteral("Staff")
+                                       : QStringLiteral("Visitors of the east wing"))
                 .toStdString();
         info.CANDIDATE_SIMILATY = 100 - 9 * i;
         info.CANDIDATE_TIME = record.DETECTTIME;

@@ -18,8 +18,7 @@ class PersonGraphicsTextItem : public QGraphicsTextItem
 public:
     PersonGraphicsTextItem(const QString& text, QGraphicsItem* parent, int maxWidth);
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     /// text cut on the right, on one line, so that it fits maxWidth pixels of metrics.
     static QString ElideOneLine(const QString& text, const QFontMetrics& metrics, int maxWidth);
