@@ -30,8 +30,8 @@ std::string CFaceDetectCommon::GetChannelNameByNumbers(int64_t deviceId, int cha
         return std::string();
     for (int64_t channelId : device.channelIds) {
         ChannelInfoRecord channel;
-        if (manager->GetChannelInfo(channelId, &channel) == 0 && channel.channelType == channelType
-            && channel.channelNo == channelNo)
+        if (manager->GetChannelInfo(channelId, &channel) == 0 &&
+            channel.channelType == channelType && channel.channelNo == channelNo)
             return channel.name;
     }
     return std::string();

@@ -156,10 +156,10 @@ void CPageComponent::retranslateUi()
 
 void CPageComponent::applyButtonSkin()
 {
-    setStyleSheet(styleSheet() + navButtonRules(QStringLiteral("btnFirst"), "page-first")
-                  + navButtonRules(QStringLiteral("btnPre"), "page-prev")
-                  + navButtonRules(QStringLiteral("btnNext"), "page-next")
-                  + navButtonRules(QStringLiteral("btnLast"), "page-last"));
+    setStyleSheet(styleSheet() + navButtonRules(QStringLiteral("btnFirst"), "page-first") +
+                  navButtonRules(QStringLiteral("btnPre"), "page-prev") +
+                  navButtonRules(QStringLiteral("btnNext"), "page-next") +
+                  navButtonRules(QStringLiteral("btnLast"), "page-last"));
 }
 
 void CPageComponent::SetTotalCount(int n)

@@ -10,11 +10,12 @@ class CPageState
 {
 public:
     /// What a go-to text asks for.
-    enum GotoResult {
-        GotoEmpty,       ///< no text (after trimming)
-        GotoOutOfRange,  ///< not a number, or not a page of 1 to the page count
-        GotoSamePage,    ///< the current page: nothing to do
-        GotoChanged,     ///< the current page became the number
+    enum GotoResult
+    {
+        GotoEmpty,      ///< no text (after trimming)
+        GotoOutOfRange, ///< not a number, or not a page of 1 to the page count
+        GotoSamePage,   ///< the current page: nothing to do
+        GotoChanged,    ///< the current page became the number
     };
 
     static const int kDefaultPerPage = 20;

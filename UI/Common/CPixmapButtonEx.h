@@ -7,7 +7,8 @@
 class QMouseEvent;
 
 /// The looks of CPixmapButtonEx.
-enum PixmapButtonState {
+enum PixmapButtonState
+{
     PixmapButtonHover = 0,
     PixmapButtonPressed = 1,
     PixmapButtonNormal = 2,

@@ -97,10 +97,9 @@ void tst_CFaceDetectCommon::parseChannelId_data()
     QTest::newRow("channel empty") << QByteArray("12$1$0$") << -1 << qint64(12) << -1;
     QTest::newRow("channel beyond int")
         << QByteArray("12$1$0$4294967296") << -1 << qint64(12) << -1;
-    QTest::newRow("above 2^31") << QByteArray("4294967296$1$0$1") << 0
-                                << Q_INT64_C(4294967296) << 1;
-    QTest::newRow("low bits of another id")
-        << QByteArray("4294968297$1$0$2") << 0 << kWideId << 2;
+    QTest::newRow("above 2^31") << QByteArray("4294967296$1$0$1") << 0 << Q_INT64_C(4294967296)
+                                << 1;
+    QTest::newRow("low bits of another id") << QByteArray("4294968297$1$0$2") << 0 << kWideId << 2;
     QTest::newRow("largest id") << QByteArray("9223372036854775807$1$0$1") << 0
                                 << std::numeric_limits<qint64>::max() << 1;
     QTest::newRow("beyond int64") << QByteArray("9223372036854775808$1$0$1") << -1 << qint64(-1)
@@ -140,9 +139,9 @@ void tst_CFaceDetectCommon::cameraIdRoundTrip()
         QCOMPARE(cameraId.count(QLatin1Char('$')), 3);
         int64_t device = 0;
         int channel = 0;
-        QCOMPARE(CFaceDetectCommon::ParseChannelId(cameraId.toLatin1().constData(), &device,
-                                                   &channel),
-                 0);
+        QCOMPARE(
+            CFaceDetectCommon::ParseChannelId(cameraId.toLatin1().constData(), &device, &channel),
+            0);
         QCOMPARE(qint64(device), id);
         QCOMPARE(channel, 5);
         QVERIFY(CFaceDetectCommon::IsChannelOfDevice(cameraId.toStdString(), id));
@@ -160,8 +159,7 @@ void tst_CFaceDetectCommon::isChannelOfDevice_data()
     QTest::newRow("empty, device 12") << QByteArray("") << qint64(12) << false;
     QTest::newRow("same device") << QByteArray("12$1$0$3") << qint64(12) << true;
     QTest::newRow("other device") << QByteArray("12$1$0$3") << qint64(13) << false;
-    QTest::newRow("above 2^31") << QByteArray("4294967296$1$0$1") << Q_INT64_C(4294967296)
-                                << true;
+    QTest::newRow("above 2^31") << QByteArray("4294967296$1$0$1") << Q_INT64_C(4294967296) << true;
     QTest::newRow("low bits only") << QByteArray("4294968297$1$0$1") << qint64(1001) << false;
     QTest::newRow("negative") << QByteArray("-7$1$0$0") << qint64(-7) << true;
     QTest::newRow("no separator") << QByteArray("12") << qint64(12) << true;
@@ -212,8 +210,8 @@ void tst_CFaceDetectCommon::lookups_data()
     QTest::newRow("same number, other type")
         << qint64(1001) << 2 << 2 << QStringLiteral("Main Gate NVR")
         << QStringLiteral("Door contact");
-    QTest::newRow("no such number") << qint64(1001) << 1 << 1 << QStringLiteral("Main Gate NVR")
-                                    << QString();
+    QTest::newRow("no such number")
+        << qint64(1001) << 1 << 1 << QStringLiteral("Main Gate NVR") << QString();
     QTest::newRow("id above 2^32, non-ASCII")
         << kWideId << 2 << 1 << QStringLiteral("前台 人脸机") << QStringLiteral("大厅 入口");
     QTest::newRow("negative id") << qint64(-7) << 0 << 1 << QStringLiteral("Negative")
@@ -221,9 +219,9 @@ void tst_CFaceDetectCommon::lookups_data()
     QTest::newRow("device without channels")
         << qint64(1005) << 0 << 1 << QStringLiteral("Spare Encoder") << QString();
     QTest::newRow("unknown device") << qint64(4242) << 0 << 1 << QString() << QString();
-    QTest::newRow("low bits of a known id") << qint64(kWideId & 0xffffffff) << 2 << 1
-                                            << QStringLiteral("Main Gate NVR")
-                                            << QStringLiteral("Visitor's lobby");
+    QTest::newRow("low bits of a known id")
+        << qint64(kWideId & 0xffffffff) << 2 << 1 << QStringLiteral("Main Gate NVR")
+        << QStringLiteral("Visitor's lobby");
 }
 
 void tst_CFaceDetectCommon::lookups()
@@ -236,9 +234,9 @@ void tst_CFaceDetectCommon::lookups()
 
     CFaceDetectCommon common(&m_list);
     QCOMPARE(QString::fromStdString(common.GetDeviceString(deviceId)), deviceName);
-    QCOMPARE(QString::fromStdString(common.GetChannelNameByNumbers(deviceId, channelNo,
-                                                                  channelType)),
-             channelName);
+    QCOMPARE(
+        QString::fromStdString(common.GetChannelNameByNumbers(deviceId, channelNo, channelType)),
+        channelName);
 }
 
 void tst_CFaceDetectCommon::lookupsWithoutDeviceManager()
@@ -248,8 +246,8 @@ void tst_CFaceDetectCommon::lookupsWithoutDeviceManager()
     ResourceManagerList noLumo = {&m_other};
     ResourceManagerList withNull = {nullptr};
     ResourceManagerList empty;
-    for (ResourceManagerList* list : {static_cast<ResourceManagerList*>(nullptr), &empty,
-                                      &withNull, &noLumo, &noManager}) {
+    for (ResourceManagerList* list :
+         {static_cast<ResourceManagerList*>(nullptr), &empty, &withNull, &noLumo, &noManager}) {
         CFaceDetectCommon common(list);
         QCOMPARE(common.GetDeviceString(1001), std::string());
         QCOMPARE(common.GetChannelNameByNumbers(1001, 0, 1), std::string());
@@ -260,8 +258,8 @@ void tst_CFaceDetectCommon::lookupsWithoutDeviceManager()
 
 void tst_CFaceDetectCommon::lookupAfterRemoval()
 {
-    Sim::SimDeviceManager devices({device(31, QStringLiteral("Short-lived"),
-                                          {channel(0, QStringLiteral("Only"))})});
+    Sim::SimDeviceManager devices(
+        {device(31, QStringLiteral("Short-lived"), {channel(0, QStringLiteral("Only"))})});
     Sim::LumoPluginManager lumo;
     lumo.SetDeviceManager(&devices);
     ResourceManagerList list = {&lumo};

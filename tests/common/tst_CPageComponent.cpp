@@ -123,13 +123,11 @@ void tst_CPageComponent::gotoText_data()
 
     QTest::newRow("another page") << QStringLiteral("3") << int(CPageState::GotoChanged) << 3;
     QTest::newRow("padded") << QStringLiteral(" 2 ") << int(CPageState::GotoChanged) << 2;
-    QTest::newRow("the current page") << QStringLiteral("1") << int(CPageState::GotoSamePage)
-                                      << 1;
+    QTest::newRow("the current page") << QStringLiteral("1") << int(CPageState::GotoSamePage) << 1;
     QTest::newRow("zero") << QStringLiteral("0") << int(CPageState::GotoOutOfRange) << 1;
     QTest::newRow("negative") << QStringLiteral("-2") << int(CPageState::GotoOutOfRange) << 1;
     QTest::newRow("beyond") << QStringLiteral("4") << int(CPageState::GotoOutOfRange) << 1;
-    QTest::newRow("not a number") << QStringLiteral("abc") << int(CPageState::GotoOutOfRange)
-                                  << 1;
+    QTest::newRow("not a number") << QStringLiteral("abc") << int(CPageState::GotoOutOfRange) << 1;
     QTest::newRow("blanks") << QStringLiteral("   ") << int(CPageState::GotoEmpty) << 1;
     QTest::newRow("empty") << QString() << int(CPageState::GotoEmpty) << 1;
 }
@@ -203,10 +201,10 @@ void tst_CPageComponent::perPageChoice_data()
 
     QTest::newRow("page 3 of 3 to 100")
         << 3 << 2 << QStringList{"page 1 100", "per page 100"} << QStringLiteral("1/1");
-    QTest::newRow("page 1 of 3 to 50") << 1 << 1 << QStringList{"per page 50"}
-                                       << QStringLiteral("1/1");
-    QTest::newRow("page 2 of 3 to 50") << 2 << 1 << QStringList{"page 1 50", "per page 50"}
-                                       << QStringLiteral("1/1");
+    QTest::newRow("page 1 of 3 to 50")
+        << 1 << 1 << QStringList{"per page 50"} << QStringLiteral("1/1");
+    QTest::newRow("page 2 of 3 to 50")
+        << 2 << 1 << QStringList{"page 1 50", "per page 50"} << QStringLiteral("1/1");
 }
 
 void tst_CPageComponent::perPageChoice()
@@ -309,8 +307,8 @@ void tst_CPageComponent::disableAndShowPerPage()
     bar.SetTotalCount(45);
     bar.SetCurrentPage(2);
     bar.SetDisabled(true);
-    const QList<const char*> controls = {"btnFirst", "btnPre", "btnNext", "btnLast", "btnGoto",
-                                         "edtPageNum", "cmbPerPage"};
+    const QList<const char*> controls = {"btnFirst", "btnPre",     "btnNext",   "btnLast",
+                                         "btnGoto",  "edtPageNum", "cmbPerPage"};
     for (const char* name : controls)
         QVERIFY2(!child<QWidget>(bar, name)->isEnabled(), name);
     bar.SetDisabled(false);

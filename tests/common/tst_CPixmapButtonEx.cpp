@@ -233,8 +233,8 @@ void tst_CPixmapButtonEx::stripLoading()
 
 void tst_CPixmapButtonEx::mouseLooksAndSignals()
 {
-    CPixmapButtonEx button(writeStrip(QStringLiteral("looks.png"), stripImage(20, 5, 0)),
-                           QString(), nullptr);
+    CPixmapButtonEx button(writeStrip(QStringLiteral("looks.png"), stripImage(20, 5, 0)), QString(),
+                           nullptr);
     QSignalSpy left(&button, &CPixmapButtonEx::sgnLeftClicked);
     QSignalSpy right(&button, &CPixmapButtonEx::sgnRightClicked);
     QSignalSpy released(&button, &CPixmapButtonEx::sgnReleased);
@@ -297,8 +297,7 @@ void tst_CPixmapButtonEx::buttonsAndMoves()
 void tst_CPixmapButtonEx::fourFrameStripReleasesToHover()
 {
     CPixmapButtonEx button;
-    button.LoadPixmapStrip(writeStrip(QStringLiteral("four-frames.png"), stripImage(20, 4, 0)),
-                           4);
+    button.LoadPixmapStrip(writeStrip(QStringLiteral("four-frames.png"), stripImage(20, 4, 0)), 4);
     button.resize(20, 10);
     sendMouse(&button, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
     sendMouse(&button, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);

@@ -48,12 +48,12 @@ void comparePersons(const Person_info& a, const Person_info& b)
     QCOMPARE(a.modelStatus, b.modelStatus);
     QCOMPARE(a.deviceHandle, b.deviceHandle);
     QCOMPARE(a.localId, b.localId);
-    const QStringList left = {a.deviceName, a.groupId, a.groupName, a.photoPath, a.nation, a.uid,
-                              a.name, a.birthday, a.certificateNo, a.province, a.city, a.address,
-                              a.identifier};
-    const QStringList right = {b.deviceName, b.groupId, b.groupName, b.photoPath, b.nation, b.uid,
-                               b.name, b.birthday, b.certificateNo, b.province, b.city, b.address,
-                               b.identifier};
+    const QStringList left = {a.deviceName, a.groupId, a.groupName, a.photoPath,     a.nation,
+                              a.uid,        a.name,    a.birthday,  a.certificateNo, a.province,
+                              a.city,       a.address, a.identifier};
+    const QStringList right = {b.deviceName, b.groupId, b.groupName, b.photoPath,     b.nation,
+                               b.uid,        b.name,    b.birthday,  b.certificateNo, b.province,
+                               b.city,       b.address, b.identifier};
     QCOMPARE(left, right);
     QCOMPARE(a.gender, b.gender);
     QCOMPARE(a.certificateType, b.certificateType);
@@ -157,9 +157,8 @@ void tst_PersonRecords::fillFromPerson()
     QCOMPARE(e.certificateType, 1);
     // Local 8-bit (GBK) texts read back as the person's texts through the same codec.
     const QList<QPair<std::string, QString>> local = {
-        {e.name, person.name},         {e.nation, person.nation}, {e.province, person.province},
-        {e.city, person.city},         {e.address, person.address},
-        {e.groupName, person.groupName}};
+        {e.name, person.name}, {e.nation, person.nation},   {e.province, person.province},
+        {e.city, person.city}, {e.address, person.address}, {e.groupName, person.groupName}};
     for (const auto& pair : local)
         QCOMPARE(Orlenta::FromLocal8Bit(pair.first.c_str()), pair.second);
     QVERIFY(QByteArray::fromStdString(e.name) != person.name.toUtf8());

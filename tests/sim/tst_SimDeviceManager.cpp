@@ -194,10 +194,9 @@ void tst_SimDeviceManager::siteIds_data()
     QTest::newRow("number") << QByteArray("1001") << true << qint64(1001);
     QTest::newRow("negative") << QByteArray("-5") << true << qint64(-5);
     QTest::newRow("above 2^31") << QByteArray("3000000001") << true << kCarPark;
-    QTest::newRow("string beyond a double") << QByteArray("\"9007199254740993\"") << true
-                                            << kBeyondDouble;
-    QTest::newRow("number beyond a double") << QByteArray("9007199254740993") << false
-                                            << qint64(0);
+    QTest::newRow("string beyond a double")
+        << QByteArray("\"9007199254740993\"") << true << kBeyondDouble;
+    QTest::newRow("number beyond a double") << QByteArray("9007199254740993") << false << qint64(0);
     QTest::newRow("fraction") << QByteArray("12.5") << false << qint64(0);
     QTest::newRow("text") << QByteArray("\"gate\"") << false << qint64(0);
     QTest::newRow("zero") << QByteArray("0") << false << qint64(0);

@@ -10,7 +10,8 @@
 namespace CardReader {
 
 /// Events of PersonIDEvent_t::event.
-enum PersonIDEventType {
+enum PersonIDEventType
+{
     PersonIDCardRead = 1, ///< the only event that carries person data
     PersonIDReaderOnline = 2,
     PersonIDReaderOffline = 3,

@@ -10,7 +10,8 @@
 namespace Halvik {
 
 /// Person operations of OperateFacerecognitionDB_t::operation.
-enum PersonOperateType {
+enum PersonOperateType
+{
     PersonOperateAdd = 1,
     PersonOperateDelete = 2,
     PersonOperateModify = 3,

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 /// Message codes of DeviceNotifyMessage.
-enum DeviceNotifyCode {
+enum DeviceNotifyCode
+{
     DeviceNotifyRemoved = 1019,         ///< IQuarnLogicObserver::OnDeviceChangeNotify, no payload
     DeviceNotifyChannelsChanged = 1030, ///< OnDeviceChangeNotify, text: the device name
     DeviceNotifyStatus = 1038,          ///< OnDeviceStatusNotify, online: non-zero when online
@@ -16,12 +17,12 @@ struct DeviceNotifyMessage
     uint8_t reserved0[12];
     int32_t messageCode; ///< DeviceNotifyCode
     uint8_t reserved1[4];
-    int32_t result;      ///< 0 when the event reports no error
+    int32_t result; ///< 0 when the event reports no error
     uint8_t reserved2[8];
     int64_t deviceId;
-    uint8_t online;      ///< code 1038: non-zero when the device is online
+    uint8_t online; ///< code 1038: non-zero when the device is online
     uint8_t reserved3[7];
-    const char* text;    ///< code 1030: a UTF-8 text, else null
+    const char* text; ///< code 1030: a UTF-8 text, else null
 };
 
 static_assert(offsetof(DeviceNotifyMessage, messageCode) == 12);

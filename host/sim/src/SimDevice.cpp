@@ -10,8 +10,7 @@ const int kVideoKind = 1;
 
 } // namespace
 
-SimDevice::SimDevice(const SiteDevice& device)
-    : m_device(device), m_name(device.name.toStdString())
+SimDevice::SimDevice(const SiteDevice& device) : m_device(device), m_name(device.name.toStdString())
 {
 }
 
