@@ -1,0 +1,850 @@
+#include "CFaceDataBaseManager.h"
+#include "CFaceDetectDataManager.h"
+#include "LocalText.h"
+#include "ResourceManagerList.h"
+#include "TestEnvironment.h"
+
+#include <ResourceManager/CResourceManager.h>
+#include <Sim/FaceAlarm.h>
+#include <Sim/SimSite.h>
+#include <ztl/DPortable.h>
+#include <ztl/DPrintLog.h>
+
+#include <QBuffer>
+#include <QDirIterator>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QThread>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+using Orlenta::CFaceDetectDataManager;
+using AlarmShaper = std::function<void(Sim::FaceAlarm&)>;
+Q_DECLARE_METATYPE(AlarmShaper)
+
+namespace {
+
+const char kSite[] = R"({
+  "name": "Intake test site",
+  "devices": [
+    { "id": 1001, "name": "Gate NVR", "type": 1,
+      "channels": [ { "number": 0, "name": "Entrance" }, { "number": 1, "name": "Exit" } ] },
+    { "id": 1002, "name": "../x", "type": 2, "channels": [ { "number": 0, "name": "Lobby" } ] },
+    { "id": 1003, "name": "Encoder", "type": 4, "channels": [ { "number": 0, "name": "Yard" } ] }
+  ]
+})";
+
+const QByteArray kCameraA = "1001$1$0$0";
+const QByteArray kCameraB = "1001$1$0$1";
+const QByteArray kCameraC = "1002$1$0$0"; // device "../x"
+const QByteArray kCameraD = "1003$1$0$0"; // not a face device: no name
+const QByteArray kCameraU = "1001$1$0$9"; // never subscribed
+const char kOutsideBuffer[] = "error:dwBuferSize < pstFacePicInfo->dwOffSet+pstFacePicInfo->dwFileLenth";
+
+QByteArray jpeg(const QSize& size, const QColor& color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QPainter painter(&image);
+    painter.setBrush(color.darker());
+    painter.drawEllipse(image.rect().adjusted(4, 4, -4, -4));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+QStringList filesUnder(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Receives the intake's signals on the main thread, as the preview does.
+class Receiver : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QPair<QString, FaceData_info>> snapshots;
+    QList<RecogInfo_e> matches;
+    bool offMainThread = false;
+
+public slots:
+    void OnTransPic(QString path, FaceData_info record)
+    {
+        offMainThread |= QThread::currentThread() != qApp->thread();
+        snapshots.append({path, record});
+    }
+    void OnTranRecogPics(RecogInfo_e match)
+    {
+        offMainThread |= QThread::currentThread() != qApp->thread();
+        matches.append(match);
+    }
+};
+
+/// One intake over a simulated site, its own face folder and fresh databases.
+struct Fixture
+{
+    Fixture(const TestSupport::TestEnvironment& env, const QString& root, int lanes = 1)
+        : faceDir(root + "/faces")
+    {
+        QDir().mkpath(faceDir);
+        env.WriteConfigFile("SystemConfig.ini", "[FileConfig]\nFacePath=" + faceDir.toUtf8() + "\n");
+        for (const char* name : {"FaceRecognition.db", "FaceCandidate.db"}) {
+            for (const char* suffix : {"", "-wal", "-shm"})
+                QFile::remove(env.ConfigDir() + "/" + name + suffix);
+        }
+        Sim::SiteDescription description;
+        Sim::SiteDescription::Parse(kSite, &description);
+        description.alarms.platformThreads = lanes;
+        site = std::make_unique<Sim::SimSite>(description);
+        for (auto* resource : site->Resources())
+            list.push_back(resource);
+        db.InitRecognitionDB();
+        db.InitCandidateDB();
+        intake = std::make_unique<CFaceDetectDataManager>();
+        QObject::connect(intake.get(), &CFaceDetectDataManager::sgnTransPic, &receiver,
+                         &Receiver::OnTransPic);
+        QObject::connect(intake.get(), &CFaceDetectDataManager::sgnTranRecogPics, &receiver,
+                         &Receiver::OnTranRecogPics);
+    }
+
+    int Start(const QList<QByteArray>& cameras = {kCameraA, kCameraB, kCameraC, kCameraD})
+    {
+        QList<QString> ids;
+        for (const QByteArray& camera : cameras)
+            ids << QString::fromLatin1(camera);
+        const int result = intake->Init(&list, &db);
+        intake->SetCameraList(ids);
+        return result;
+    }
+
+    Sim::SimHalvikAlarm* Alarm() { return site->HalvikSdk()->Alarm(); }
+
+    void Send(const Sim::FaceAlarm& alarm) { Alarm()->Send(alarm); }
+
+    /// Everything sent has been handled and its signals have reached the main thread.
+    void Settle()
+    {
+        QVERIFY(Alarm()->WaitIdle());
+        QCoreApplication::sendPostedEvents();
+    }
+
+    std::vector<FaceData_info> Events()
+    {
+        std::vector<FaceData_info> rows;
+        db.QueryRecognition("", "select * from FaceRecognition", {}, &rows);
+        return rows;
+    }
+
+    std::vector<CandidateRecord> Candidates()
+    {
+        std::vector<CandidateRecord> rows;
+        db.QueryCandidate("", "select * from FaceCandidate", {}, &rows);
+        return rows;
+    }
+
+    QString faceDir;
+    std::unique_ptr<Sim::SimSite> site;
+    ResourceManagerList list;
+    CFaceDataBaseManager db;
+    std::unique_ptr<CFaceDetectDataManager> intake;
+    Receiver receiver;
+};
+
+} // namespace
+
+class tst_CFaceDetectDataManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void detectionGroups_data();
+    void detectionGroups();
+    void detectionRecord();
+    void recognitions_data();
+    void recognitions();
+    void recognitionRecords();
+    void textFieldsStayInsideTheirFields();
+    void existingFilesAreNeverReplaced_data();
+    void existingFilesAreNeverReplaced();
+    void failedWriteGivesNoPath();
+    void openGroupsAreBounded();
+    void scenesOfBothTypesFromSeveralThreads();
+    void withoutAlarmInterfaceNothingArrives_data();
+    void withoutAlarmInterfaceNothingArrives();
+    void failedInsertIsLogged();
+    void destructionUnregisters();
+    void freeDiskSpace();
+
+private:
+    Sim::FaceAlarm Detection(const QByteArray& camera, int group, uint8_t kind, int announced,
+                             bool tagged = false, bool stranger = false) const;
+    Sim::FaceAlarm Recognition() const;
+    QStringList LogLines();
+
+    std::unique_ptr<TestSupport::TestEnvironment> m_env;
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<Fixture> m_fixture;
+    QByteArray m_face;
+    QByteArray m_scene;
+    QByteArray m_portrait;
+    std::mutex m_logMutex;
+    QStringList m_log;
+};
+
+void tst_CFaceDetectDataManager::initTestCase()
+{
+    // One configuration folder for the program: the settings object keeps its file paths.
+    m_env = std::make_unique<TestSupport::TestEnvironment>();
+    m_face = jpeg(QSize(64, 80), QColor(220, 180, 150));
+    m_scene = jpeg(QSize(320, 180), QColor(90, 120, 90));
+    m_portrait = jpeg(QSize(60, 80), QColor(200, 210, 240));
+}
+
+void tst_CFaceDetectDataManager::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    m_fixture = std::make_unique<Fixture>(*m_env, m_root->path());
+    {
+        std::lock_guard<std::mutex> lock(m_logMutex);
+        m_log.clear();
+    }
+    ztl::SetLogSink([this](const ztl::DLogRecord& record) {
+        std::lock_guard<std::mutex> lock(m_logMutex);
+        m_log << QString::fromStdString(record.text);
+    });
+}
+
+void tst_CFaceDetectDataManager::cleanup()
+{
+    m_fixture.reset();
+    ResourceManager::CResourceManager::SetInsertFilter({});
+    ztl::SetLogSink({});
+    // Nothing was ever written beside the face folder.
+    QCOMPARE(QDir(m_root->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"faces"});
+    m_root.reset();
+}
+
+QStringList tst_CFaceDetectDataManager::LogLines()
+{
+    std::lock_guard<std::mutex> lock(m_logMutex);
+    return m_log;
+}
+
+Sim::FaceAlarm tst_CFaceDetectDataManager::Detection(const QByteArray& camera, int group,
+                                                     uint8_t kind, int announced, bool tagged,
+                                                     bool stranger) const
+{
+    Sim::FaceAlarm alarm = Sim::FaceAlarm::Detection(camera);
+    alarm.Detect()->groupId = group;
+    alarm.Detect()->pictureCount = announced;
+    alarm.Detect()->strangerMark = stranger ? 't' : 0;
+    if (tagged)
+        alarm.SetRuleTag("custom-rule-3");
+    alarm.SetDetectPicture(kind, kind == Halvik::kHalvikPictureScene ? m_scene : m_face);
+    return alarm;
+}
+
+// A recognition of camera A: face, scene, three candidates with one, two and one library
+// pictures.
+Sim::FaceAlarm tst_CFaceDetectDataManager::Recognition() const
+{
+    Sim::FaceAlarm alarm = Sim::FaceAlarm::Recognition(kCameraA);
+    alarm.SetFacePicture(m_face);
+    alarm.SetScenePicture(m_scene);
+    for (int i = 0; i < 3; ++i) {
+        Sim::FaceAlarmCandidate candidate;
+        candidate.name = QString::fromUtf8(i == 0 ? "张伟" : "Jonas Berg");
+        candidate.library = QStringLiteral("Staff");
+        candidate.similarity = 90 - i * 10;
+        candidate.pictures = QVector<QByteArray>(i == 1 ? 2 : 1, m_portrait).toList();
+        alarm.AddCandidate(candidate);
+    }
+    return alarm;
+}
+
+// Steps: camera letter (A, B, C, D, U), group number, picture kind (S scene, F face, X none),
+// announced count, then t for a rule tag and s for the stranger mark.
+void tst_CFaceDetectDataManager::detectionGroups_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("signalTypes");
+    QTest::addColumn<int>("openGroups");
+
+    QTest::newRow("scene then one face") << "A1S1 A1F1" << 2 << 1 << "0" << 0;
+    QTest::newRow("scene then two faces") << "A1S2 A1F2 A1F2" << 3 << 2 << "0,0" << 0;
+    QTest::newRow("first picture only stores its file") << "A1F2" << 1 << 0 << "" << 1;
+    QTest::newRow("announcing none never completes") << "A1F0 A1F0 A1F0" << 3 << 2 << "" << 1;
+    QTest::newRow("tagged known person: no row") << "A1Ft1 A1Ft1" << 2 << 0 << "1" << 0;
+    QTest::newRow("tagged announcing none completes at two") << "A1Ft0 A1Ft0" << 2 << 0 << "1"
+                                                             << 0;
+    QTest::newRow("tagged stranger") << "A1Fts1 A1Fts1" << 2 << 1 << "2" << 0;
+    QTest::newRow("untagged stranger mark") << "A1Fs1 A1Fs1" << 2 << 1 << "0" << 0;
+    QTest::newRow("interleaved cameras") << "A1F2 B5F1 A1S2 B5F1 A1F2" << 5 << 3 << "0,0,0" << 0;
+    QTest::newRow("interleaved groups of one camera") << "A1S1 A2S1 A1F1 A2F1" << 4 << 2 << "0,0"
+                                                      << 0;
+    QTest::newRow("group number reused at once") << "A1S1 A1F1 A1S1 A1F1" << 4 << 2 << "0" << 1;
+    QTest::newRow("picture kind without picture") << "A1X1 A1F1" << 1 << 1 << "0" << 0;
+    QTest::newRow("unsubscribed camera dropped") << "U1S1 U1F1" << 0 << 0 << "" << 0;
+    QTest::newRow("device named ../x stays inside") << "C1S1 C1F1" << 2 << 1 << "0" << 0;
+    QTest::newRow("device without a name") << "D1S1 D1F1" << 2 << 1 << "0" << 0;
+}
+
+void tst_CFaceDetectDataManager::detectionGroups()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, files);
+    QFETCH(int, rows);
+    QFETCH(QString, signalTypes);
+    QFETCH(int, openGroups);
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+
+    const QMap<QChar, QByteArray> cameras{
+        {'A', kCameraA}, {'B', kCameraB}, {'C', kCameraC}, {'D', kCameraD}, {'U', kCameraU}};
+    const QRegularExpression step("^([ABCDU])(\\d+)([SFX])(t?)(s?)(\\d+)$");
+    for (const QString& text : steps.split(' ')) {
+        const QRegularExpressionMatch m = step.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        const QChar kind = m.captured(3).at(0);
+        const uint8_t pictureKind = kind == 'S'   ? Halvik::kHalvikPictureScene
+                                    : kind == 'F' ? Halvik::kHalvikPictureFace
+                                                  : uint8_t(5);
+        f.Send(Detection(cameras.value(m.captured(1).at(0)), m.captured(2).toInt(), pictureKind,
+                         m.captured(6).toInt(), !m.captured(4).isEmpty(),
+                         !m.captured(5).isEmpty()));
+    }
+    f.Settle();
+
+    QCOMPARE(filesUnder(f.faceDir).size(), files);
+    QCOMPARE(int(f.Events().size()), rows);
+    QStringList types;
+    for (const auto& snapshot : f.receiver.snapshots) {
+        types << QString::number(snapshot.second.EVENTTYPE);
+        // The path of the alarm's own group, a picture of its own device.
+        QCOMPARE(snapshot.first, QString::fromStdString(snapshot.second.DETECT_PICPATH));
+        QVERIFY(QFileInfo::exists(snapshot.first));
+        const QString device = QFileInfo(snapshot.first).dir().dirName();
+        const QString expected = snapshot.second.DEVICE_CODE == 1001   ? "Gate NVR"
+                                 : snapshot.second.DEVICE_CODE == 1002 ? ".._x"
+                                                                       : "_";
+        QCOMPARE(device, expected);
+    }
+    QCOMPARE(types.join(','), signalTypes);
+    QVERIFY(!f.receiver.offMainThread);
+    QCOMPARE(f.intake->OpenGroupCount(), openGroups);
+    for (const QString& file : filesUnder(f.faceDir))
+        QVERIFY2(QFileInfo(file).canonicalFilePath().startsWith(QDir(f.faceDir).canonicalPath() + "/"),
+                 qPrintable(file));
+}
+
+void tst_CFaceDetectDataManager::detectionRecord()
+{
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    Sim::FaceAlarm scene = Detection(kCameraB, 9, Halvik::kHalvikPictureScene, 1);
+    Halvik::HalvikFaceDetectInfo* info = scene.Detect();
+    info->channel = 1;
+    info->objectId = 77;
+    info->time = {2024, 3, 5, 7, 8, 9};
+    info->sex = 2;
+    info->age = -5;
+    info->race = 1;
+    info->eyeState = 3;
+    info->faceState = 0;
+    info->mask = 3;
+    info->beard = 2;
+    info->featureCount = 40;
+    for (int i = 0; i < 32; ++i)
+        info->features[i] = i % 14 + 1;
+    Sim::FaceAlarm face = scene;
+    face.SetDetectPicture(Halvik::kHalvikPictureFace, m_face);
+    face.Detect()->pictureNumber = 4;
+    f.Send(scene);
+    f.Send(face);
+    f.Settle();
+
+    const std::vector<FaceData_info> rows = f.Events();
+    QCOMPARE(int(rows.size()), 1);
+    const FaceData_info& row = rows.front();
+    QCOMPARE(row.EVENTID, std::string("10011772024030507080" "9"));
+    QCOMPARE(row.DETECTTIME, std::string("2024-03-05 07:08:09"));
+    QCOMPARE(row.DEVICE_CODE, int64_t(1001));
+    QCOMPARE(row.DEVICE_CHANNEL, 1);
+    QCOMPARE(row.CHANNELNAME, std::string("Exit"));
+    QCOMPARE(row.SEX, 2);
+    QCOMPARE(row.AGE, 0);
+    QCOMPARE(row.RACE, 0);
+    QCOMPARE(row.EYESTATE, 3);
+    QCOMPARE(row.MASK, 3);
+    QCOMPARE(row.BEARD, 2);
+    QCOMPARE(row.CANDIDATENUM, 0);
+    QCOMPARE(row.EVENTTYPE, 0);
+    QVERIFY(!row.STRANGER);
+    QCOMPARE(QString::fromStdString(row.FACE_EXPRESS).count('+'), 32);
+    QVERIFY(QString::fromStdString(row.FACE_EXPRESS).startsWith("+01+02+03"));
+
+    QCOMPARE(f.receiver.snapshots.size(), 1);
+    const FaceData_info& sent = f.receiver.snapshots.front().second;
+    QCOMPARE(sent.EXPRESS_COUNT, 32);
+    QCOMPARE(sent.SEARCH_CODE, 0);
+    QCOMPARE(sent.EXTRA_STATE, 0);
+    QCOMPARE(readFile(QString::fromStdString(sent.DETECT_PICPATH)), m_face);
+    QCOMPARE(readFile(QString::fromStdString(sent.DETECT_GLOBALPICPATH)), m_scene);
+    QVERIFY(QFileInfo(QString::fromStdString(sent.DETECT_PICPATH))
+                .fileName()
+                .startsWith("PersonDetect20240305-070809-4-"));
+    QVERIFY(QFileInfo(QString::fromStdString(sent.DETECT_GLOBALPICPATH))
+                .fileName()
+                .startsWith("GlobalPic"));
+    QVERIFY(LogLines().contains("CFaceDetectDataManager::SaveFaceDetectFaceData::objectID = 77"));
+}
+
+void tst_CFaceDetectDataManager::recognitions_data()
+{
+    QTest::addColumn<AlarmShaper>("shape");
+    QTest::addColumn<QString>("refuse");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("events");
+    QTest::addColumn<int>("candidates");
+    QTest::addColumn<QString>("logged");
+
+    const AlarmShaper none = [](Sim::FaceAlarm&) {};
+    const uint32_t far = 0xFFFFFFF0u; // with a length of 0x20 the 32-bit sum wraps to 0x10
+    // Face, scene, three candidate faces and four library pictures.
+    QTest::newRow("three candidates") << none << "" << 9 << 1 << 3 << "";
+    QTest::newRow("no candidates") << AlarmShaper([](Sim::FaceAlarm& a) {
+        a.Recog()->candidateCount = 0;
+    }) << "" << 2 << 0 << 0 << "";
+    QTest::newRow("negative candidate count") << AlarmShaper([](Sim::FaceAlarm& a) {
+        a.Recog()->candidateCount = -3;
+    }) << "" << 2 << 0 << 0 << "";
+    QTest::newRow("candidate count past the block") << AlarmShaper([](Sim::FaceAlarm& a) {
+        a.Recog()->candidateCount = 100000;
+    }) << "" << 56 << 1 << 50 << "";
+    QTest::newRow("library picture count past the entry") << AlarmShaper([](Sim::FaceAlarm& a) {
+        a.Recog()->candidateCount = 50;
+        a.Recog()->candidates[49].pictureCount = 65535;
+    }) << "" << 56 << 1 << 50 << "";
+    QTest::newRow("no face picture") << AlarmShaper([](Sim::FaceAlarm& a) {
+        a.Recog()->facePicture.dwFileLenth = 0;
+    }) << "" << 1 << 0 << 0 << "";
+    QTest::newRow("face picture past the buffer") << AlarmShaper([far](Sim::FaceAlarm& a) {
+        a.Recog()->facePicture = {far, 0x20, {}};
+    }) << "" << 1 << 0 << 0 << kOutsideBuffer;
+    QTest::newRow("no scene picture") << AlarmShaper([](Sim::FaceAlarm& a) {
+        a.Recog()->hasScenePicture = 0;
+    }) << "" << 8 << 1 << 3 << "";
+    QTest::newRow("scene past the buffer") << AlarmShaper([far](Sim::FaceAlarm& a) {
+        a.Recog()->scenePicture = {far, 0x20, {}};
+    }) << "" << 8 << 1 << 3 << kOutsideBuffer;
+    QTest::newRow("library picture past the buffer") << AlarmShaper([far](Sim::FaceAlarm& a) {
+        a.Recog()->candidates[0].pictures[0] = {far, 0x20, {}};
+    }) << "" << 8 << 1 << 3 << kOutsideBuffer;
+    QTest::newRow("empty library picture skipped") << AlarmShaper([](Sim::FaceAlarm& a) {
+        a.Recog()->candidates[1].pictures[0].dwFileLenth = 0;
+    }) << "" << 8 << 1 << 3 << "";
+    QTest::newRow("buffer size past the pictures") << AlarmShaper([](Sim::FaceAlarm& a) {
+        a.SetBufferSize(a.Pictures().size() - 1);
+    }) << "" << 8 << 1 << 3 << kOutsideBuffer;
+    QTest::newRow("no buffer") << AlarmShaper([](Sim::FaceAlarm& a) { a.SetBufferMissing(true); })
+                               << "" << 0 << 0 << 0 << "";
+    QTest::newRow("no block") << AlarmShaper([](Sim::FaceAlarm& a) { a.SetBlockMissing(true); })
+                              << "" << 0 << 0 << 0 << "";
+    QTest::newRow("camera id of three parts") << AlarmShaper([](Sim::FaceAlarm& a) {
+        a.SetCameraId("1001$1$0");
+    }) << "" << 0 << 0 << 0 << "";
+    QTest::newRow("second candidate's picture refused") << none << "-\\d+-2-\\d+-\\d+\\.jpg$" << 5
+                                                        << 1 << 1 << "";
+    QTest::newRow("face pictures refused") << none << "PersonFace" << 1 << 0 << 0 << "";
+}
+
+void tst_CFaceDetectDataManager::recognitions()
+{
+    QFETCH(AlarmShaper, shape);
+    QFETCH(QString, refuse);
+    QFETCH(int, files);
+    QFETCH(int, events);
+    QFETCH(int, candidates);
+    QFETCH(QString, logged);
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    if (!refuse.isEmpty()) {
+        const QRegularExpression refused(refuse);
+        ResourceManager::CResourceManager::SetInsertFilter(
+            [refused](const std::string& path, int kind, int alarmType) {
+                return kind == 30 && alarmType == 0 &&
+                               QString::fromStdString(path).contains(refused)
+                           ? 1
+                           : 0;
+            });
+    }
+    Sim::FaceAlarm alarm = Recognition();
+    shape(alarm);
+    f.Send(alarm);
+    f.Settle();
+
+    QCOMPARE(filesUnder(f.faceDir).size(), files);
+    QCOMPARE(int(f.Events().size()), events);
+    QCOMPARE(int(f.Candidates().size()), candidates);
+    QCOMPARE(f.receiver.matches.size(), candidates);
+    QVERIFY(f.receiver.snapshots.isEmpty());
+    QVERIFY(!f.receiver.offMainThread);
+    if (!logged.isEmpty())
+        QVERIFY(LogLines().contains(logged));
+    // Every path a row or a match names is a picture that was written.
+    for (const FaceData_info& row : f.Events()) {
+        if (refuse.isEmpty())
+            QCOMPARE(row.CANDIDATENUM, candidates);
+        for (const std::string& path : {row.DETECT_PICPATH, row.DETECT_GLOBALPICPATH})
+            QVERIFY(path.empty() || QFileInfo::exists(QString::fromStdString(path)));
+    }
+    for (const RecogInfo_e& match : f.receiver.matches) {
+        for (const std::string& path : {match.DETECT_PICPATH, match.CANDIDATE_PICPATH}) {
+            const QString file = Orlenta::FromLocal8Bit(QByteArray::fromStdString(path));
+            QVERIFY(file.isEmpty() || readFile(file) == m_face || readFile(file) == m_portrait);
+        }
+    }
+}
+
+void tst_CFaceDetectDataManager::recognitionRecords()
+{
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    Sim::FaceAlarm alarm = Recognition();
+    Halvik::HalvikFaceRecogInfo* info = alarm.Recog();
+    info->objectId = 12;
+    info->time = {2023, 11, 2, 16, 5, 0};
+    info->pictureNumber = 3;
+    info->age = 41;
+    info->race = 4;
+    info->candidates[0].birthYear = 1980;
+    info->candidates[0].birthMonth = 7;
+    info->candidates[0].birthDay = 1;
+    info->candidates[0].similarity = 201;
+    info->candidates[0].cardType = 2;
+    Sim::FaceAlarm::CopyText(info->candidates[0].cardId, sizeof info->candidates[0].cardId,
+                             "440301198007010012");
+    Sim::FaceAlarm::CopyText(info->candidates[0].city, sizeof info->candidates[0].city,
+                             Sim::FaceAlarm::ToDeviceText(QString::fromUtf8("深圳")));
+    info->candidates[1].birthYear = 1700; // an age above 200 reads 0
+    alarm.SetGroupName(2, QByteArray());
+    f.Send(alarm);
+    f.Settle();
+
+    const std::vector<FaceData_info> events = f.Events();
+    QCOMPARE(int(events.size()), 1);
+    const FaceData_info& event = events.front();
+    QCOMPARE(event.EVENTID, std::string("100101220231102160500"));
+    QCOMPARE(event.EVENTTYPE, 1);
+    QVERIFY(!event.STRANGER);
+    QCOMPARE(event.CANDIDATENUM, 3);
+    QCOMPARE(event.AGE, 41);
+    QCOMPARE(event.RACE, 4);
+    QCOMPARE(event.CHANNELNAME, std::string("Entrance"));
+    QCOMPARE(readFile(QString::fromStdString(event.DETECT_GLOBALPICPATH)), m_scene);
+    QVERIFY(QFileInfo(QString::fromStdString(event.DETECT_PICPATH))
+                .fileName()
+                .startsWith("PersonFace20231102-160500-3-"));
+
+    const std::vector<CandidateRecord> rows = f.Candidates();
+    QCOMPARE(int(rows.size()), 3);
+    const CandidateRecord& first = rows.front();
+    QCOMPARE(QString::fromStdString(first.CANDIDATE_NAME), QString::fromUtf8("张伟"));
+    QCOMPARE(first.CANDIDATE_BIRTHDAY, std::string("1980 - 7 - 1"));
+    QCOMPARE(first.CANDIDATE_AGE, 43);
+    QCOMPARE(first.CANDIDATE_SIMILATY, 201);
+    QCOMPARE(first.CANDIDATE_CARDTYPE, 2);
+    QCOMPARE(first.CANDIDATE_CARDID, std::string("440301198007010012"));
+    QCOMPARE(Orlenta::FromLocal8Bit(QByteArray::fromStdString(first.CANDIDATE_CITY)),
+             QString::fromUtf8("深圳"));
+    QCOMPARE(first.CANDIDATE_GROUPNAME, std::string("Staff"));
+    QCOMPARE(first.CANDIDATE_TIME, std::string("2023-11-02 16:05:00"));
+    QCOMPARE(first.EVENTID, event.EVENTID);
+    QCOMPARE(rows.at(1).CANDIDATE_AGE, 0);
+    QCOMPARE(rows.at(2).CANDIDATE_GROUPNAME, std::string());
+    QVERIFY(QFileInfo(Orlenta::FromLocal8Bit(QByteArray::fromStdString(rows.at(1).CANDIDATE_PICPATH)))
+                .fileName()
+                .startsWith("Candidate20231102-160500-3-2-2-"));
+
+    QCOMPARE(f.receiver.matches.size(), 3);
+    QStringList facePictures;
+    for (int i = 0; i < 3; ++i) {
+        const RecogInfo_e& match = f.receiver.matches.at(i);
+        QCOMPARE(match.EVENTID, event.EVENTID);
+        QCOMPARE(match.DEVICE_CODE, int64_t(1001));
+        QCOMPARE(match.DEVICE_CHANNEL, 0);
+        QCOMPARE(match.CANDIDATE_PICPATH, rows.at(size_t(i)).CANDIDATE_PICPATH);
+        QCOMPARE(match.DETECT_PICPATH, rows.at(size_t(i)).DETECT_PICPATH);
+        QCOMPARE(match.CANDIDATE_SIMILATY, rows.at(size_t(i)).CANDIDATE_SIMILATY);
+        facePictures << QString::fromStdString(match.DETECT_PICPATH);
+    }
+    QCOMPARE(f.receiver.matches.front().CANDIDATE_NAME,
+             Sim::FaceAlarm::ToDeviceText(QString::fromUtf8("张伟")).toStdString());
+    // Each candidate has a face picture of its own.
+    facePictures.removeDuplicates();
+    QCOMPARE(facePictures.size(), 3);
+}
+
+void tst_CFaceDetectDataManager::textFieldsStayInsideTheirFields()
+{
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    Sim::FaceAlarm alarm = Recognition();
+    Halvik::HalvikFaceCandidateInfo& entry = alarm.Recog()->candidates[0];
+    // Full fields without terminators, with non-zero bytes right behind them.
+    std::memset(entry.cardId, '1', sizeof entry.cardId);
+    entry.reserved1[0] = 'X';
+    std::memset(entry.name, 'N', sizeof entry.name);
+    std::memset(entry.reserved4, 'X', sizeof entry.reserved4);
+    std::memset(entry.address, 'A', sizeof entry.address);
+    std::memset(entry.reserved7, 'X', sizeof entry.reserved7);
+    std::memset(entry.province, 'P', sizeof entry.province);
+    std::memset(entry.city, 'C', sizeof entry.city);
+    f.Send(alarm);
+    f.Settle();
+
+    const std::vector<CandidateRecord> rows = f.Candidates();
+    QCOMPARE(int(rows.size()), 3);
+    QCOMPARE(rows.front().CANDIDATE_CARDID, std::string(32, '1'));
+    QCOMPARE(rows.front().CANDIDATE_NAME, std::string(64, 'N'));
+    QCOMPARE(rows.front().CANDIDATE_ADDRESS, std::string(256, 'A'));
+    QCOMPARE(rows.front().CANDIDATE_PROVINCE, std::string(64, 'P'));
+}
+
+void tst_CFaceDetectDataManager::existingFilesAreNeverReplaced_data()
+{
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("detection face") << "PersonDetect20240101-120000-5-";
+    QTest::newRow("scene") << "GlobalPic";
+    QTest::newRow("recognition face") << "PersonFace20240101-120000-5-";
+    QTest::newRow("candidate picture") << "Candidate20240101-120000-5-1-1-";
+}
+
+void tst_CFaceDetectDataManager::existingFilesAreNeverReplaced()
+{
+    QFETCH(QString, stem);
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    // Files of the next few seconds' tick counts already exist.
+    const QString folder = f.faceDir + "/Gate NVR";
+    QVERIFY(QDir().mkpath(folder));
+    const quint64 tick = ztl::GetTickCount();
+    const int taken = 3000;
+    for (int i = 0; i < taken; ++i) {
+        QFile old(folder + "/" + stem + QString::number(tick + quint64(i)) + ".jpg");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    const Halvik::HalvikAlarmTime time{2024, 1, 1, 12, 0, 0};
+    if (stem.startsWith("PersonDetect") || stem.startsWith("GlobalPic")) {
+        for (uint8_t kind : {Halvik::kHalvikPictureScene, Halvik::kHalvikPictureFace}) {
+            Sim::FaceAlarm alarm = Detection(kCameraA, 1, kind, 1);
+            alarm.Detect()->time = time;
+            alarm.Detect()->pictureNumber = 5;
+            f.Send(alarm);
+        }
+    } else {
+        Sim::FaceAlarm alarm = Recognition();
+        alarm.Recog()->time = time;
+        alarm.Recog()->pictureNumber = 5;
+        f.Send(alarm);
+    }
+    f.Settle();
+
+    int fresh = 0;
+    for (const QString& file : filesUnder(folder)) {
+        const QString name = QFileInfo(file).fileName();
+        if (!name.startsWith(stem))
+            continue;
+        const quint64 number = name.mid(stem.size()).chopped(4).toULongLong();
+        if (number < tick + taken) {
+            QCOMPARE(readFile(file), QByteArray("old"));
+        } else {
+            QVERIFY(readFile(file) == m_face || readFile(file) == m_scene ||
+                    readFile(file) == m_portrait);
+            ++fresh;
+        }
+    }
+    QVERIFY(fresh >= 1);
+}
+
+void tst_CFaceDetectDataManager::failedWriteGivesNoPath()
+{
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    // Files may grow to a few bytes only: every picture write fails part way.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limit = previous;
+    limit.rlim_cur = 16;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Send(Recognition());
+    f.Settle();
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
+
+    QCOMPARE(filesUnder(f.faceDir), QStringList());
+    QCOMPARE(f.receiver.snapshots.size(), 1);
+    QCOMPARE(f.receiver.snapshots.front().first, QString());
+    QCOMPARE(f.receiver.snapshots.front().second.DETECT_GLOBALPICPATH, std::string());
+    QVERIFY(f.receiver.matches.isEmpty());
+    bool logged = false;
+    for (const QString& line : LogLines())
+        logged |= line.startsWith("cannot write");
+    QVERIFY(logged);
+}
+
+void tst_CFaceDetectDataManager::openGroupsAreBounded()
+{
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    const int groups = CFaceDetectDataManager::kMaxOpenGroups + 100;
+    const auto first = std::make_shared<const Sim::FaceAlarm>(
+        Detection(kCameraA, 0, Halvik::kHalvikPictureFace, 3));
+    for (int group = 1; group <= groups; ++group) {
+        Sim::FaceAlarm alarm = *first;
+        alarm.Detect()->groupId = group;
+        f.Send(std::move(alarm));
+    }
+    f.Settle();
+    QCOMPARE(f.intake->OpenGroupCount(), CFaceDetectDataManager::kMaxOpenGroups);
+    QCOMPARE(filesUnder(f.faceDir).size(), groups);
+    // The newest groups are kept and go on counting.
+    for (int i = 0; i < 3; ++i) {
+        Sim::FaceAlarm alarm = *first;
+        alarm.Detect()->groupId = groups;
+        f.Send(std::move(alarm));
+    }
+    f.Settle();
+    QCOMPARE(f.receiver.snapshots.size(), 3);
+    QCOMPARE(f.intake->OpenGroupCount(), CFaceDetectDataManager::kMaxOpenGroups - 1);
+}
+
+void tst_CFaceDetectDataManager::scenesOfBothTypesFromSeveralThreads()
+{
+    // Two platform threads: detection groups of device 1002 and recognitions of device 1001 with
+    // scene pictures, at the same time. A detection scene is the whole buffer, a recognition
+    // scene its slice.
+    m_fixture.reset();
+    m_fixture = std::make_unique<Fixture>(*m_env, m_root->path(), 2);
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    const int rounds = 40;
+    for (int i = 0; i < rounds; ++i) {
+        f.Send(Detection(kCameraC, i + 1, Halvik::kHalvikPictureScene, 1));
+        f.Send(Detection(kCameraC, i + 1, Halvik::kHalvikPictureFace, 1));
+        f.Send(Recognition());
+    }
+    f.Settle();
+    QCOMPARE(f.receiver.snapshots.size(), rounds);
+    QCOMPARE(f.receiver.matches.size(), 3 * rounds);
+    int scenes = 0;
+    for (const QString& file : filesUnder(f.faceDir)) {
+        if (QFileInfo(file).fileName().startsWith("GlobalPic")) {
+            QCOMPARE(readFile(file), m_scene);
+            ++scenes;
+        }
+    }
+    QCOMPARE(scenes, 2 * rounds);
+}
+
+void tst_CFaceDetectDataManager::withoutAlarmInterfaceNothingArrives_data()
+{
+    QTest::addColumn<bool>("refuse");
+    QTest::newRow("registration refused") << true;
+    QTest::newRow("no alarm interface") << false;
+}
+
+void tst_CFaceDetectDataManager::withoutAlarmInterfaceNothingArrives()
+{
+    QFETCH(bool, refuse);
+    Fixture& f = *m_fixture;
+    if (refuse)
+        f.Alarm()->SetRefuseRegistration(true);
+    else
+        f.site->HalvikSdk()->SetFuncInterfaceOffered(Halvik::HalvikFuncAlarm, false);
+    QCOMPARE(f.Start(), -1);
+    QCOMPARE(f.Alarm()->CallbackCount(), 0);
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Settle();
+    QCOMPARE(filesUnder(f.faceDir).size(), 0);
+    QVERIFY(f.receiver.snapshots.isEmpty());
+    QCOMPARE(f.Alarm()->DeliveredCount(), 2);
+}
+
+void tst_CFaceDetectDataManager::failedInsertIsLogged()
+{
+    Fixture& f = *m_fixture;
+    f.db.CloseAll();
+    QCOMPARE(f.Start(), 0);
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Send(Recognition());
+    f.Settle();
+    // Still delivered; every lost row is in the log.
+    QCOMPARE(f.receiver.snapshots.size(), 1);
+    QCOMPARE(f.receiver.matches.size(), 3);
+    int events = 0;
+    int candidates = 0;
+    for (const QString& line : LogLines()) {
+        events += line.contains(QRegularExpression("^the event \\d+ of device 1001 was not stored"));
+        candidates += line.contains(QRegularExpression("^the candidate row of event \\d+ was not stored"));
+    }
+    QCOMPARE(events, 2);
+    QCOMPARE(candidates, 3);
+}
+
+void tst_CFaceDetectDataManager::destructionUnregisters()
+{
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    QCOMPARE(f.Alarm()->CallbackCount(), 1);
+    // An alarm is still queued while the intake goes.
+    f.Alarm()->SetDelay(50);
+    f.Send(Recognition());
+    f.intake.reset();
+    QCOMPARE(f.Alarm()->CallbackCount(), 0);
+    f.Alarm()->SetDelay(0);
+    f.Send(Recognition());
+    f.Settle();
+}
+
+void tst_CFaceDetectDataManager::freeDiskSpace()
+{
+    QVERIFY(CFaceDetectDataManager::GetFreeDiskSpaceMB(m_root->path()) > 0);
+    QCOMPARE(CFaceDetectDataManager::GetFreeDiskSpaceMB("/no/such/folder/here"), quint64(0));
+}
+
+QTEST_MAIN(tst_CFaceDetectDataManager)
+#include "tst_CFaceDetectDataManager.moc"
