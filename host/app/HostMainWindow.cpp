@@ -1,5 +1,7 @@
 #include "HostMainWindow.h"
 
+#include <ZtGUI/ZtMessageNotify.h>
+
 #include <QDateTime>
 #include <QDockWidget>
 #include <QListWidget>
@@ -17,6 +19,9 @@ HostMainWindow::HostMainWindow(QWidget* parent) : QMainWindow(parent)
     dock->setWidget(m_notifications);
     dock->setMinimumWidth(240);
     addDockWidget(Qt::RightDockWidgetArea, dock);
+    connect(ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance(),
+            &ZtGUI::ZtMessageNotify::SignalNotificationAdded, this,
+            &HostMainWindow::OnNotificationAdded);
 }
 
 void HostMainWindow::EmbedFrame(QWidget* frame)
@@ -29,4 +34,21 @@ void HostMainWindow::AddNotification(const QString& text)
     m_notifications->addItem(
         QStringLiteral("%1  %2").arg(QTime::currentTime().toString("HH:mm:ss"), text));
     m_notifications->scrollToBottom();
+}
+
+void HostMainWindow::OnNotificationAdded(int kind, const QString& title, const QString& text,
+                                         const QString& file)
+{
+    switch (kind) {
+    case ZtGUI::ZtMessageNotify::PictureNotification:
+    case ZtGUI::ZtMessageNotify::RecordNotification:
+        AddNotification(QStringLiteral("%1: %2").arg(title, file));
+        break;
+    case ZtGUI::ZtMessageNotify::FileNotification:
+        AddNotification(QStringLiteral("%1 (%2)").arg(text, file));
+        break;
+    default:
+        AddNotification(text);
+        break;
+    }
 }

@@ -16,5 +16,9 @@ public:
     void AddNotification(const QString& text);
 
 private:
+    /// What a module told the host's notification area (ZtGUI::ZtMessageNotify).
+    void OnNotificationAdded(int kind, const QString& title, const QString& text,
+                             const QString& file);
+
     QListWidget* m_notifications = nullptr;
 };
