@@ -1,0 +1,100 @@
+#include "DetailDialogPictures.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPalette>
+#include <QWidget>
+
+namespace Orlenta {
+namespace DetailDialogPictures {
+namespace {
+
+const char kPlayBarPicture[] = "./Skin/DustyBlue/Orlenta/Orlenta/playbar.png";
+constexpr int kPlayBarIcon = 49;
+const QPoint kPlayBarIconPos(25, 13);
+
+} // namespace
+
+QString DefaultScenePicturePath()
+{
+    return QStringLiteral("./Skin/DustyBlue/Orlenta/Orlenta/default_globalpic.png");
+}
+
+QPixmap LoadScenePicture(const std::string& utf8Path)
+{
+    if (utf8Path.empty())
+        return QPixmap(DefaultScenePicturePath());
+    return QPixmap(QString::fromStdString(utf8Path));
+}
+
+QPixmap Scaled(const QPixmap& picture, int w, int h)
+{
+    if (picture.isNull())
+        return picture;
+    return picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage ComposeRecordThumbnail(const QPixmap& thumbnail, bool paused)
+{
+    const QPixmap playBar(QString::fromLatin1(kPlayBarPicture));
+    const QPixmap icon = playBar.copy(0, paused ? kPlayBarIcon : 0, kPlayBarIcon, kPlayBarIcon);
+    QImage image(thumbnail.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.drawPixmap(0, 0, thumbnail);
+    painter.setCompositionMode(QPainter::CompositionMode_Overlay);
+    painter.drawPixmap(kPlayBarIconPos, icon);
+    painter.end();
+    return image;
+}
+
+QString SelectedThumbnailStyle()
+{
+    return QStringLiteral("border-width:1px;border-style:solid;border-color:rgb(64,196,255)");
+}
+
+QString UnselectedThumbnailStyle()
+{
+    return QStringLiteral("border-width:1px;border-style:solid;border-color:rgb(0,0,0)");
+}
+
+void HighlightThumbnail(QLabel* selected, QLabel* other)
+{
+    if (!selected || !other)
+        return;
+    selected->setFrameShape(QFrame::Box);
+    other->setFrameShape(QFrame::Box);
+    selected->setStyleSheet(SelectedThumbnailStyle());
+    other->setStyleSheet(UnselectedThumbnailStyle());
+}
+
+QString CameraId(int64_t deviceId, int channel)
+{
+    return QStringLiteral("%1$1$0$%2").arg(qint64(deviceId)).arg(channel);
+}
+
+QDateTime EventTime(const std::string& detectTime)
+{
+    return QDateTime::fromString(QString::fromStdString(detectTime),
+                                 QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+void FillNoRecordBackground(QWidget* player, const QString& skin)
+{
+    if (!player)
+        return;
+    const QPixmap background =
+        Scaled(QPixmap(QStringLiteral("./Skin/%1/Orlenta/Orlenta/default_globalpic.png").arg(skin)),
+               player->width(), player->height());
+    QPalette palette = player->palette();
+    palette.setBrush(QPalette::All, player->backgroundRole(), QBrush(background));
+    player->setPalette(palette);
+    player->setAutoFillBackground(true);
+}
+
+} // namespace DetailDialogPictures
+} // namespace Orlenta

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QWidget;
+
+namespace Orlenta {
+
+/// Pictures, frames and playback requests shared by the capture-detail and candidate-detail
+/// dialogs.
+namespace DetailDialogPictures {
+
+/// Size of the record and scene thumbnails, and of the scene picture page.
+constexpr int kThumbnailWidth = 100;
+constexpr int kThumbnailHeight = 75;
+constexpr int kScenePageWidth = 482;
+constexpr int kScenePageHeight = 362;
+
+/// The default scene picture of the DustyBlue skin.
+QString DefaultScenePicturePath();
+/// The scene picture at a UTF-8 path, or the default scene picture when the path is empty.
+QPixmap LoadScenePicture(const std::string& utf8Path);
+/// A picture scaled to w x h, aspect ratio ignored, smooth.
+QPixmap Scaled(const QPixmap& picture, int w, int h);
+
+/// The thumbnail with the playing icon (or the paused icon) of the play-bar picture drawn over
+/// it at (25, 13) in the overlay mode: a premultiplied ARGB32 image of the thumbnail's size.
+QImage ComposeRecordThumbnail(const QPixmap& thumbnail, bool paused);
+
+/// Box frames on both thumbnails: the selected one framed blue, the other black.
+void HighlightThumbnail(QLabel* selected, QLabel* other);
+/// The frame styles of a selected and of an unselected thumbnail.
+QString SelectedThumbnailStyle();
+QString UnselectedThumbnailStyle();
+
+/// The camera id of a device channel as the record player takes it: "<device>$1$0$<channel>".
+QString CameraId(int64_t deviceId, int channel);
+/// The event's time ("yyyy-MM-dd hh:mm:ss"); invalid when the text does not parse.
+QDateTime EventTime(const std::string& detectTime);
+/// Seconds of recording shown before and after the event.
+constexpr int kPlaybackMarginSeconds = 10;
+
+/// The no-record look of a player: the skin's default scene picture scaled to the player's size
+/// as its background.
+void FillNoRecordBackground(QWidget* player, const QString& skin);
+
+} // namespace DetailDialogPictures
+} // namespace Orlenta
