@@ -4,6 +4,8 @@
 #include <Sim/SimRenderSurface.h>
 #include <Sim/SiteDescription.h>
 
+#include "TestEnvironment.h"
+
 #include <QImage>
 #include <QMutex>
 #include <QtTest>
@@ -292,6 +294,7 @@ void tst_SimMediaServices::renderDrawsIntoItsWindowAndFollowsIt()
     QTRY_VERIFY_WITH_TIMEOUT(render.FramesShown(port) > frames + 3, kWait);
     const QImage image = window->grab().toImage();
     QCOMPARE(image.size(), QSize(480, 360));
+    image.save(TestSupport::OutputDir() + "/sim-render-port.png");
     // The picture covers the whole window, the corner far from the texts too.
     const QRect corner(360, 200, 100, 100);
     QVERIFY(countColor(image, Sim::SimRenderSurface::BackgroundColor(), corner) +

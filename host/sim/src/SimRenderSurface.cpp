@@ -65,14 +65,14 @@ void SimRenderSurface::paintEvent(QPaintEvent*)
     painter.fillRect(QRect(x, 0, bandWidth, area.height()), QColor(40, 70, 100));
 
     QFont font = painter.font();
-    font.setPixelSize(std::max(8, area.height() / 14));
+    font.setPixelSize(std::max(8, area.height() / 18));
     painter.setFont(font);
     painter.setPen(QColor(230, 230, 230));
     const int margin = std::max(2, area.height() / 40);
     const QRect text = area.adjusted(margin, margin, -margin, -margin);
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(std::floor(m_time * 1000)));
     painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, m_cameraName);
-    painter.drawText(text, Qt::AlignRight | Qt::AlignTop, when.toString("yyyy-MM-dd hh:mm:ss"));
+    painter.drawText(text, Qt::AlignRight | Qt::AlignBottom, when.toString("yyyy-MM-dd hh:mm:ss"));
     painter.drawText(text, Qt::AlignLeft | Qt::AlignBottom,
                      QStringLiteral("frame %1%2").arg(m_frames).arg(m_paused ? "  II" : ""));
 }
