@@ -1,6 +1,7 @@
 #include "QFaceDevRecordPlayer.h"
 #include "QPlaybackPlayerControl.h"
 #include "ResourceManagerList.h"
+#include "TestEnvironment.h"
 
 #include <Sim/SimSite.h>
 #include <ZtGUI/ZtMessageNotify.h>
@@ -242,6 +243,7 @@ void tst_QFaceDevRecordPlayer::pausesAtRangeEnd()
     QVERIFY(f.render()->GetPlayPosition(f.player->Port()) >= f.now - 58);
     // The session goes on to range end + 10; the player stops at the range end.
     QVERIFY(f.player->ProgressBar()->Value() > 0.4f);
+    f.host.grab().save(TestSupport::OutputDir() + "/record-player-at-range-end.png");
     // Neither the surface nor PlayPause resume a finished range.
     f.player->PlayPause(false);
     QVERIFY(f.player->IsPaused());
