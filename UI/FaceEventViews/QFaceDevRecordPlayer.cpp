@@ -118,14 +118,13 @@ int QFaceDevRecordPlayer::PlaybackRecord(const QString& cameraId, const QDateTim
         return -1;
 
     const std::string sessionText =
-        (cameraId + QStringLiteral("#%1#%2").arg(qlonglong(deviceId)).arg(channelNo))
-            .toStdString();
+        (cameraId + QStringLiteral("#%1#%2").arg(qlonglong(deviceId)).arg(channelNo)).toStdString();
     const int64_t rangeBegin = begin.toSecsSinceEpoch();
     const int64_t rangeEnd = end.toSecsSinceEpoch();
     const int session = m_pPlaybackService->OpenPlaybackByTime(
         sessionText, uint32_t(rangeBegin), uint32_t(rangeEnd + kExtraSeconds),
-        m_pRenderService->GetPlaybackRenderId(), m_pRenderService, ListenerUser(),
-        kPlayModeRecord, nullptr, 0, 0);
+        m_pRenderService->GetPlaybackRenderId(), m_pRenderService, ListenerUser(), kPlayModeRecord,
+        nullptr, 0, 0);
     if (session < 0) {
         static const QString notFound = tr("Record is not found.");
         ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->AddTextNotification(notFound);

@@ -164,8 +164,8 @@ void tst_QFaceDevRecordPlayer::playbackRecord_data()
     QTest::addColumn<QString>("sessionText");
 
     QTest::newRow("four parts") << camera(kGateDevice, 3) << 20 << 0 << "1001$1$0$3#1001#3";
-    QTest::newRow("64-bit device id") << camera(kBigDevice, 1) << 20 << 0
-                                      << "3000000001$1$0$1#3000000001#1";
+    QTest::newRow("64-bit device id")
+        << camera(kBigDevice, 1) << 20 << 0 << "3000000001$1$0$1#3000000001#1";
     QTest::newRow("three parts") << "1001$1$0" << 20 << -1 << "";
     QTest::newRow("five parts") << "1001$1$0$3$9" << 20 << -1 << "";
     QTest::newRow("device not a number") << "x$1$0$3" << 20 << -1 << "";
@@ -429,9 +429,9 @@ void tst_QFaceDevRecordPlayer::barDragPausesAndSeeksOnRelease()
     QSignalSpy pauses(f.player, &QFaceDevRecordPlayer::SignalPlayPause);
 
     auto send = [bar](QEvent::Type type, int x, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, QPointF(x, 5), type == QEvent::MouseMove ? Qt::NoButton
-                                                                        : Qt::LeftButton,
-                          buttons, Qt::NoModifier);
+        QMouseEvent event(type, QPointF(x, 5),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                          Qt::NoModifier);
         QApplication::sendEvent(bar, &event);
     };
     send(QEvent::MouseButtonPress, 241, Qt::LeftButton);

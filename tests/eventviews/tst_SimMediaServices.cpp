@@ -181,7 +181,7 @@ void tst_SimMediaServices::recordingIndex()
     index.Add(7, 1, 100, 200, false);
     index.Add(7, 1, 300, 400, false);
     index.Add(7, -1, 500, 0, true);
-    index.Add(8, 1, 0, 5000, false); // another device
+    index.Add(8, 1, 0, 5000, false);  // another device
     index.Add(7, 1, 600, 550, false); // ends before it begins: ignored
     const double now = 1000;
 
@@ -271,9 +271,9 @@ void tst_SimMediaServices::renderDrawsIntoItsWindowAndFollowsIt()
     QCOMPARE(surface->geometry(), window->rect());
     QVERIFY(surface->testAttribute(Qt::WA_TransparentForMouseEvents));
 
-    const int session = playback.OpenPlaybackByTime("1001$1$0$2", uint32_t(now - 100),
-                                                    uint32_t(now - 60), render.GetPlaybackRenderId(),
-                                                    &render, nullptr, 1, nullptr, 0, 0);
+    const int session = playback.OpenPlaybackByTime(
+        "1001$1$0$2", uint32_t(now - 100), uint32_t(now - 60), render.GetPlaybackRenderId(),
+        &render, nullptr, 1, nullptr, 0, 0);
     QVERIFY(session >= 0);
     QCOMPARE(render.BindSession(port, session), 0);
     QCOMPARE(render.GetPlayPosition(port), now - 100);
@@ -396,9 +396,9 @@ void tst_SimMediaServices::playbackSendsDataAndReportsTheEndOfARecording()
     QCOMPARE(playback.AddListener(&log, 0), 0);
     QCOMPARE(playback.AddListener(&log, 0), -1);
     int user = 0;
-    const int session = playback.OpenPlaybackByTime("1001$1$0$2", uint32_t(now - 200),
-                                                    uint32_t(now - 180), render.GetPlaybackRenderId(),
-                                                    &render, &user, 1, nullptr, 0, 0);
+    const int session =
+        playback.OpenPlaybackByTime("1001$1$0$2", uint32_t(now - 200), uint32_t(now - 180),
+                                    render.GetPlaybackRenderId(), &render, &user, 1, nullptr, 0, 0);
     QVERIFY(session >= 0);
     // One second goes at once.
     QVERIFY(playback.SessionDataTime(session) >= now - 199);
@@ -444,9 +444,9 @@ void tst_SimMediaServices::renderReportsSizeAndDataOver()
     window.show();
     int port = 0;
     QCOMPARE(render.GetFreePort(1, window.winId(), &port), 0);
-    const int session = playback.OpenPlaybackByTime("1001$1$0$2", uint32_t(now - 100),
-                                                    uint32_t(now - 98), render.GetPlaybackRenderId(),
-                                                    &render, nullptr, 1, nullptr, 0, 0);
+    const int session = playback.OpenPlaybackByTime(
+        "1001$1$0$2", uint32_t(now - 100), uint32_t(now - 98), render.GetPlaybackRenderId(),
+        &render, nullptr, 1, nullptr, 0, 0);
     QCOMPARE(render.BindSession(port, session), 0);
 
     QTRY_COMPARE_WITH_TIMEOUT(log.take(Pelm::RenderCodeDataOver).size(), 1, kWait);

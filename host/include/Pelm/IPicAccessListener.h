@@ -30,7 +30,8 @@ class IPicAccessListener
 public:
     virtual ~IPicAccessListener() = default;
     virtual int OnCaptureResult(const PicCaptureInfo_t* info) = 0;
-    virtual int OnMultiCaptureResult(int index, int result, std::vector<PicCaptureInfo_t> pictures) = 0;
+    virtual int OnMultiCaptureResult(int index, int result,
+                                     std::vector<PicCaptureInfo_t> pictures) = 0;
     /// A capture request ended without a picture; code says why.
     virtual int OnCaptureFailed(int code, void* user) = 0;
 };

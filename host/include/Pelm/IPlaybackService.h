@@ -8,7 +8,8 @@ namespace Pelm {
 class IRenderService;
 
 /// Codes of IPlaybackListener::OnPlaybackOpened and IPlaybackListener::OnPlaybackStatus.
-enum PlaybackCode {
+enum PlaybackCode
+{
     PlaybackOk = 0,
     /// The device has no recording at the reported time.
     PlaybackNoRecord = 1,
@@ -24,7 +25,8 @@ class IPlaybackListener
 public:
     virtual ~IPlaybackListener() = default;
     /// The device has answered the open request of session: code 0 when data follows.
-    virtual int OnPlaybackOpened(int code, int session, uint32_t begin, uint32_t end, void* user) = 0;
+    virtual int OnPlaybackOpened(int code, int session, uint32_t begin, uint32_t end,
+                                 void* user) = 0;
     /// Data of session has been sent up to time (seconds since 1970-01-01 UTC).
     virtual int OnPlaybackProgress(int session, uint32_t time, void* user) = 0;
     /// session is closed; no report about it follows.
@@ -46,8 +48,8 @@ public:
     /// optionA and optionB are reserved (null, 0, 0). Answers the session, at least 0; negative
     /// when the device has no recording in that range or the camera is unknown.
     virtual int OpenPlaybackByTime(const std::string& cameraId, uint32_t begin, uint32_t end,
-                                   void* renderId, IRenderService* render, void* user,
-                                   int playMode, void* context, int optionA, int optionB) = 0;
+                                   void* renderId, IRenderService* render, void* user, int playMode,
+                                   void* context, int optionA, int optionB) = 0;
     /// The device holds the session's data back.
     virtual int PausePlayback(int session) = 0;
     /// Data flows again at speed times the normal rate.

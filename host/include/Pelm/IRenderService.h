@@ -21,7 +21,7 @@ struct RenderMessage
         {
             uint8_t paused; ///< non-zero: hold the session's data back
             uint8_t reserved[3];
-        } control;           ///< RenderCodeFlowControl
+        } control;            ///< RenderCodeFlowControl
         int32_t dataOverFlag; ///< RenderCodeDataOver: 1 when every frame of the port was shown
         int32_t width;        ///< RenderCodePictureSize
     };
@@ -37,11 +37,13 @@ static_assert(offsetof(RenderMessage, width) == 28, "RenderMessage layout");
 static_assert(offsetof(RenderMessage, height) == 32, "RenderMessage layout");
 static_assert(sizeof(RenderMessage) == 36, "RenderMessage layout");
 
-enum RenderMessageCategory {
+enum RenderMessageCategory
+{
     RenderMessageCategoryPort = 2,
 };
 
-enum RenderMessageCode {
+enum RenderMessageCode
+{
     RenderCodeFlowControl = 3,
     RenderCodeDataOver = 4,
     RenderCodePictureSize = 10,

@@ -16,12 +16,14 @@ class ZtCustomDialog : public ZtDialog
 {
     Q_OBJECT
 public:
-    enum StandardButton {
+    enum StandardButton
+    {
         NoButton = 0,
         Ok = 0x400,
         Cancel = 0x400000,
     };
-    enum DialogFlag {
+    enum DialogFlag
+    {
         /// The title bar carries a close control (it rejects the dialog).
         CloseButtonHint = 0x1,
     };

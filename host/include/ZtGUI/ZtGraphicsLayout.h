@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QGraphicsView>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QGraphicsView>
 #include <QRectF>
 
 class QGraphicsItem;

@@ -18,7 +18,8 @@ class ZtMessageNotify : public QObject
 {
     Q_OBJECT
 public:
-    enum NotificationKind {
+    enum NotificationKind
+    {
         TextNotification = 1,
         PictureNotification = 2,
         RecordNotification = 3,

@@ -4,8 +4,7 @@ namespace ZtGUI {
 
 /// The kit's single instance of T, made on first use. Make the first call on the GUI thread: the
 /// instance belongs to the thread that made it.
-template <typename T>
-class ZtSingleton
+template <typename T> class ZtSingleton
 {
 public:
     static T* Instance();
@@ -13,8 +12,7 @@ public:
     ZtSingleton() = delete;
 };
 
-template <typename T>
-T* ZtSingleton<T>::Instance()
+template <typename T> T* ZtSingleton<T>::Instance()
 {
     static T instance;
     return &instance;

@@ -35,8 +35,7 @@ bool parseCamera(const std::string& text, qint64* deviceId, int* channel)
 
 } // namespace
 
-SimPlaybackService::SimPlaybackService(const SiteDescription& site, qint64 siteStart)
-    : m_site(site)
+SimPlaybackService::SimPlaybackService(const SiteDescription& site, qint64 siteStart) : m_site(site)
 {
     for (const SiteRecording& recording : site.recordings) {
         m_recordings.Add(recording.deviceId, recording.channel, recording.begin.Resolve(siteStart),
@@ -68,9 +67,8 @@ int SimPlaybackService::OpenPlaybackByTime(const std::string& cameraId, uint32_t
     int channel = 0;
     double first = 0;
     const double now = wallNow();
-    if (!sink || static_cast<void*>(sink) != renderId || playMode != kPlayByTime ||
-        begin >= end || !parseCamera(cameraId, &deviceId, &channel) ||
-        cameraName(deviceId, channel).isEmpty() ||
+    if (!sink || static_cast<void*>(sink) != renderId || playMode != kPlayByTime || begin >= end ||
+        !parseCamera(cameraId, &deviceId, &channel) || cameraName(deviceId, channel).isEmpty() ||
         !m_recordings.FirstRecorded(deviceId, channel, begin, end, now, &first))
         return -1;
 
@@ -148,8 +146,8 @@ int SimPlaybackService::ClosePlayback(int session)
 int SimPlaybackService::AddListener(Pelm::IPlaybackListener* listener, int)
 {
     std::lock_guard<std::recursive_mutex> lock(m_listenerMutex);
-    if (!listener || std::find(m_listeners.begin(), m_listeners.end(), listener) !=
-                         m_listeners.end())
+    if (!listener ||
+        std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end())
         return -1;
     m_listeners.push_back(listener);
     return 0;
@@ -305,8 +303,8 @@ void SimPlaybackService::tick()
         Session& s = entry.second;
         if (s.paused)
             continue;
-        advance(entry.first, &s, std::chrono::duration<double>(now - s.advancedAt).count() * s.speed,
-                wall);
+        advance(entry.first, &s,
+                std::chrono::duration<double>(now - s.advancedAt).count() * s.speed, wall);
     }
 }
 

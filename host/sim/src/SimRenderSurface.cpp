@@ -17,8 +17,7 @@ SimRenderSurface::SimRenderSurface(QWidget* window) : QWidget(window), m_window(
     show();
 }
 
-void SimRenderSurface::ShowFrame(const QString& cameraName, double time, qint64 frames,
-                                 bool paused)
+void SimRenderSurface::ShowFrame(const QString& cameraName, double time, qint64 frames, bool paused)
 {
     m_active = true;
     m_cameraName = cameraName;

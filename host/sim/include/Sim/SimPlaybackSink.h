@@ -11,8 +11,8 @@ class SimPlaybackSink
 public:
     /// Data of session from first up to dataEnd (seconds since 1970-01-01 UTC) has arrived;
     /// ended: no more data follows.
-    virtual void OnSessionData(int session, const QString& cameraName, double first,
-                               double dataEnd, bool ended) = 0;
+    virtual void OnSessionData(int session, const QString& cameraName, double first, double dataEnd,
+                               bool ended) = 0;
     /// The session is closed; its data is gone.
     virtual void OnSessionClosed(int session) = 0;
 
