@@ -1,5 +1,6 @@
 #include "CFaceDetectPicScene.h"
 
+#include "FaceDetailDialogs.h"
 #include "FaceDetailRequest.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -11,6 +12,11 @@ namespace Orlenta {
 CFaceDetectPicScene::CFaceDetectPicScene(ResourceManagerList* resources, QObject* parent)
     : QGraphicsScene(parent), m_resources(resources)
 {
+    // A press on a card opens its detail dialog (modal, while the press is handled).
+    connect(this, &CFaceDetectPicScene::sgnCaptureDetailRequested, this,
+            &FaceDetailDialogs::OpenCaptureDetail);
+    connect(this, &CFaceDetectPicScene::sgnCandidateDetailRequested, this,
+            &FaceDetailDialogs::OpenCandidateDetail);
 }
 
 void CFaceDetectPicScene::mousePressEvent(QGraphicsSceneMouseEvent* event)

@@ -300,6 +300,9 @@ void tst_FacePicList::pressOpensDetail()
     auto* recog = new CFaceRecogPicItem(recogInfo("300"));
     layout.AppendItem(recog);
 
+    // Record the requests in place of opening the modal dialogs.
+    disconnect(scene, &CFaceDetectPicScene::sgnCaptureDetailRequested, nullptr, nullptr);
+    disconnect(scene, &CFaceDetectPicScene::sgnCandidateDetailRequested, nullptr, nullptr);
     PressedDetail pressed;
     connect(scene, &CFaceDetectPicScene::sgnCaptureDetailRequested,
             [&pressed](ResourceManagerList* list, const std::string& eventId,
