@@ -54,7 +54,9 @@ void PlatformThread::Run()
         }
         const auto first = m_tasks.begin();
         if (first->first.first > Clock::now()) {
-            m_wake.wait_until(lock, first->first.first);
+            // A copy: Clear() may erase the entry while this thread waits.
+            const auto due = first->first.first;
+            m_wake.wait_until(lock, due);
             continue;
         }
         Task task = std::move(first->second);
