@@ -84,6 +84,8 @@ CCandidateDetailDlg::CCandidateDetailDlg(ResourceManagerList* resources, std::st
 
 CCandidateDetailDlg::~CCandidateDetailDlg()
 {
+    // The player goes with the base class; it must not reach this part of the dialog then.
+    disconnect(m_form->wndPlayback, nullptr, this, nullptr);
     delete m_form;
 }
 

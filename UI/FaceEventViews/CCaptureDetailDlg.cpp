@@ -61,6 +61,8 @@ CCaptureDetailDlg::CCaptureDetailDlg(ResourceManagerList* resources, std::string
 
 CCaptureDetailDlg::~CCaptureDetailDlg()
 {
+    // The player goes with the base class; it must not reach this part of the dialog then.
+    disconnect(m_form->wndPlayback, nullptr, this, nullptr);
     delete m_form;
 }
 
