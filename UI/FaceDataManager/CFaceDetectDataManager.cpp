@@ -128,36 +128,6 @@ bool registerResource(const QString& path)
     return answer == 0;
 }
 
-// Writes a new file; never replaces one. A file that could not be written whole is removed.
-bool writeNewFile(const QString& path, const char* data, qint64 size)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        ZTL_LOG(ztl::DLogError, "cannot create %s: %s", qUtf8Printable(path),
-                qUtf8Printable(file.errorString()));
-        return false;
-    }
-    if (file.write(data, size) != size || !file.flush()) {
-        ZTL_LOG(ztl::DLogError, "cannot write %s: %s", qUtf8Printable(path),
-                qUtf8Printable(file.errorString()));
-        file.close();
-        file.remove();
-        return false;
-    }
-    return true;
-}
-
-// Writes the picture that lies at picture in the buffer; logs one that does not lie inside.
-bool writeSlice(const QString& path, const char* buffer, int size,
-                const Halvik::HalvikFacePicInfo& picture)
-{
-    if (!liesInside(picture, size)) {
-        ZTL_LOG(ztl::DLogError, "%s", kOutsideBuffer);
-        return false;
-    }
-    return writeNewFile(path, buffer + picture.dwOffSet, picture.dwFileLenth);
-}
-
 } // namespace
 
 CFaceDetectDataManager::CFaceDetectDataManager() : QObject(nullptr)
@@ -233,17 +203,17 @@ bool CFaceDetectDataManager::AcceptAlarm(const char* cameraId, const char* buffe
 {
     if (!cameraId)
         return false;
-    const QString id = QString::fromLatin1(cameraId);
-    const QStringList parts = id.split(QLatin1Char('$'), Qt::KeepEmptyParts);
+    const QByteArray id = QByteArray::fromRawData(cameraId, int(std::strlen(cameraId)));
+    const QList<QByteArray> parts = id.split('$');
     if (parts.size() < 4)
         return false;
     *deviceId = parts.at(0).toLongLong();
     *channelPart = parts.at(3).toInt();
-    if (!m_cameraList.contains(id) || !buffer || size < 0 || !block)
+    if (!m_cameraList.contains(QLatin1String(id)) || !buffer || size < 0 || !block)
         return false;
     const QString facePath = CSystemCfgManager::Instance()->GetFacePath();
     *folder = SafeChildPath(facePath, GetDeviceName(*deviceId));
-    if (folder->isEmpty() || !QDir().mkpath(*folder)) {
+    if (folder->isEmpty() || (!QFileInfo(*folder).isDir() && !QDir().mkpath(*folder))) {
         ZTL_LOG(ztl::DLogError, "cannot make the event folder under %s",
                 qUtf8Printable(facePath));
         return false;
@@ -376,6 +346,9 @@ QString CFaceDetectDataManager::SaveCandidatePic(int64_t deviceId, const std::st
     const std::string eventTime = timeText(info->time);
     const QString stem = folder + QLatin1Char('/') + timeStem("Candidate", info->time);
     QString lastPicture;
+    // The signals go after the rows, together: the main thread is woken once per event.
+    std::vector<RecogInfo_e> stored;
+    bool refused = false;
     for (int i = 1; i <= candidates; ++i) {
         const Halvik::HalvikFaceCandidateInfo& entry = info->candidates[i - 1];
         CandidateRecord row;
@@ -408,14 +381,20 @@ QString CFaceDetectDataManager::SaveCandidatePic(int64_t deviceId, const std::st
             const Halvik::HalvikFacePicInfo& picture = entry.pictures[j - 1];
             if (picture.dwFileLenth == 0)
                 continue;
-            const QString path = FreeFileName(
+            const bool inside = liesInside(picture, size);
+            QString path;
+            const WriteResult result = WritePicture(
                 stem + QStringLiteral("%1-%2-%3-").arg(info->pictureNumber).arg(i).arg(j),
-                ztl::GetTickCount());
-            if (!registerResource(path))
-                return lastPicture;
-            if (writeSlice(path, buffer, size, picture))
+                inside ? buffer + picture.dwOffSet : nullptr, picture.dwFileLenth, inside, &path);
+            if (result == WriteResult::Refused) {
+                refused = true;
+                break;
+            }
+            if (result == WriteResult::Written)
                 candidatePath = path;
         }
+        if (refused)
+            break;
         row.CANDIDATE_PICPATH = ToLocal8Bit(candidatePath).toStdString();
         if (!candidatePath.isEmpty())
             lastPicture = candidatePath;
@@ -434,8 +413,10 @@ QString CFaceDetectDataManager::SaveCandidatePic(int64_t deviceId, const std::st
             m_pDataBase->InsertCandidate(&row, CFaceDataBaseManager::CurrentDeleteTime()) != 0)
             ZTL_LOG(ztl::DLogError, "the candidate row of event %s was not stored",
                     eventId.c_str());
-        emit sgnTranRecogPics(*match);
+        stored.push_back(*match);
     }
+    for (const RecogInfo_e& done : stored)
+        emit sgnTranRecogPics(done);
     return lastPicture;
 }
 
@@ -443,11 +424,11 @@ QString CFaceDetectDataManager::SavePersonDetectPic(const QString& folder, const
                                                     int size,
                                                     const Halvik::HalvikFaceDetectInfo* info)
 {
-    const QString path = FreeFileName(folder + QLatin1Char('/') +
-                                          timeStem("PersonDetect", info->time) +
-                                          QStringLiteral("%1-").arg(info->pictureNumber),
-                                      ztl::GetTickCount());
-    if (size <= 0 || !registerResource(path) || !writeNewFile(path, buffer, size))
+    QString path;
+    if (size <= 0 ||
+        WritePicture(folder + QLatin1Char('/') + timeStem("PersonDetect", info->time) +
+                         QStringLiteral("%1-").arg(info->pictureNumber),
+                     buffer, size, true, &path) != WriteResult::Written)
         return QString();
     return path;
 }
@@ -457,11 +438,13 @@ QString CFaceDetectDataManager::SavePersonFacePic(const QString& folder, const c
 {
     if (info->facePicture.dwFileLenth == 0 || !buffer)
         return QString();
-    const QString path = FreeFileName(folder + QLatin1Char('/') +
-                                          timeStem("PersonFace", info->time) +
-                                          QStringLiteral("%1-").arg(info->pictureNumber),
-                                      ztl::GetTickCount());
-    if (!registerResource(path) || !writeSlice(path, buffer, size, info->facePicture))
+    const Halvik::HalvikFacePicInfo& face = info->facePicture;
+    const bool inside = liesInside(face, size);
+    QString path;
+    if (WritePicture(folder + QLatin1Char('/') + timeStem("PersonFace", info->time) +
+                         QStringLiteral("%1-").arg(info->pictureNumber),
+                     inside ? buffer + face.dwOffSet : nullptr, face.dwFileLenth, inside,
+                     &path) != WriteResult::Written)
         return QString();
     return path;
 }
@@ -470,31 +453,60 @@ QString CFaceDetectDataManager::SaveGlobalPic(const QString& folder,
                                               const Halvik::HalvikFacePicInfo* scene,
                                               const char* buffer, int size, int alarmType)
 {
-    const QString path =
-        FreeFileName(folder + QStringLiteral("/GlobalPic"), ztl::GetTickCount());
-    if (!registerResource(path))
+    const char* data = nullptr;
+    qint64 length = 0;
+    bool inside = true;
+    if (alarmType == Halvik::kHalvikAlarmFaceRecog && scene) {
+        inside = liesInside(*scene, size);
+        data = inside ? buffer + scene->dwOffSet : nullptr;
+        length = scene->dwFileLenth;
+    } else if (alarmType == Halvik::kHalvikAlarmFaceDetect) {
+        data = buffer;
+        length = size;
+    }
+    QString path;
+    if (length <= 0 || WritePicture(folder + QStringLiteral("/GlobalPic"), data, length, inside,
+                                    &path) != WriteResult::Written)
         return QString();
-    bool written = false;
-    if (alarmType == Halvik::kHalvikAlarmFaceRecog && scene)
-        written = writeSlice(path, buffer, size, *scene);
-    else if (alarmType == Halvik::kHalvikAlarmFaceDetect && size > 0)
-        written = writeNewFile(path, buffer, size);
-    return written ? path : QString();
+    return path;
 }
 
-QString CFaceDetectDataManager::FreeFileName(const QString& stem, quint64 start)
+CFaceDetectDataManager::WriteResult CFaceDetectDataManager::WritePicture(const QString& stem,
+                                                                         const char* data,
+                                                                         qint64 size, bool inside,
+                                                                         QString* path)
 {
-    quint64 number = start;
-    const auto last = m_lastNumbers.constFind(stem);
-    if (last != m_lastNumbers.constEnd() && last.value() >= number)
-        number = last.value() + 1;
-    QString path = stem + QString::number(number) + QStringLiteral(".jpg");
-    while (QFileInfo::exists(path))
-        path = stem + QString::number(++number) + QStringLiteral(".jpg");
-    if (m_lastNumbers.size() >= kMaxNameStems)
+    if (m_lastNumbers.size() >= kMaxNameStems && !m_lastNumbers.contains(stem))
         m_lastNumbers.clear();
-    m_lastNumbers.insert(stem, number);
-    return path;
+    // Numbers count up from the tick count; past the last one taken for this stem (0: none).
+    quint64& last = m_lastNumbers[stem];
+    quint64 number = std::max<quint64>(ztl::GetTickCount(), last + 1);
+    for (;; ++number) {
+        last = number;
+        *path = stem + QString::number(number) + QStringLiteral(".jpg");
+        if (!registerResource(*path))
+            return WriteResult::Refused;
+        if (!inside) {
+            ZTL_LOG(ztl::DLogError, "%s", kOutsideBuffer);
+            return WriteResult::Failed;
+        }
+        QFile file(*path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            if (file.write(data, size) == size)
+                return WriteResult::Written;
+            ZTL_LOG(ztl::DLogError, "cannot write %s: %s", qUtf8Printable(*path),
+                    qUtf8Printable(file.errorString()));
+            file.close();
+            file.remove();
+            return WriteResult::Failed;
+        }
+        // A file of that name exists: never replaced, the next number is tried.
+        if (!QFileInfo::exists(*path)) {
+            ZTL_LOG(ztl::DLogError, "cannot create %s: %s", qUtf8Printable(*path),
+                    qUtf8Printable(file.errorString()));
+            return WriteResult::Failed;
+        }
+    }
 }
 
 void CFaceDetectDataManager::InsertRecord(const FaceData_info& record)

@@ -103,7 +103,12 @@ private:
                              const char* buffer, int size, const Halvik::HalvikFaceRecogInfo* info,
                              RecogInfo_e* match);
 
-    QString FreeFileName(const QString& stem, quint64 start);
+    enum class WriteResult { Written, Failed, Refused };
+    /// Writes data as a new picture named stem, a number and ".jpg", registered with the
+    /// resource manager first; an existing file is never replaced. inside false: the picture
+    /// does not lie in its buffer and is not written.
+    WriteResult WritePicture(const QString& stem, const char* data, qint64 size, bool inside,
+                             QString* path);
     void InsertRecord(const FaceData_info& record);
 
     ResourceManagerList* m_pResourceList = nullptr;
