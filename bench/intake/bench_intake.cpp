@@ -146,7 +146,7 @@ Timing runModule(const QString& configDir, const QString& faceDir, const Workloa
     Sim::SiteDescription description;
     Sim::SiteDescription::Parse(kSite, &description);
     Sim::SimSite site(description);
-    const ResourceManagerList list = site.Resources();
+    ResourceManagerList list = site.Resources();
     CFaceDataBaseManager db;
     db.InitRecognitionDB();
     db.InitCandidateDB();
@@ -158,8 +158,7 @@ Timing runModule(const QString& configDir, const QString& faceDir, const Workloa
                          &Receiver::OnTransPic);
         QObject::connect(&intake, &Orlenta::CFaceDetectDataManager::sgnTranRecogPics, &receiver,
                          &Receiver::OnTranRecogPics);
-        ResourceManagerList resources = list;
-        if (intake.Init(&resources, &db) != 0)
+        if (intake.Init(&list, &db) != 0)
             std::fprintf(stderr, "bench_intake: the intake did not register\n");
         QList<QString> cameras;
         for (int c = 0; c < 8; ++c)
