@@ -45,7 +45,8 @@ const size_t kMaxLibraryNameBytes = 256;
 // Name stems whose last file number is remembered, at most.
 const int kMaxNameStems = 4096;
 const char kDefaultScenePicture[] = "./Skin/DustyBlue/Orlenta/Orlenta/default_globalpic.png";
-const char kOutsideBuffer[] = "error:dwBuferSize < pstFacePicInfo->dwOffSet+pstFacePicInfo->dwFileLenth";
+const char kOutsideBuffer[] =
+    "error:dwBuferSize < pstFacePicInfo->dwOffSet+pstFacePicInfo->dwFileLenth";
 
 // A fixed text field, up to its terminator or its end.
 std::string fieldText(const char* field, size_t size)
@@ -53,8 +54,7 @@ std::string fieldText(const char* field, size_t size)
     return std::string(field, strnlen(field, size));
 }
 
-template <size_t N>
-std::string fieldText(const char (&field)[N])
+template <size_t N> std::string fieldText(const char (&field)[N])
 {
     return fieldText(field, N);
 }
@@ -92,8 +92,7 @@ int attribute(int value)
 }
 
 // Fills the fields a detection and a recognition block share.
-template <typename Block>
-void fillAttributes(FaceData_info* record, const Block& info)
+template <typename Block> void fillAttributes(FaceData_info* record, const Block& info)
 {
     record->DEVICE_CHANNEL = info.channel;
     record->SEX = info.sex;
@@ -118,10 +117,14 @@ FaceData_info clearedRecord()
     return record;
 }
 
-bool registerResource(const QString& path)
+// Registers a picture file; local receives the path as the host takes it (local 8-bit).
+bool registerResource(const QString& path, QByteArray* local = nullptr)
 {
+    const QByteArray text = ToLocal8Bit(path);
+    if (local)
+        *local = text;
     const int answer = ResourceManager::CResourceManager::InsertResource(
-        ToLocal8Bit(path).constData(), kResourceKind, kResourceAlarmType);
+        text.constData(), kResourceKind, kResourceAlarmType);
     if (answer != 0)
         ZTL_LOG(ztl::DLogWarning, "the resource manager refused %s (%d)", qUtf8Printable(path),
                 answer);
@@ -185,8 +188,8 @@ int CFaceDetectDataManager::OnFaceAlarm(int /*handle*/, const Halvik::HalvikCBMe
     char cameraId[sizeof alarm->cameraId + 1] = {};
     std::memcpy(cameraId, alarm->cameraId, strnlen(alarm->cameraId, sizeof alarm->cameraId));
     char* buffer = const_cast<char*>(alarm->pictureBuffer);
-    const int size = alarm->pictureBufferSize > uint32_t(INT_MAX) ? -1
-                                                                   : int(alarm->pictureBufferSize);
+    const int size =
+        alarm->pictureBufferSize > uint32_t(INT_MAX) ? -1 : int(alarm->pictureBufferSize);
     char* block = const_cast<char*>(static_cast<const char*>(alarm->alarmInfo));
     if (alarm->alarmType == Halvik::kHalvikAlarmFaceDetect) {
         const bool tagged = std::strncmp(alarm->ruleTag, "custom", 6) == 0;
@@ -214,8 +217,7 @@ bool CFaceDetectDataManager::AcceptAlarm(const char* cameraId, const char* buffe
     const QString facePath = CSystemCfgManager::Instance()->GetFacePath();
     *folder = SafeChildPath(facePath, GetDeviceName(*deviceId));
     if (folder->isEmpty() || (!QFileInfo(*folder).isDir() && !QDir().mkpath(*folder))) {
-        ZTL_LOG(ztl::DLogError, "cannot make the event folder under %s",
-                qUtf8Printable(facePath));
+        ZTL_LOG(ztl::DLogError, "cannot make the event folder under %s", qUtf8Printable(facePath));
         return false;
     }
     return true;
@@ -267,8 +269,8 @@ void CFaceDetectDataManager::SaveFaceDetectFaceData(char* pszCameraID, char* pBu
     if (info.pictureKind == Halvik::kHalvikPictureFace) {
         entry.iDetectPic = SavePersonDetectPic(folder, pBuffer, dwBuferSize, &info);
     } else if (info.pictureKind == Halvik::kHalvikPictureScene) {
-        entry.iBigPic = SaveGlobalPic(folder, nullptr, pBuffer, dwBuferSize,
-                                      Halvik::kHalvikAlarmFaceDetect);
+        entry.iBigPic =
+            SaveGlobalPic(folder, nullptr, pBuffer, dwBuferSize, Halvik::kHalvikAlarmFaceDetect);
         if (!entry.iBigPic.isEmpty())
             registerResource(entry.iBigPic);
     }
@@ -283,8 +285,8 @@ void CFaceDetectDataManager::SaveFaceDetectFaceData(char* pszCameraID, char* pBu
     const bool knownTagged = bRecog && !stranger;
     if (!knownTagged)
         record.EVENTID = eventIdOf(deviceId, channelPart, info.objectId, info.time);
-    record.CHANNELNAME =
-        CFaceDetectCommon(m_pResourceList).GetChannelNameByNumbers(deviceId, record.DEVICE_CHANNEL, 1);
+    record.CHANNELNAME = CFaceDetectCommon(m_pResourceList)
+                             .GetChannelNameByNumbers(deviceId, record.DEVICE_CHANNEL, 1);
     record.EVENTTYPE = bRecog ? 1 : 0;
     if (stranger)
         record.EVENTTYPE = 2;
@@ -312,11 +314,10 @@ void CFaceDetectDataManager::SaveFaceRecogData(char* pszCameraID, char* pBuffer,
     const std::string eventId = eventIdOf(deviceId, channelPart, info.objectId, info.time);
 
     const QString facePath = SavePersonFacePic(folder, pBuffer, dwBuferSize, &info);
-    const QString scenePath =
-        info.hasScenePicture != 0
-            ? SaveGlobalPic(folder, &info.scenePicture, pBuffer, dwBuferSize,
-                            Halvik::kHalvikAlarmFaceRecog)
-            : QString::fromLatin1(kDefaultScenePicture);
+    const QString scenePath = info.hasScenePicture != 0
+                                  ? SaveGlobalPic(folder, &info.scenePicture, pBuffer, dwBuferSize,
+                                                  Halvik::kHalvikAlarmFaceRecog)
+                                  : QString::fromLatin1(kDefaultScenePicture);
 
     FaceData_info record = clearedRecord();
     fillAttributes(&record, info);
@@ -327,8 +328,8 @@ void CFaceDetectDataManager::SaveFaceRecogData(char* pszCameraID, char* pBuffer,
     if (facePath.isEmpty())
         return;
     record.DETECT_PICPATH = facePath.toStdString();
-    record.CHANNELNAME =
-        CFaceDetectCommon(m_pResourceList).GetChannelNameByNumbers(deviceId, record.DEVICE_CHANNEL, 1);
+    record.CHANNELNAME = CFaceDetectCommon(m_pResourceList)
+                             .GetChannelNameByNumbers(deviceId, record.DEVICE_CHANNEL, 1);
     if (record.CANDIDATENUM > 0) {
         record.EVENTTYPE = 1;
         InsertRecord(record);
@@ -348,6 +349,7 @@ QString CFaceDetectDataManager::SaveCandidatePic(int64_t deviceId, const std::st
     QString lastPicture;
     // The signals go after the rows, together: the main thread is woken once per event.
     std::vector<RecogInfo_e> stored;
+    stored.reserve(size_t(candidates));
     bool refused = false;
     for (int i = 1; i <= candidates; ++i) {
         const Halvik::HalvikFaceCandidateInfo& entry = info->candidates[i - 1];
@@ -372,10 +374,12 @@ QString CFaceDetectDataManager::SaveCandidatePic(int64_t deviceId, const std::st
         const int age = info->time.year - int(entry.birthYear);
         row.CANDIDATE_AGE = age > 200 ? 0 : age;
 
-        const QString facePath = SavePersonFacePic(folder, buffer, size, info);
-        row.DETECT_PICPATH = ToLocal8Bit(facePath).toStdString();
+        QByteArray facePath;
+        SavePersonFacePic(folder, buffer, size, info, &facePath);
+        row.DETECT_PICPATH = facePath.toStdString();
 
         QString candidatePath;
+        QByteArray candidateLocalPath;
         const int pictures = std::min(int(entry.pictureCount), kMaxLibraryPictures);
         for (int j = 1; j <= pictures; ++j) {
             const Halvik::HalvikFacePicInfo& picture = entry.pictures[j - 1];
@@ -383,19 +387,23 @@ QString CFaceDetectDataManager::SaveCandidatePic(int64_t deviceId, const std::st
                 continue;
             const bool inside = liesInside(picture, size);
             QString path;
+            QByteArray localPath;
             const WriteResult result = WritePicture(
                 stem + QStringLiteral("%1-%2-%3-").arg(info->pictureNumber).arg(i).arg(j),
-                inside ? buffer + picture.dwOffSet : nullptr, picture.dwFileLenth, inside, &path);
+                inside ? buffer + picture.dwOffSet : nullptr, picture.dwFileLenth, inside, &path,
+                &localPath);
             if (result == WriteResult::Refused) {
                 refused = true;
                 break;
             }
-            if (result == WriteResult::Written)
+            if (result == WriteResult::Written) {
                 candidatePath = path;
+                candidateLocalPath = localPath;
+            }
         }
         if (refused)
             break;
-        row.CANDIDATE_PICPATH = ToLocal8Bit(candidatePath).toStdString();
+        row.CANDIDATE_PICPATH = candidateLocalPath.toStdString();
         if (!candidatePath.isEmpty())
             lastPicture = candidatePath;
 
@@ -425,17 +433,19 @@ QString CFaceDetectDataManager::SavePersonDetectPic(const QString& folder, const
                                                     const Halvik::HalvikFaceDetectInfo* info)
 {
     QString path;
-    if (size <= 0 ||
-        WritePicture(folder + QLatin1Char('/') + timeStem("PersonDetect", info->time) +
-                         QStringLiteral("%1-").arg(info->pictureNumber),
-                     buffer, size, true, &path) != WriteResult::Written)
+    if (size <= 0 || WritePicture(folder + QLatin1Char('/') + timeStem("PersonDetect", info->time) +
+                                      QStringLiteral("%1-").arg(info->pictureNumber),
+                                  buffer, size, true, &path) != WriteResult::Written)
         return QString();
     return path;
 }
 
 QString CFaceDetectDataManager::SavePersonFacePic(const QString& folder, const char* buffer,
-                                                  int size, const Halvik::HalvikFaceRecogInfo* info)
+                                                  int size, const Halvik::HalvikFaceRecogInfo* info,
+                                                  QByteArray* localPath)
 {
+    if (localPath)
+        localPath->clear();
     if (info->facePicture.dwFileLenth == 0 || !buffer)
         return QString();
     const Halvik::HalvikFacePicInfo& face = info->facePicture;
@@ -443,9 +453,12 @@ QString CFaceDetectDataManager::SavePersonFacePic(const QString& folder, const c
     QString path;
     if (WritePicture(folder + QLatin1Char('/') + timeStem("PersonFace", info->time) +
                          QStringLiteral("%1-").arg(info->pictureNumber),
-                     inside ? buffer + face.dwOffSet : nullptr, face.dwFileLenth, inside,
-                     &path) != WriteResult::Written)
+                     inside ? buffer + face.dwOffSet : nullptr, face.dwFileLenth, inside, &path,
+                     localPath) != WriteResult::Written) {
+        if (localPath)
+            localPath->clear();
         return QString();
+    }
     return path;
 }
 
@@ -471,10 +484,9 @@ QString CFaceDetectDataManager::SaveGlobalPic(const QString& folder,
     return path;
 }
 
-CFaceDetectDataManager::WriteResult CFaceDetectDataManager::WritePicture(const QString& stem,
-                                                                         const char* data,
-                                                                         qint64 size, bool inside,
-                                                                         QString* path)
+CFaceDetectDataManager::WriteResult
+CFaceDetectDataManager::WritePicture(const QString& stem, const char* data, qint64 size,
+                                     bool inside, QString* path, QByteArray* localPath)
 {
     if (m_lastNumbers.size() >= kMaxNameStems && !m_lastNumbers.contains(stem))
         m_lastNumbers.clear();
@@ -484,7 +496,7 @@ CFaceDetectDataManager::WriteResult CFaceDetectDataManager::WritePicture(const Q
     for (;; ++number) {
         last = number;
         *path = stem + QString::number(number) + QStringLiteral(".jpg");
-        if (!registerResource(*path))
+        if (!registerResource(*path, localPath))
             return WriteResult::Refused;
         if (!inside) {
             ZTL_LOG(ztl::DLogError, "%s", kOutsideBuffer);

@@ -80,13 +80,13 @@ signals:
     void sgnTransPic(QString facePath, FaceData_info record);
     /// One candidate of a recognition event, after its FaceCandidate row.
     void sgnTranRecogPics(RecogInfo_e match);
-    void sgnFaceDetectFaceData(char* pszCameraID, char* pBuffer, int dwBuferSize,
-                               char* pAlarmInfo, bool bRecog);
+    void sgnFaceDetectFaceData(char* pszCameraID, char* pBuffer, int dwBuferSize, char* pAlarmInfo,
+                               bool bRecog);
 
 public slots:
     /// Detection alarm: camera id, picture buffer and its size, detection block, rule-tagged.
-    void SaveFaceDetectFaceData(char* pszCameraID, char* pBuffer, int dwBuferSize,
-                                char* pAlarmInfo, bool bRecog);
+    void SaveFaceDetectFaceData(char* pszCameraID, char* pBuffer, int dwBuferSize, char* pAlarmInfo,
+                                bool bRecog);
 
 private:
     bool AcceptAlarm(const char* cameraId, const char* buffer, int size, const char* block,
@@ -95,20 +95,28 @@ private:
 
     QString SavePersonDetectPic(const QString& folder, const char* buffer, int size,
                                 const Halvik::HalvikFaceDetectInfo* info);
+    /// localPath, when given, receives the written path in the local 8-bit text ("" when none).
     QString SavePersonFacePic(const QString& folder, const char* buffer, int size,
-                              const Halvik::HalvikFaceRecogInfo* info);
+                              const Halvik::HalvikFaceRecogInfo* info,
+                              QByteArray* localPath = nullptr);
     QString SaveGlobalPic(const QString& folder, const Halvik::HalvikFacePicInfo* scene,
                           const char* buffer, int size, int alarmType);
     QString SaveCandidatePic(int64_t deviceId, const std::string& eventId, const QString& folder,
                              const char* buffer, int size, const Halvik::HalvikFaceRecogInfo* info,
                              RecogInfo_e* match);
 
-    enum class WriteResult { Written, Failed, Refused };
+    enum class WriteResult
+    {
+        Written,
+        Failed,
+        Refused
+    };
     /// Writes data as a new picture named stem, a number and ".jpg", registered with the
     /// resource manager first; an existing file is never replaced. inside false: the picture
-    /// does not lie in its buffer and is not written.
+    /// does not lie in its buffer and is not written. localPath, when given, receives the
+    /// path in the local 8-bit text.
     WriteResult WritePicture(const QString& stem, const char* data, qint64 size, bool inside,
-                             QString* path);
+                             QString* path, QByteArray* localPath = nullptr);
     void InsertRecord(const FaceData_info& record);
 
     ResourceManagerList* m_pResourceList = nullptr;

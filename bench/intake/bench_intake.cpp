@@ -246,7 +246,8 @@ public:
             const Halvik::HalvikFaceDetectInfo& info = *const_cast<Sim::FaceAlarm&>(alarm).Detect();
             const QByteArray path = Write(int(i / (kFacesPerGroup + 1)) % 8, alarm.Pictures());
             if (i % (kFacesPerGroup + 1) != 0)
-                InsertEvent(alarm.DeviceId(), info.channel, info.objectId, info.time, path, path, 0);
+                InsertEvent(alarm.DeviceId(), info.channel, info.objectId, info.time, path, path,
+                            0);
         }
         timing.detectionSeconds = clock.nsecsElapsed() / 1e9;
         clock.restart();
@@ -263,8 +264,7 @@ public:
                 const QByteArray copy = Write(camera, Slice(buffer, info.facePicture));
                 const QByteArray library =
                     Write(camera, Slice(buffer, info.candidates[c].pictures[0]));
-                InsertCandidate(alarm.DeviceId(), info, info.candidates[c], eventId, copy,
-                                library);
+                InsertCandidate(alarm.DeviceId(), info, info.candidates[c], eventId, copy, library);
             }
         }
         timing.recognitionSeconds = clock.nsecsElapsed() / 1e9;
@@ -290,9 +290,10 @@ public:
     QByteArray Write(int camera, const QByteArray& data)
     {
         // Names as long as the intake's.
-        const QString path = m_folder + QStringLiteral("/Hall %1/PersonDetect20240101-120000-1-%2.jpg")
-                                            .arg(QChar('A' + camera / 2))
-                                            .arg(100000000 + ++m_files);
+        const QString path =
+            m_folder + QStringLiteral("/Hall %1/PersonDetect20240101-120000-1-%2.jpg")
+                           .arg(QChar('A' + camera / 2))
+                           .arg(100000000 + ++m_files);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) ||
             file.write(data) != data.size())
@@ -302,8 +303,9 @@ public:
 
     static QByteArray TimeText(const Halvik::HalvikAlarmTime& t)
     {
-        return QByteArray::number(t.year) + "-" + QByteArray::number(t.month).rightJustified(2, '0') +
-               "-" + QByteArray::number(t.day).rightJustified(2, '0') + " " +
+        return QByteArray::number(t.year) + "-" +
+               QByteArray::number(t.month).rightJustified(2, '0') + "-" +
+               QByteArray::number(t.day).rightJustified(2, '0') + " " +
                QByteArray::number(t.hour).rightJustified(2, '0') + ":" +
                QByteArray::number(t.minute).rightJustified(2, '0') + ":" +
                QByteArray::number(t.second).rightJustified(2, '0');
@@ -349,8 +351,9 @@ public:
         BindText(st, 3, QByteArray(c.name));
         sqlite3_bind_int(st, 4, c.sex);
         sqlite3_bind_int(st, 5, info.time.year - c.birthYear);
-        BindText(st, 6, QByteArray::number(c.birthYear) + " - " + QByteArray::number(c.birthMonth) +
-                            " - " + QByteArray::number(c.birthDay));
+        BindText(st, 6,
+                 QByteArray::number(c.birthYear) + " - " + QByteArray::number(c.birthMonth) +
+                     " - " + QByteArray::number(c.birthDay));
         BindText(st, 7, QByteArray(c.province));
         BindText(st, 8, QByteArray(c.city));
         sqlite3_bind_int(st, 9, c.cardType);
@@ -386,8 +389,7 @@ double rate(int alarms, double seconds)
     return seconds > 0 ? alarms / seconds : 0;
 }
 
-template <typename Figure>
-double median(const std::vector<Timing>& rounds, Figure figure)
+template <typename Figure> double median(const std::vector<Timing>& rounds, Figure figure)
 {
     std::vector<double> values;
     for (const Timing& t : rounds)

@@ -46,7 +46,8 @@ const QByteArray kCameraB = "1001$1$0$1";
 const QByteArray kCameraC = "1002$1$0$0"; // device "../x"
 const QByteArray kCameraD = "1003$1$0$0"; // not a face device: no name
 const QByteArray kCameraU = "1001$1$0$9"; // never subscribed
-const char kOutsideBuffer[] = "error:dwBuferSize < pstFacePicInfo->dwOffSet+pstFacePicInfo->dwFileLenth";
+const char kOutsideBuffer[] =
+    "error:dwBuferSize < pstFacePicInfo->dwOffSet+pstFacePicInfo->dwFileLenth";
 
 QByteArray jpeg(const QSize& size, const QColor& color)
 {
@@ -108,7 +109,8 @@ struct Fixture
         : faceDir(root + "/faces")
     {
         QDir().mkpath(faceDir);
-        env.WriteConfigFile("SystemConfig.ini", "[FileConfig]\nFacePath=" + faceDir.toUtf8() + "\n");
+        env.WriteConfigFile("SystemConfig.ini",
+                            "[FileConfig]\nFacePath=" + faceDir.toUtf8() + "\n");
         for (const char* name : {"FaceRecognition.db", "FaceCandidate.db"}) {
             for (const char* suffix : {"", "-wal", "-shm"})
                 QFile::remove(env.ConfigDir() + "/" + name + suffix);
@@ -303,13 +305,12 @@ void tst_CFaceDetectDataManager::detectionGroups_data()
     QTest::newRow("first picture only stores its file") << "A1F2" << 1 << 0 << "" << 1;
     QTest::newRow("announcing none never completes") << "A1F0 A1F0 A1F0" << 3 << 2 << "" << 1;
     QTest::newRow("tagged known person: no row") << "A1Ft1 A1Ft1" << 2 << 0 << "1" << 0;
-    QTest::newRow("tagged announcing none completes at two") << "A1Ft0 A1Ft0" << 2 << 0 << "1"
-                                                             << 0;
+    QTest::newRow("tagged announcing none completes at two") << "A1Ft0 A1Ft0" << 2 << 0 << "1" << 0;
     QTest::newRow("tagged stranger") << "A1Fts1 A1Fts1" << 2 << 1 << "2" << 0;
     QTest::newRow("untagged stranger mark") << "A1Fs1 A1Fs1" << 2 << 1 << "0" << 0;
     QTest::newRow("interleaved cameras") << "A1F2 B5F1 A1S2 B5F1 A1F2" << 5 << 3 << "0,0,0" << 0;
-    QTest::newRow("interleaved groups of one camera") << "A1S1 A2S1 A1F1 A2F1" << 4 << 2 << "0,0"
-                                                      << 0;
+    QTest::newRow("interleaved groups of one camera")
+        << "A1S1 A2S1 A1F1 A2F1" << 4 << 2 << "0,0" << 0;
     QTest::newRow("group number reused at once") << "A1S1 A1F1 A1S1 A1F1" << 4 << 2 << "0" << 1;
     QTest::newRow("picture kind without picture") << "A1X1 A1F1" << 1 << 1 << "0" << 0;
     QTest::newRow("unsubscribed camera dropped") << "U1S1 U1F1" << 0 << 0 << "" << 0;
@@ -361,8 +362,9 @@ void tst_CFaceDetectDataManager::detectionGroups()
     QVERIFY(!f.receiver.offMainThread);
     QCOMPARE(f.intake->OpenGroupCount(), openGroups);
     for (const QString& file : filesUnder(f.faceDir))
-        QVERIFY2(QFileInfo(file).canonicalFilePath().startsWith(QDir(f.faceDir).canonicalPath() + "/"),
-                 qPrintable(file));
+        QVERIFY2(
+            QFileInfo(file).canonicalFilePath().startsWith(QDir(f.faceDir).canonicalPath() + "/"),
+            qPrintable(file));
 }
 
 void tst_CFaceDetectDataManager::detectionRecord()
@@ -394,7 +396,8 @@ void tst_CFaceDetectDataManager::detectionRecord()
     const std::vector<FaceData_info> rows = f.Events();
     QCOMPARE(int(rows.size()), 1);
     const FaceData_info& row = rows.front();
-    QCOMPARE(row.EVENTID, std::string("10011772024030507080" "9"));
+    QCOMPARE(row.EVENTID, std::string("10011772024030507080"
+                                      "9"));
     QCOMPARE(row.DETECTTIME, std::string("2024-03-05 07:08:09"));
     QCOMPARE(row.DEVICE_CODE, int64_t(1001));
     QCOMPARE(row.DEVICE_CHANNEL, 1);
@@ -440,28 +443,28 @@ void tst_CFaceDetectDataManager::recognitions_data()
     const uint32_t far = 0xFFFFFFF0u; // with a length of 0x20 the 32-bit sum wraps to 0x10
     // Face, scene, three candidate faces and four library pictures.
     QTest::newRow("three candidates") << none << "" << 9 << 1 << 3 << "";
-    QTest::newRow("no candidates") << AlarmShaper([](Sim::FaceAlarm& a) {
-        a.Recog()->candidateCount = 0;
-    }) << "" << 2 << 0 << 0 << "";
-    QTest::newRow("negative candidate count") << AlarmShaper([](Sim::FaceAlarm& a) {
-        a.Recog()->candidateCount = -3;
-    }) << "" << 2 << 0 << 0 << "";
-    QTest::newRow("candidate count past the block") << AlarmShaper([](Sim::FaceAlarm& a) {
-        a.Recog()->candidateCount = 100000;
-    }) << "" << 56 << 1 << 50 << "";
+    QTest::newRow("no candidates")
+        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->candidateCount = 0; }) << "" << 2 << 0
+        << 0 << "";
+    QTest::newRow("negative candidate count")
+        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->candidateCount = -3; }) << "" << 2 << 0
+        << 0 << "";
+    QTest::newRow("candidate count past the block")
+        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->candidateCount = 100000; }) << "" << 56
+        << 1 << 50 << "";
     QTest::newRow("library picture count past the entry") << AlarmShaper([](Sim::FaceAlarm& a) {
         a.Recog()->candidateCount = 50;
         a.Recog()->candidates[49].pictureCount = 65535;
     }) << "" << 56 << 1 << 50 << "";
-    QTest::newRow("no face picture") << AlarmShaper([](Sim::FaceAlarm& a) {
-        a.Recog()->facePicture.dwFileLenth = 0;
-    }) << "" << 1 << 0 << 0 << "";
+    QTest::newRow("no face picture")
+        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->facePicture.dwFileLenth = 0; }) << "" << 1
+        << 0 << 0 << "";
     QTest::newRow("face picture past the buffer") << AlarmShaper([far](Sim::FaceAlarm& a) {
         a.Recog()->facePicture = {far, 0x20, {}};
     }) << "" << 1 << 0 << 0 << kOutsideBuffer;
-    QTest::newRow("no scene picture") << AlarmShaper([](Sim::FaceAlarm& a) {
-        a.Recog()->hasScenePicture = 0;
-    }) << "" << 8 << 1 << 3 << "";
+    QTest::newRow("no scene picture")
+        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->hasScenePicture = 0; }) << "" << 8 << 1
+        << 3 << "";
     QTest::newRow("scene past the buffer") << AlarmShaper([far](Sim::FaceAlarm& a) {
         a.Recog()->scenePicture = {far, 0x20, {}};
     }) << "" << 8 << 1 << 3 << kOutsideBuffer;
@@ -471,18 +474,18 @@ void tst_CFaceDetectDataManager::recognitions_data()
     QTest::newRow("empty library picture skipped") << AlarmShaper([](Sim::FaceAlarm& a) {
         a.Recog()->candidates[1].pictures[0].dwFileLenth = 0;
     }) << "" << 8 << 1 << 3 << "";
-    QTest::newRow("buffer size past the pictures") << AlarmShaper([](Sim::FaceAlarm& a) {
-        a.SetBufferSize(a.Pictures().size() - 1);
-    }) << "" << 8 << 1 << 3 << kOutsideBuffer;
+    QTest::newRow("buffer size past the pictures")
+        << AlarmShaper([](Sim::FaceAlarm& a) { a.SetBufferSize(a.Pictures().size() - 1); }) << ""
+        << 8 << 1 << 3 << kOutsideBuffer;
     QTest::newRow("no buffer") << AlarmShaper([](Sim::FaceAlarm& a) { a.SetBufferMissing(true); })
                                << "" << 0 << 0 << 0 << "";
     QTest::newRow("no block") << AlarmShaper([](Sim::FaceAlarm& a) { a.SetBlockMissing(true); })
                               << "" << 0 << 0 << 0 << "";
-    QTest::newRow("camera id of three parts") << AlarmShaper([](Sim::FaceAlarm& a) {
-        a.SetCameraId("1001$1$0");
-    }) << "" << 0 << 0 << 0 << "";
-    QTest::newRow("second candidate's picture refused") << none << "-\\d+-2-\\d+-\\d+\\.jpg$" << 5
-                                                        << 1 << 1 << "";
+    QTest::newRow("camera id of three parts")
+        << AlarmShaper([](Sim::FaceAlarm& a) { a.SetCameraId("1001$1$0"); }) << "" << 0 << 0 << 0
+        << "";
+    QTest::newRow("second candidate's picture refused")
+        << none << "-\\d+-2-\\d+-\\d+\\.jpg$" << 5 << 1 << 1 << "";
     QTest::newRow("face pictures refused") << none << "PersonFace" << 1 << 0 << 0 << "";
 }
 
@@ -498,13 +501,12 @@ void tst_CFaceDetectDataManager::recognitions()
     QCOMPARE(f.Start(), 0);
     if (!refuse.isEmpty()) {
         const QRegularExpression refused(refuse);
-        ResourceManager::CResourceManager::SetInsertFilter(
-            [refused](const std::string& path, int kind, int alarmType) {
-                return kind == 30 && alarmType == 0 &&
-                               QString::fromStdString(path).contains(refused)
-                           ? 1
-                           : 0;
-            });
+        ResourceManager::CResourceManager::SetInsertFilter([refused](const std::string& path,
+                                                                     int kind, int alarmType) {
+            return kind == 30 && alarmType == 0 && QString::fromStdString(path).contains(refused)
+                       ? 1
+                       : 0;
+        });
     }
     Sim::FaceAlarm alarm = Recognition();
     shape(alarm);
@@ -590,9 +592,10 @@ void tst_CFaceDetectDataManager::recognitionRecords()
     QCOMPARE(first.EVENTID, event.EVENTID);
     QCOMPARE(rows.at(1).CANDIDATE_AGE, 0);
     QCOMPARE(rows.at(2).CANDIDATE_GROUPNAME, std::string());
-    QVERIFY(QFileInfo(Orlenta::FromLocal8Bit(QByteArray::fromStdString(rows.at(1).CANDIDATE_PICPATH)))
-                .fileName()
-                .startsWith("Candidate20231102-160500-3-2-2-"));
+    QVERIFY(
+        QFileInfo(Orlenta::FromLocal8Bit(QByteArray::fromStdString(rows.at(1).CANDIDATE_PICPATH)))
+            .fileName()
+            .startsWith("Candidate20231102-160500-3-2-2-"));
 
     QCOMPARE(f.receiver.matches.size(), 3);
     QStringList facePictures;
@@ -818,8 +821,10 @@ void tst_CFaceDetectDataManager::failedInsertIsLogged()
     int events = 0;
     int candidates = 0;
     for (const QString& line : LogLines()) {
-        events += line.contains(QRegularExpression("^the event \\d+ of device 1001 was not stored"));
-        candidates += line.contains(QRegularExpression("^the candidate row of event \\d+ was not stored"));
+        events +=
+            line.contains(QRegularExpression("^the event \\d+ of device 1001 was not stored"));
+        candidates +=
+            line.contains(QRegularExpression("^the candidate row of event \\d+ was not stored"));
     }
     QCOMPARE(events, 2);
     QCOMPARE(candidates, 3);

@@ -103,8 +103,8 @@ void tst_FaceAlarmIntake::siteAlarmsBecomeFilesRowsAndSignals()
     int recognitionEvents = 0;
     for (const FaceData_info& event : events) {
         QCOMPARE(event.DEVICE_CODE, int64_t(5001));
-        QCOMPARE(event.CHANNELNAME, event.DEVICE_CHANNEL == 0 ? std::string("Gate in")
-                                                              : std::string("Gate out"));
+        QCOMPARE(event.CHANNELNAME,
+                 event.DEVICE_CHANNEL == 0 ? std::string("Gate in") : std::string("Gate out"));
         QVERIFY(isPicture(QString::fromStdString(event.DETECT_PICPATH)));
         QVERIFY(isPicture(QString::fromStdString(event.DETECT_GLOBALPICPATH)));
         QVERIFY(QString::fromStdString(event.DETECT_PICPATH).startsWith(faceDir + "/North Gate/"));
@@ -119,8 +119,10 @@ void tst_FaceAlarmIntake::siteAlarmsBecomeFilesRowsAndSignals()
     QVERIFY(strangers);
     for (const CandidateRecord& candidate : candidates) {
         QVERIFY(!candidate.CANDIDATE_NAME.empty());
-        QVERIFY(isPicture(Orlenta::FromLocal8Bit(QByteArray::fromStdString(candidate.DETECT_PICPATH))));
-        QVERIFY(isPicture(Orlenta::FromLocal8Bit(QByteArray::fromStdString(candidate.CANDIDATE_PICPATH))));
+        QVERIFY(
+            isPicture(Orlenta::FromLocal8Bit(QByteArray::fromStdString(candidate.DETECT_PICPATH))));
+        QVERIFY(isPicture(
+            Orlenta::FromLocal8Bit(QByteArray::fromStdString(candidate.CANDIDATE_PICPATH))));
     }
     QVERIFY(!QDir(faceDir + "/Lobby_Desk").exists());
 }

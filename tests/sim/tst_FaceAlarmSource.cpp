@@ -123,7 +123,8 @@ void tst_FaceAlarmSource::settings_data()
 
     QTest::newRow("missing section") << QByteArray("{}") << false << 4000 << 1 << 3 << 1;
     QTest::newRow("given") << QByteArray(R"({"enabled":true,"intervalMs":250,"facesPerGroup":2,
-        "candidates":5,"platformThreads":4})") << true << 250 << 2 << 5 << 4;
+        "candidates":5,"platformThreads":4})")
+                           << true << 250 << 2 << 5 << 4;
     QTest::newRow("out of range keeps defaults")
         << QByteArray(R"({"intervalMs":0,"facesPerGroup":99,"candidates":51,"platformThreads":0})")
         << false << 4000 << 1 << 3 << 1;
@@ -232,8 +233,8 @@ void tst_FaceAlarmSource::picturesVaryByPerson()
     const QImage a = Sim::FacePictureMaker::Portrait(people.at(0), 0);
     QCOMPARE(a, Sim::FacePictureMaker::Portrait(people.at(0), 0));
     QVERIFY(a != Sim::FacePictureMaker::Portrait(people.at(1), 0));
-    const QImage scene = Sim::FacePictureMaker::Scene("Gate", QDateTime::currentDateTime(),
-                                                      people.mid(0, 2), 3);
+    const QImage scene =
+        Sim::FacePictureMaker::Scene("Gate", QDateTime::currentDateTime(), people.mid(0, 2), 3);
     QCOMPARE(scene.size(), QSize(640, 360));
 }
 

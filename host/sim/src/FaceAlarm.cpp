@@ -191,8 +191,8 @@ int FaceAlarm::AddCandidate(const FaceAlarmCandidate& candidate)
     for (int i = 0; i < pictures; ++i)
         entry.pictures[i] = AppendPicture(candidate.pictures.at(i));
     entry.pictureCount = uint16_t(pictures);
-    SetGroupName(index, candidate.library.isNull() ? QByteArray()
-                                                   : ToDeviceText(candidate.library));
+    SetGroupName(index,
+                 candidate.library.isNull() ? QByteArray() : ToDeviceText(candidate.library));
     return index;
 }
 

@@ -267,8 +267,7 @@ QByteArray FaceAlarmSource::PortraitJpeg(int person, int pose)
         lock.unlock();
         QList<QByteArray> made;
         for (int i = 0; i < kPortraitPoses; ++i)
-            made.append(
-                FacePictureMaker::Jpeg(FacePictureMaker::Portrait(m_people.at(person), i)));
+            made.append(FacePictureMaker::Jpeg(FacePictureMaker::Portrait(m_people.at(person), i)));
         lock.relock();
         if (portraits.isEmpty())
             portraits = made;

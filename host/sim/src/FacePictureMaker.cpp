@@ -13,7 +13,13 @@ namespace Sim {
 namespace {
 
 // Expressions by variant: smile, neutral, open mouth, slight frown.
-enum Mouth { Smile, Neutral, Open, Frown };
+enum Mouth
+{
+    Smile,
+    Neutral,
+    Open,
+    Frown
+};
 
 void drawHair(QPainter& p, const QRectF& head, const SyntheticPerson& person, bool back)
 {
@@ -30,13 +36,14 @@ void drawHair(QPainter& p, const QRectF& head, const SyntheticPerson& person, bo
         return;
     switch (person.hairStyle) {
     case 2:
-        p.drawChord(QRectF(head.left() - w * 0.02, head.top() + h * 0.2, w * 1.04, h * 0.5), 160 * 16,
-                    40 * 16);
+        p.drawChord(QRectF(head.left() - w * 0.02, head.top() + h * 0.2, w * 1.04, h * 0.5),
+                    160 * 16, 40 * 16);
         p.drawChord(QRectF(head.left() - w * 0.02, head.top() + h * 0.2, w * 1.04, h * 0.5),
                     -20 * 16, 40 * 16);
         break;
     case 3:
-        p.drawEllipse(QRectF(head.center().x() - w * 0.2, head.top() - h * 0.18, w * 0.4, h * 0.28));
+        p.drawEllipse(
+            QRectF(head.center().x() - w * 0.2, head.top() - h * 0.18, w * 0.4, h * 0.28));
         Q_FALLTHROUGH();
     default:
         p.drawChord(QRectF(head.left() - w * 0.04, head.top() - h * 0.04, w * 1.08, h * 0.7), 0,
@@ -84,10 +91,10 @@ void drawFace(QPainter& p, const QRectF& head, const SyntheticPerson& person, in
     if (person.glasses) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(30, 30, 30), w * 0.025));
-        p.drawRoundedRect(QRectF(head.center().x() - gap - w * 0.13, eyeY - h * 0.07, w * 0.26,
-                                 h * 0.14), 4, 4);
-        p.drawRoundedRect(QRectF(head.center().x() + gap - w * 0.13, eyeY - h * 0.07, w * 0.26,
-                                 h * 0.14), 4, 4);
+        p.drawRoundedRect(
+            QRectF(head.center().x() - gap - w * 0.13, eyeY - h * 0.07, w * 0.26, h * 0.14), 4, 4);
+        p.drawRoundedRect(
+            QRectF(head.center().x() + gap - w * 0.13, eyeY - h * 0.07, w * 0.26, h * 0.14), 4, 4);
         p.drawLine(QPointF(head.center().x() - gap + w * 0.13, eyeY),
                    QPointF(head.center().x() + gap - w * 0.13, eyeY));
         p.setPen(Qt::NoPen);
