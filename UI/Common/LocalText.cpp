@@ -13,11 +13,20 @@ QTextCodec* gbk()
 
 } // namespace
 
+// One encoder per thread: making a converter is far dearer than a conversion, and the intake
+// converts on several platform threads at once. An encoder carries only a cut surrogate pair over
+// to its next call, so a text ending in half a pair takes a fresh converter.
 QByteArray ToLocal8Bit(const QString& text)
 {
-    return gbk() ? gbk()->fromUnicode(text) : text.toUtf8();
+    if (!gbk())
+        return text.toUtf8();
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        return gbk()->fromUnicode(text);
+    thread_local QTextEncoder encoder(gbk(), QTextCodec::IgnoreHeader);
+    return encoder.fromUnicode(text);
 }
 
+// Decoding stays stateless: a decoder would carry a cut multi-byte sequence into the next text.
 QString FromLocal8Bit(const QByteArray& bytes)
 {
     return gbk() ? gbk()->toUnicode(bytes) : QString::fromUtf8(bytes);

@@ -1,39 +1,63 @@
 #include <UICommonMdl/CIniFile.h>
 
 #include <QFile>
-#include <QTextStream>
 
 namespace UICommonMdl {
+namespace {
+
+QByteArray trimmed(const char* begin, const char* end)
+{
+    while (begin < end && (*begin == ' ' || *begin == '\t' || *begin == '\r'))
+        ++begin;
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\r'))
+        --end;
+    return QByteArray::fromRawData(begin, int(end - begin));
+}
+
+} // namespace
 
 CIniFile::CIniFile(const QString& path) : m_path(path) {}
 
 QVariant CIniFile::ReadValue(const QString& section, const QString& key,
                              const QVariant& defaultValue) const
 {
+    // Read in one go and scan the bytes: settings are read on hot paths (every face alarm), so
+    // the file is parsed without a text stream and only the found value is decoded.
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return defaultValue;
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
+    const QByteArray content = file.readAll();
+    const QByteArray wantedSection = section.toUtf8();
+    const QByteArray wantedKey = key.toUtf8();
+
+    const char* p = content.constData();
+    const char* const end = p + content.size();
+    if (end - p >= 3 && p[0] == '\xEF' && p[1] == '\xBB' && p[2] == '\xBF')
+        p += 3;
     bool inSection = false;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
+    while (p < end) {
+        const char* eol = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
+        if (!eol)
+            eol = end;
+        const QByteArray line = trimmed(p, eol);
+        p = eol + 1;
         if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
             continue;
         if (line.startsWith('[')) {
-            const int end = line.indexOf(']');
-            inSection = end > 0 && line.mid(1, end - 1).trimmed() == section;
+            const int close = line.indexOf(']');
+            inSection = close > 0 &&
+                        trimmed(line.constData() + 1, line.constData() + close) == wantedSection;
             continue;
         }
         if (!inSection)
             continue;
         const int eq = line.indexOf('=');
-        if (eq <= 0 || line.left(eq).trimmed() != key)
+        if (eq <= 0 || trimmed(line.constData(), line.constData() + eq) != wantedKey)
             continue;
-        QString value = line.mid(eq + 1).trimmed();
+        QByteArray value = trimmed(line.constData() + eq + 1, line.constData() + line.size());
         if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
             value = value.mid(1, value.size() - 2);
-        return value;
+        return QString::fromUtf8(value);
     }
     return defaultValue;
 }
