@@ -3,6 +3,7 @@
 #include "HostFolders.h"
 #include "HostMainWindow.h"
 #include "PluginHost.h"
+#include "SiteMenu.h"
 
 #include <Common/CGlobalDataCenter.h>
 #include <Sim/SimSite.h>
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 
@@ -95,6 +97,10 @@ int main(int argc, char** argv)
     window->EmbedFrame(frame);
     window->AddNotification(QObject::tr("Loaded %1 (right code %2) on site \"%3\"")
                                 .arg(plugin->PluginName(), plugin->RightCode(), description.name));
+    auto* siteMenu = new SiteMenu(site.get(), window.get());
+    window->menuBar()->addMenu(siteMenu);
+    QObject::connect(siteMenu, &SiteMenu::SignalSiteEvent, window.get(),
+                     &HostMainWindow::AddNotification, Qt::QueuedConnection);
     window->show();
 
     if (parser.isSet(pageOpt)) {
