@@ -33,8 +33,7 @@ QSharedPointer<CSystemCfgManager> CSystemCfgManager::Instance()
 }
 
 CSystemCfgManager::CSystemCfgManager(QObject* parent)
-    : QObject(parent),
-      m_systemConfig(new UICommonMdl::CIniFile(configFile("SystemConfig.ini"))),
+    : QObject(parent), m_systemConfig(new UICommonMdl::CIniFile(configFile("SystemConfig.ini"))),
       m_settings(new UICommonMdl::CIniFile(configFile("Settings.ini")))
 {
 }
@@ -89,7 +88,8 @@ QString CSystemCfgManager::GetFaceGatherPath() const
 
 QString CSystemCfgManager::GetCachePath() const
 {
-    return readCreatedFolder(QStringLiteral("CachePath"), GetConfigDir() + QStringLiteral("/cache"));
+    return readCreatedFolder(QStringLiteral("CachePath"),
+                             GetConfigDir() + QStringLiteral("/cache"));
 }
 
 int CSystemCfgManager::GetCurrentLanguage() const
@@ -112,10 +112,31 @@ void CSystemCfgManager::LoadInitialPage()
     m_initialPage = readInt(m_systemConfig, kNormalConfig, QStringLiteral("InitialPage"), 0);
 }
 
-bool CSystemCfgManager::GetAgeValid() const { return readFlag(QStringLiteral("AgeValid")); }
-bool CSystemCfgManager::GetSexValid() const { return readFlag(QStringLiteral("SexValid")); }
-bool CSystemCfgManager::GetExpressValid() const { return readFlag(QStringLiteral("ExpressValid")); }
-bool CSystemCfgManager::GetGlassValid() const { return readFlag(QStringLiteral("GlassValid")); }
-bool CSystemCfgManager::GetMaskValid() const { return readFlag(QStringLiteral("MaskValid")); }
-bool CSystemCfgManager::GetRaceValid() const { return readFlag(QStringLiteral("RaceValid")); }
-bool CSystemCfgManager::GetBeardValid() const { return readFlag(QStringLiteral("BeardValid")); }
+bool CSystemCfgManager::GetAgeValid() const
+{
+    return readFlag(QStringLiteral("AgeValid"));
+}
+bool CSystemCfgManager::GetSexValid() const
+{
+    return readFlag(QStringLiteral("SexValid"));
+}
+bool CSystemCfgManager::GetExpressValid() const
+{
+    return readFlag(QStringLiteral("ExpressValid"));
+}
+bool CSystemCfgManager::GetGlassValid() const
+{
+    return readFlag(QStringLiteral("GlassValid"));
+}
+bool CSystemCfgManager::GetMaskValid() const
+{
+    return readFlag(QStringLiteral("MaskValid"));
+}
+bool CSystemCfgManager::GetRaceValid() const
+{
+    return readFlag(QStringLiteral("RaceValid"));
+}
+bool CSystemCfgManager::GetBeardValid() const
+{
+    return readFlag(QStringLiteral("BeardValid"));
+}

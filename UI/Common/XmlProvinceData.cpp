@@ -92,35 +92,105 @@ void XmlProvinceData::buildTable()
     m_builtInProvinces.append(QStringList{tr("All the nation"), tr("")});
     addRow(tr("Beijing"), QStringLiteral("Beijing"), {tr("City Area")});
     addRow(tr("Tianjin"), QStringLiteral("Tianjin"), {tr("City Area")});
-    addRow(tr("Hebei"), QStringLiteral("Hebei"), {tr("Shijiazhuang"), tr("Tangshan"), tr("Qinhuangdao"), tr("Handan"), tr("Xingtai"), tr("Baoding"), tr("Zhangjiakou"), tr("Cangzhou"), tr("Langfang"), tr("Hengshui")});
-    addRow(tr("Shanxi"), QStringLiteral("Shanxi"), {tr("Taiyuan"), tr("Datong"), tr("Yangquan"), tr("Changzhi"), tr("Jincheng"), tr("Shuozhou"), tr("Yuncheng"), tr("Qizhou"), tr("Linfen"), tr("Lvliang")});
-    addRow(tr("Neimenggu"), QStringLiteral("Neimenggu"), {tr("Huhehaote"), tr("Baotou"), tr("Wuhai"), tr("Chifeng"), tr("Tongliao"), tr("Hulunbeier"), tr("Bayanzhuoer"), tr("Wulanchabu"), tr("Xinganmeng"), tr("Xilingelemeng"), tr("Alashanmeng")});
-    addRow(tr("Liaoning"), QStringLiteral("Liaoning"), {tr("Shenyang"), tr("Dalian"), tr("Anshan"), tr("Fushun"), tr("Benxi"), tr("Dandong"), tr("Jinzhou"), tr("Yingkou"), tr("Fuxin"), tr("Liaoyang"), tr("Panjin"), tr("Tieling"), tr("Chaoyang"), tr("Huludao")});
-    addRow(tr("Jilin"), QStringLiteral("Jilin"), {tr("Changchun"), tr("JiLinShi"), tr("Siping"), tr("Liaoyuan"), tr("Tonghua"), tr("Baishan"), tr("Songyuan"), tr("Bicheng"), tr("YanbianChaoxianzizhizhou")});
-    addRow(tr("Heilongjiang"), QStringLiteral("Heilongjiang"), {tr("Haerbin"), tr("Qiqihaer"), tr("Jixi"), tr("Hegang"), tr("Shuangyashan"), tr("Daqing"), tr("Yichun"), tr("Jiamusi"), tr("Qitaihe"), tr("Mudanjiang"), tr("Heihe"), tr("Suihua"), tr("Daxinganling")});
+    addRow(tr("Hebei"), QStringLiteral("Hebei"),
+           {tr("Shijiazhuang"), tr("Tangshan"), tr("Qinhuangdao"), tr("Handan"), tr("Xingtai"),
+            tr("Baoding"), tr("Zhangjiakou"), tr("Cangzhou"), tr("Langfang"), tr("Hengshui")});
+    addRow(tr("Shanxi"), QStringLiteral("Shanxi"),
+           {tr("Taiyuan"), tr("Datong"), tr("Yangquan"), tr("Changzhi"), tr("Jincheng"),
+            tr("Shuozhou"), tr("Yuncheng"), tr("Qizhou"), tr("Linfen"), tr("Lvliang")});
+    addRow(tr("Neimenggu"), QStringLiteral("Neimenggu"),
+           {tr("Huhehaote"), tr("Baotou"), tr("Wuhai"), tr("Chifeng"), tr("Tongliao"),
+            tr("Hulunbeier"), tr("Bayanzhuoer"), tr("Wulanchabu"), tr("Xinganmeng"),
+            tr("Xilingelemeng"), tr("Alashanmeng")});
+    addRow(tr("Liaoning"), QStringLiteral("Liaoning"),
+           {tr("Shenyang"), tr("Dalian"), tr("Anshan"), tr("Fushun"), tr("Benxi"), tr("Dandong"),
+            tr("Jinzhou"), tr("Yingkou"), tr("Fuxin"), tr("Liaoyang"), tr("Panjin"), tr("Tieling"),
+            tr("Chaoyang"), tr("Huludao")});
+    addRow(tr("Jilin"), QStringLiteral("Jilin"),
+           {tr("Changchun"), tr("JiLinShi"), tr("Siping"), tr("Liaoyuan"), tr("Tonghua"),
+            tr("Baishan"), tr("Songyuan"), tr("Bicheng"), tr("YanbianChaoxianzizhizhou")});
+    addRow(tr("Heilongjiang"), QStringLiteral("Heilongjiang"),
+           {tr("Haerbin"), tr("Qiqihaer"), tr("Jixi"), tr("Hegang"), tr("Shuangyashan"),
+            tr("Daqing"), tr("Yichun"), tr("Jiamusi"), tr("Qitaihe"), tr("Mudanjiang"), tr("Heihe"),
+            tr("Suihua"), tr("Daxinganling")});
     addRow(tr("Shanghai"), QStringLiteral("Shanghai"), {tr("City Area")});
-    addRow(tr("Jiangsu"), QStringLiteral("Jiangsu"), {tr("Nanjing"), tr("Wuxi"), tr("Xuzhou"), tr("Changzhou"), tr("Suzhou"), tr("Nantong"), tr("Lianyungang"), tr("Huaian"), tr("Yancheng"), tr("Yangzhou"), tr("Zhenjiang"), tr("Taizhou"), tr("SuQian")});
-    addRow(tr("ZheJiang"), QStringLiteral("Zhejiang"), {tr("HangZhou"), tr("NingBo"), tr("WenZhou"), tr("JiaXing"), tr("HuZhou"), tr("JinHua"), tr("QuZhou"), tr("ZhouShan"), tr("TaiZhou"), tr("LiShui")});
-    addRow(tr("Anhui"), QStringLiteral("Anhui"), {tr("Hefei"), tr("Wuhu"), tr("Bengbu"), tr("Huainan"), tr("Maanshan"), tr("Huaibei"), tr("Tongling"), tr("Anqing"), tr("Huangshan"), tr("Chuzhou"), tr("Fuyang"), tr("Suuzhou"), tr("Chaohu"), tr("Luan"), tr("Bozhou"), tr("Chizhou"), tr("Xuancheng")});
-    addRow(tr("Fujian"), QStringLiteral("Fujian"), {tr("Fuzhou"), tr("Xiamen"), tr("Putian"), tr("Sanming"), tr("Quanzhou"), tr("Zhangzhou"), tr("Nanping"), tr("Longyan"), tr("Ningde")});
-    addRow(tr("Jiangxi"), QStringLiteral("Jiangxi"), {tr("Nanchang"), tr("Jingdezhen"), tr("Jiujiang"), tr("Xinyu"), tr("Ganzhou"), tr("Jian"), tr("JiangxiYichun"), tr("Fuzhou"), tr("Shangrao")});
-    addRow(tr("Shandong"), QStringLiteral("Shandong"), {tr("Jinan"), tr("Qingdao"), tr("Zibo"), tr("Zaozhuang"), tr("Dongying"), tr("Yantai"), tr("Weifang"), tr("Jining"), tr("Taian"), tr("Weihai"), tr("Rizhao"), tr("Laiwu"), tr("Dezhou"), tr("Liaocheng"), tr("Binzhou"), tr("Heze")});
-    addRow(tr("Henan"), QStringLiteral("Henan"), {tr("Zhengzhou"), tr("Kaifeng"), tr("Luoyang"), tr("Pingdingshan"), tr("Anyang"), tr("Hebi"), tr("xinxiang"), tr("jiaozuo"), tr("puyang"), tr("xuchang"), tr("luohe"), tr("sanmenxia"), tr("nanyang"), tr("shangqiu"), tr("xinyang"), tr("zhoukou"), tr("zhumadian")});
-    addRow(tr("Hubei"), QStringLiteral("Hubei"), {tr("wuhan"), tr("huangshi"), tr("shiyan"), tr("yichang"), tr("xiangfan"), tr("ezhou"), tr("jingmen"), tr("xiaogan"), tr("jingzhou"), tr("huanggang"), tr("xianning"), tr("suizhou"), tr("enshi")});
-    addRow(tr("Hunan"), QStringLiteral("Hunan"), {tr("changsha"), tr("zhuzhou"), tr("xiangtan"), tr("hengyang"), tr("shaoyang"), tr("yueyang"), tr("changde"), tr("zhangjiajie"), tr("yiyang"), tr("chenzhou"), tr("yongzhou"), tr("huaihau"), tr("loudi"), tr("xiangxi")});
-    addRow(tr("Guangdong"), QStringLiteral("Guangdong"), {tr("guangzhou"), tr("shaoguan"), tr("shenzhen"), tr("zhuhai"), tr("shantou"), tr("foshan"), tr("zhanjiang"), tr("jiangmen"), tr("maoming"), tr("zhaoqing"), tr("huizhou"), tr("meizhou"), tr("shanwei"), tr("heyuan"), tr("yangjiang"), tr("qingyuan"), tr("dongguan"), tr("zhongshan"), tr("chaozhou"), tr("yunfu")});
-    addRow(tr("Guangxi"), QStringLiteral("Guangxi"), {tr("nanning"), tr("liuzhou"), tr("guilin"), tr("wuzhou"), tr("beihai"), tr("fangchenggang"), tr("qinzhou"), tr("guigang"), tr("yulin"), tr("baise"), tr("hezhou"), tr("hechi"), tr("laibin"), tr("chongzuo")});
+    addRow(tr("Jiangsu"), QStringLiteral("Jiangsu"),
+           {tr("Nanjing"), tr("Wuxi"), tr("Xuzhou"), tr("Changzhou"), tr("Suzhou"), tr("Nantong"),
+            tr("Lianyungang"), tr("Huaian"), tr("Yancheng"), tr("Yangzhou"), tr("Zhenjiang"),
+            tr("Taizhou"), tr("SuQian")});
+    addRow(tr("ZheJiang"), QStringLiteral("Zhejiang"),
+           {tr("HangZhou"), tr("NingBo"), tr("WenZhou"), tr("JiaXing"), tr("HuZhou"), tr("JinHua"),
+            tr("QuZhou"), tr("ZhouShan"), tr("TaiZhou"), tr("LiShui")});
+    addRow(tr("Anhui"), QStringLiteral("Anhui"),
+           {tr("Hefei"), tr("Wuhu"), tr("Bengbu"), tr("Huainan"), tr("Maanshan"), tr("Huaibei"),
+            tr("Tongling"), tr("Anqing"), tr("Huangshan"), tr("Chuzhou"), tr("Fuyang"),
+            tr("Suuzhou"), tr("Chaohu"), tr("Luan"), tr("Bozhou"), tr("Chizhou"), tr("Xuancheng")});
+    addRow(tr("Fujian"), QStringLiteral("Fujian"),
+           {tr("Fuzhou"), tr("Xiamen"), tr("Putian"), tr("Sanming"), tr("Quanzhou"),
+            tr("Zhangzhou"), tr("Nanping"), tr("Longyan"), tr("Ningde")});
+    addRow(tr("Jiangxi"), QStringLiteral("Jiangxi"),
+           {tr("Nanchang"), tr("Jingdezhen"), tr("Jiujiang"), tr("Xinyu"), tr("Ganzhou"),
+            tr("Jian"), tr("JiangxiYichun"), tr("Fuzhou"), tr("Shangrao")});
+    addRow(tr("Shandong"), QStringLiteral("Shandong"),
+           {tr("Jinan"), tr("Qingdao"), tr("Zibo"), tr("Zaozhuang"), tr("Dongying"), tr("Yantai"),
+            tr("Weifang"), tr("Jining"), tr("Taian"), tr("Weihai"), tr("Rizhao"), tr("Laiwu"),
+            tr("Dezhou"), tr("Liaocheng"), tr("Binzhou"), tr("Heze")});
+    addRow(tr("Henan"), QStringLiteral("Henan"),
+           {tr("Zhengzhou"), tr("Kaifeng"), tr("Luoyang"), tr("Pingdingshan"), tr("Anyang"),
+            tr("Hebi"), tr("xinxiang"), tr("jiaozuo"), tr("puyang"), tr("xuchang"), tr("luohe"),
+            tr("sanmenxia"), tr("nanyang"), tr("shangqiu"), tr("xinyang"), tr("zhoukou"),
+            tr("zhumadian")});
+    addRow(tr("Hubei"), QStringLiteral("Hubei"),
+           {tr("wuhan"), tr("huangshi"), tr("shiyan"), tr("yichang"), tr("xiangfan"), tr("ezhou"),
+            tr("jingmen"), tr("xiaogan"), tr("jingzhou"), tr("huanggang"), tr("xianning"),
+            tr("suizhou"), tr("enshi")});
+    addRow(tr("Hunan"), QStringLiteral("Hunan"),
+           {tr("changsha"), tr("zhuzhou"), tr("xiangtan"), tr("hengyang"), tr("shaoyang"),
+            tr("yueyang"), tr("changde"), tr("zhangjiajie"), tr("yiyang"), tr("chenzhou"),
+            tr("yongzhou"), tr("huaihau"), tr("loudi"), tr("xiangxi")});
+    addRow(tr("Guangdong"), QStringLiteral("Guangdong"),
+           {tr("guangzhou"), tr("shaoguan"),  tr("shenzhen"),  tr("zhuhai"),   tr("shantou"),
+            tr("foshan"),    tr("zhanjiang"), tr("jiangmen"),  tr("maoming"),  tr("zhaoqing"),
+            tr("huizhou"),   tr("meizhou"),   tr("shanwei"),   tr("heyuan"),   tr("yangjiang"),
+            tr("qingyuan"),  tr("dongguan"),  tr("zhongshan"), tr("chaozhou"), tr("yunfu")});
+    addRow(tr("Guangxi"), QStringLiteral("Guangxi"),
+           {tr("nanning"), tr("liuzhou"), tr("guilin"), tr("wuzhou"), tr("beihai"),
+            tr("fangchenggang"), tr("qinzhou"), tr("guigang"), tr("yulin"), tr("baise"),
+            tr("hezhou"), tr("hechi"), tr("laibin"), tr("chongzuo")});
     addRow(tr("Hainan"), QStringLiteral("Hainan"), {tr("haikou"), tr("sanya")});
     addRow(tr("Chongqing"), QStringLiteral("Chongqing"), {tr("City Area")});
-    addRow(tr("Sichuan"), QStringLiteral("Sichuan"), {tr("chengdu"), tr("zigong"), tr("panzhihua"), tr("luzhou"), tr("deyang"), tr("mianyang"), tr("guangyuan"), tr("suining"), tr("neijiang"), tr("leshan"), tr("nanchong"), tr("meishan"), tr("yibin"), tr("guangan"), tr("dazhou"), tr("YaAnShi"), tr("bazhong"), tr("ziyang"), tr("aba"), tr("ganzi"), tr("liangshan")});
-    addRow(tr("Guizhou"), QStringLiteral("Guizhou"), {tr("guiyang"), tr("liupanshui"), tr("zunyi"), tr("anshun"), tr("tongren"), tr("bijie"), tr("qindongnan"), tr("qinnanbu")});
-    addRow(tr("Yunan"), QStringLiteral("Yunnan"), {tr("kunming"), tr("qujing"), tr("yuxi"), tr("baoshan"), tr("zhaotong"), tr("lijiang"), tr("puer"), tr("lincnag"), tr("chuxiong"), tr("honghe"), tr("xishuangbanna"), tr("dali"), tr("dehong"), tr("nujiang"), tr("diqing")});
-    addRow(tr("Xizang"), QStringLiteral("Xizang"), {tr("lasa"), tr("changdu"), tr("shannan"), tr("rikeze"), tr("naqu"), tr("ali"), tr("linzhi")});
-    addRow(tr("SHANXI1"), QStringLiteral("Shaanxi"), {tr("Xian"), tr("tongchuan"), tr("baoji"), tr("xianyang"), tr("weinan"), tr("yanan"), tr("hanzhong"), tr("yulan"), tr("ankang"), tr("shangluo")});
-    addRow(tr("Gansu"), QStringLiteral("Gansu"), {tr("lanzhou"), tr("jiayuguan"), tr("jinchang"), tr("baiyin"), tr("tianshui"), tr("wuwei"), tr("zhangye"), tr("pingliang"), tr("jiuquan"), tr("qingyang"), tr("dingxi"), tr("longnan"), tr("linxia"), tr("gannan")});
-    addRow(tr("Qinghai"), QStringLiteral("Qinghai"), {tr("xining"), tr("haidong"), tr("haibei"), tr("huangnan"), tr("hainan zangzuzizhizhou"), tr("guoluo"), tr("yushu"), tr("haixi")});
-    addRow(tr("Ningxia"), QStringLiteral("Ningxia"), {tr("yinchuan"), tr("shizuishan"), tr("wuzhong"), tr("guyuan"), tr("zhongwei")});
-    addRow(tr("Xinjiang"), QStringLiteral("Xinjiang"), {tr("wulumuqi"), tr("kelamayi"), tr("changji"), tr("boertala"), tr("bayinguoleng"), tr("akesu"), tr("kezilesukeerkezi"), tr("keshi"), tr("hetian"), tr("yilihasake"), tr("tacheng"), tr("aletai"), tr("zi zhi qu zhi xia xian ji xing zheng qu yu")});
+    addRow(tr("Sichuan"), QStringLiteral("Sichuan"),
+           {tr("chengdu"),  tr("zigong"),    tr("panzhihua"), tr("luzhou"),   tr("deyang"),
+            tr("mianyang"), tr("guangyuan"), tr("suining"),   tr("neijiang"), tr("leshan"),
+            tr("nanchong"), tr("meishan"),   tr("yibin"),     tr("guangan"),  tr("dazhou"),
+            tr("YaAnShi"),  tr("bazhong"),   tr("ziyang"),    tr("aba"),      tr("ganzi"),
+            tr("liangshan")});
+    addRow(tr("Guizhou"), QStringLiteral("Guizhou"),
+           {tr("guiyang"), tr("liupanshui"), tr("zunyi"), tr("anshun"), tr("tongren"), tr("bijie"),
+            tr("qindongnan"), tr("qinnanbu")});
+    addRow(tr("Yunan"), QStringLiteral("Yunnan"),
+           {tr("kunming"), tr("qujing"), tr("yuxi"), tr("baoshan"), tr("zhaotong"), tr("lijiang"),
+            tr("puer"), tr("lincnag"), tr("chuxiong"), tr("honghe"), tr("xishuangbanna"),
+            tr("dali"), tr("dehong"), tr("nujiang"), tr("diqing")});
+    addRow(tr("Xizang"), QStringLiteral("Xizang"),
+           {tr("lasa"), tr("changdu"), tr("shannan"), tr("rikeze"), tr("naqu"), tr("ali"),
+            tr("linzhi")});
+    addRow(tr("SHANXI1"), QStringLiteral("Shaanxi"),
+           {tr("Xian"), tr("tongchuan"), tr("baoji"), tr("xianyang"), tr("weinan"), tr("yanan"),
+            tr("hanzhong"), tr("yulan"), tr("ankang"), tr("shangluo")});
+    addRow(tr("Gansu"), QStringLiteral("Gansu"),
+           {tr("lanzhou"), tr("jiayuguan"), tr("jinchang"), tr("baiyin"), tr("tianshui"),
+            tr("wuwei"), tr("zhangye"), tr("pingliang"), tr("jiuquan"), tr("qingyang"),
+            tr("dingxi"), tr("longnan"), tr("linxia"), tr("gannan")});
+    addRow(tr("Qinghai"), QStringLiteral("Qinghai"),
+           {tr("xining"), tr("haidong"), tr("haibei"), tr("huangnan"), tr("hainan zangzuzizhizhou"),
+            tr("guoluo"), tr("yushu"), tr("haixi")});
+    addRow(tr("Ningxia"), QStringLiteral("Ningxia"),
+           {tr("yinchuan"), tr("shizuishan"), tr("wuzhong"), tr("guyuan"), tr("zhongwei")});
+    addRow(tr("Xinjiang"), QStringLiteral("Xinjiang"),
+           {tr("wulumuqi"), tr("kelamayi"), tr("changji"), tr("boertala"), tr("bayinguoleng"),
+            tr("akesu"), tr("kezilesukeerkezi"), tr("keshi"), tr("hetian"), tr("yilihasake"),
+            tr("tacheng"), tr("aletai"), tr("zi zhi qu zhi xia xian ji xing zheng qu yu")});
     addRow(tr("Taiwan"), QStringLiteral("Taiwan"), {tr("City Area")});
     addRow(tr("Hongkong"), QStringLiteral("Xianggang"), {tr("City Area")});
     addRow(tr("Macao"), QStringLiteral("Aomen"), {tr("City Area")});

@@ -17,7 +17,6 @@ public:
 
 private:
     ResourceManagerList* m_resourceList = nullptr;
-
 };
 
 } // namespace Orlenta

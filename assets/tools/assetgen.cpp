@@ -72,8 +72,16 @@ bool writeTone(const QString& out, double freq, int ms)
         qToLittleEndian(v, pcm.data() + 2 * i);
     }
     QByteArray wav;
-    auto put32 = [&wav](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
-    auto put16 = [&wav](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
+    auto put32 = [&wav](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        wav.append(b, 4);
+    };
+    auto put16 = [&wav](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        wav.append(b, 2);
+    };
     wav.append("RIFF");
     put32(36 + pcm.size());
     wav.append("WAVEfmt ");
@@ -112,7 +120,8 @@ bool runLine(const QStringList& f, const QDir& src, const QDir& out)
         const int w = f.value(3).toInt();
         const int h = f.value(4).toInt();
         if (kind == "png")
-            return renderSvg(withColours(svg, kStates[0].fg, kStates[0].bg), out.filePath(f.value(2)), w, h);
+            return renderSvg(withColours(svg, kStates[0].fg, kStates[0].bg),
+                             out.filePath(f.value(2)), w, h);
         for (const auto& state : kStates) {
             QString name = f.value(2);
             name.replace("{s}", state.suffix);

@@ -34,8 +34,8 @@ void SiteMenu::rebuild()
     devices->GetDeviceIds(&ids);
     for (int64_t id : ids) {
         const bool online = devices->IsDeviceOnline(id);
-        QMenu* sub = addMenu(QStringLiteral("%1 (%2)").arg(deviceName(id),
-                                                           online ? tr("online") : tr("offline")));
+        QMenu* sub = addMenu(
+            QStringLiteral("%1 (%2)").arg(deviceName(id), online ? tr("online") : tr("offline")));
         sub->addAction(online ? tr("Take offline") : tr("Bring online"), this,
                        [devices, id, online] { devices->SetDeviceOnline(id, !online); });
         sub->addAction(tr("Remove"), this, [devices, id] { devices->RemoveDevice(id); });

@@ -54,16 +54,20 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral("Demo host for the Orlenta face module"));
     parser.addHelpOption();
     const QCommandLineOption dataOpt("data", "Shipped data folder.", "DIR", appDir + "/data");
-    const QCommandLineOption configOpt("config", "Configuration folder.", "DIR", appDir + "/demo/config");
-    const QCommandLineOption workOpt("workdir", "Working folder (skins, sounds).", "DIR", appDir + "/demo/work");
+    const QCommandLineOption configOpt("config", "Configuration folder.", "DIR",
+                                       appDir + "/demo/config");
+    const QCommandLineOption workOpt("workdir", "Working folder (skins, sounds).", "DIR",
+                                     appDir + "/demo/work");
     const QCommandLineOption siteOpt("site", "Site file.", "FILE");
-    const QCommandLineOption pluginOpt("plugin", "Plug-in file.", "FILE", appDir + "/libOrlenta.so");
-    const QCommandLineOption shotOpt("screenshot", "Save a screenshot of the window before quitting.", "FILE");
+    const QCommandLineOption pluginOpt("plugin", "Plug-in file.", "FILE",
+                                       appDir + "/libOrlenta.so");
+    const QCommandLineOption shotOpt("screenshot",
+                                     "Save a screenshot of the window before quitting.", "FILE");
     const QCommandLineOption quitOpt("quit-after", "Quit after this many milliseconds.", "MS");
     const QCommandLineOption recoverOpt("recover", "Send the window-recovery query after start.");
     const QCommandLineOption pageOpt("page", "Switch to this tool-list page after start.", "INDEX");
-    parser.addOptions({dataOpt, configOpt, workOpt, siteOpt, pluginOpt, shotOpt, quitOpt,
-                       recoverOpt, pageOpt});
+    parser.addOptions(
+        {dataOpt, configOpt, workOpt, siteOpt, pluginOpt, shotOpt, quitOpt, recoverOpt, pageOpt});
     parser.process(app);
 
     const QString dataDir = QDir(parser.value(dataOpt)).absolutePath();

@@ -103,23 +103,25 @@ void tst_CSystemCfgManager::defaultsWithoutIniFiles()
 void tst_CSystemCfgManager::valuesRead()
 {
     const QString root = QFileInfo(m_config).absolutePath();
-    QVERIFY(m_env->WriteConfigFile("SystemConfig.ini", QStringLiteral(
-        "[FileConfig]\n"
-        "CapturePath=%1/cap\n"
-        "RecordPath = \"%1/rec\" \n"
-        "FacePath=%1/face\n"
-        "FaceGatherPath=%1/gather/deep\n"
-        "CachePath=%1/cached\n"
-        "[NormalConfig]\n"
-        "CaptureFormat=2\n"
-        "InitialPage=4\n"
-        "AgeValid=1\n"
-        "SexValid=true\n"
-        "ExpressValid=0\n"
-        "GlassValid=1\n"
-        "MaskValid=false\n"
-        "RaceValid=1\n"
-        "; BeardValid=1\n").arg(root).toUtf8()));
+    QVERIFY(
+        m_env->WriteConfigFile("SystemConfig.ini", QStringLiteral("[FileConfig]\n"
+                                                                  "CapturePath=%1/cap\n"
+                                                                  "RecordPath = \"%1/rec\" \n"
+                                                                  "FacePath=%1/face\n"
+                                                                  "FaceGatherPath=%1/gather/deep\n"
+                                                                  "CachePath=%1/cached\n"
+                                                                  "[NormalConfig]\n"
+                                                                  "CaptureFormat=2\n"
+                                                                  "InitialPage=4\n"
+                                                                  "AgeValid=1\n"
+                                                                  "SexValid=true\n"
+                                                                  "ExpressValid=0\n"
+                                                                  "GlassValid=1\n"
+                                                                  "MaskValid=false\n"
+                                                                  "RaceValid=1\n"
+                                                                  "; BeardValid=1\n")
+                                                       .arg(root)
+                                                       .toUtf8()));
     QVERIFY(m_env->WriteConfigFile("Settings.ini", "[Language]\nCurrentLanguage=2\n"));
 
     auto settings = CSystemCfgManager::Instance();
@@ -231,16 +233,18 @@ void tst_CSystemCfgManager::createdFolders_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("cache, relative to the working folder") << "CachePath" << "cache/a";
-    QTest::newRow("gather, relative to the working folder") << "FaceGatherPath" << "gather/b";
+    QTest::newRow("cache, relative to the working folder") << "CachePath"
+                                                           << "cache/a";
+    QTest::newRow("gather, relative to the working folder") << "FaceGatherPath"
+                                                            << "gather/b";
 }
 
 void tst_CSystemCfgManager::createdFolders()
 {
     QFETCH(QString, key);
     QFETCH(QString, value);
-    QVERIFY(m_env->WriteConfigFile("SystemConfig.ini",
-                                   QStringLiteral("[FileConfig]\n%1=%2\n").arg(key, value).toUtf8()));
+    QVERIFY(m_env->WriteConfigFile(
+        "SystemConfig.ini", QStringLiteral("[FileConfig]\n%1=%2\n").arg(key, value).toUtf8()));
     auto settings = CSystemCfgManager::Instance();
 
     const QString answer = key == QLatin1String("CachePath") ? settings->GetCachePath()
@@ -252,11 +256,11 @@ void tst_CSystemCfgManager::createdFolders()
 void tst_CSystemCfgManager::folderThatCannotBeMadeAnswersEmpty()
 {
     QVERIFY(m_env->WriteConfigFile("blocker", "a file"));
-    QVERIFY(m_env->WriteConfigFile(
-        "SystemConfig.ini", QStringLiteral("[FileConfig]\nCachePath=%1/blocker/cache\n"
-                                           "FaceGatherPath=%1/blocker/gather\n")
-                                .arg(m_config)
-                                .toUtf8()));
+    QVERIFY(m_env->WriteConfigFile("SystemConfig.ini",
+                                   QStringLiteral("[FileConfig]\nCachePath=%1/blocker/cache\n"
+                                                  "FaceGatherPath=%1/blocker/gather\n")
+                                       .arg(m_config)
+                                       .toUtf8()));
     auto settings = CSystemCfgManager::Instance();
     QCOMPARE(settings->GetCachePath(), QString());
     QCOMPARE(settings->GetFaceGatherPath(), QString());

@@ -39,17 +39,22 @@ private slots:
 void tst_ConfigPaths::makeConfigSubPath_data()
 {
     QTest::addColumn<QString>("relPath");
-    QTest::addColumn<QString>("expected"); // relative to the configuration folder
+    QTest::addColumn<QString>("expected");    // relative to the configuration folder
     QTest::addColumn<QStringList>("folders"); // made on the way
 
     QTest::newRow("empty is the folder") << QString() << QString() << QStringList();
-    QTest::newRow("file in the folder") << "Province.xml" << "Province.xml" << QStringList();
-    QTest::newRow("mixed separators") << "a\\b/c.xml" << "a/b/c.xml" << QStringList{"a", "a/b"};
-    QTest::newRow("backslashes only") << "pics\\faces\\1.jpg" << "pics/faces/1.jpg"
-                                      << QStringList{"pics", "pics/faces"};
-    QTest::newRow("empty part") << "x//y.txt" << "x/y.txt" << QStringList{"x"};
-    QTest::newRow("dot part") << "./z/./w.txt" << "z/w.txt" << QStringList{"z"};
-    QTest::newRow("dots inside a name") << "a..b/..c" << "a..b/..c" << QStringList{"a..b"};
+    QTest::newRow("file in the folder") << "Province.xml"
+                                        << "Province.xml" << QStringList();
+    QTest::newRow("mixed separators") << "a\\b/c.xml"
+                                      << "a/b/c.xml" << QStringList{"a", "a/b"};
+    QTest::newRow("backslashes only") << "pics\\faces\\1.jpg"
+                                      << "pics/faces/1.jpg" << QStringList{"pics", "pics/faces"};
+    QTest::newRow("empty part") << "x//y.txt"
+                                << "x/y.txt" << QStringList{"x"};
+    QTest::newRow("dot part") << "./z/./w.txt"
+                              << "z/w.txt" << QStringList{"z"};
+    QTest::newRow("dots inside a name") << "a..b/..c"
+                                        << "a..b/..c" << QStringList{"a..b"};
 }
 
 void tst_ConfigPaths::makeConfigSubPath()

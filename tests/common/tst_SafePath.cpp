@@ -19,13 +19,20 @@ void tst_SafePath::safeFileName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "Gate A" << "Gate A";
-    QTest::newRow("apostrophe and non-ASCII") << QString::fromUtf8("O'Brien 前台") << QString::fromUtf8("O'Brien 前台");
-    QTest::newRow("every forbidden character") << "a/b\\c:d*e?f\"g<h>i|j" << "a_b_c_d_e_f_g_h_i_j";
-    QTest::newRow("parent") << ".." << "_";
-    QTest::newRow("current") << "." << "_";
-    QTest::newRow("empty") << "" << "_";
-    QTest::newRow("climbing") << "../x" << ".._x";
+    QTest::newRow("plain") << "Gate A"
+                           << "Gate A";
+    QTest::newRow("apostrophe and non-ASCII")
+        << QString::fromUtf8("O'Brien 前台") << QString::fromUtf8("O'Brien 前台");
+    QTest::newRow("every forbidden character") << "a/b\\c:d*e?f\"g<h>i|j"
+                                               << "a_b_c_d_e_f_g_h_i_j";
+    QTest::newRow("parent") << ".."
+                            << "_";
+    QTest::newRow("current") << "."
+                             << "_";
+    QTest::newRow("empty") << ""
+                           << "_";
+    QTest::newRow("climbing") << "../x"
+                              << ".._x";
     QTest::newRow("control character") << QString("a\nb") << "a_b";
 }
 
@@ -40,10 +47,14 @@ void tst_SafePath::childPathStaysInside_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "cam" << "/data/faces/cam";
-    QTest::newRow("climbing") << "../../etc" << "/data/faces/.._.._etc";
-    QTest::newRow("absolute") << "/etc" << "/data/faces/_etc";
-    QTest::newRow("parent") << ".." << "/data/faces/_";
+    QTest::newRow("plain") << "cam"
+                           << "/data/faces/cam";
+    QTest::newRow("climbing") << "../../etc"
+                              << "/data/faces/.._.._etc";
+    QTest::newRow("absolute") << "/etc"
+                              << "/data/faces/_etc";
+    QTest::newRow("parent") << ".."
+                            << "/data/faces/_";
 }
 
 void tst_SafePath::childPathStaysInside()

@@ -80,40 +80,108 @@ void tst_XmlProvinceData::builtInRows_data()
     QTest::addColumn<QString>("firstCity");
     QTest::addColumn<QString>("lastCity");
 
-    QTest::newRow("Beijing") << 1 << "Beijing" << "Beijing" << 1 << "City Area" << "City Area";
-    QTest::newRow("Tianjin") << 2 << "Tianjin" << "Tianjin" << 1 << "City Area" << "City Area";
-    QTest::newRow("Hebei") << 3 << "Hebei" << "Hebei" << 10 << "Shijiazhuang" << "Hengshui";
-    QTest::newRow("Shanxi") << 4 << "Shanxi" << "Shanxi" << 10 << "Taiyuan" << "Lvliang";
-    QTest::newRow("Neimenggu") << 5 << "Neimenggu" << "Neimenggu" << 11 << "Huhehaote" << "Alashanmeng";
-    QTest::newRow("Liaoning") << 6 << "Liaoning" << "Liaoning" << 14 << "Shenyang" << "Huludao";
-    QTest::newRow("Jilin") << 7 << "Jilin" << "Jilin" << 9 << "Changchun" << "YanbianChaoxianzizhizhou";
-    QTest::newRow("Heilongjiang") << 8 << "Heilongjiang" << "Heilongjiang" << 13 << "Haerbin" << "Daxinganling";
-    QTest::newRow("Shanghai") << 9 << "Shanghai" << "Shanghai" << 1 << "City Area" << "City Area";
-    QTest::newRow("Jiangsu") << 10 << "Jiangsu" << "Jiangsu" << 13 << "Nanjing" << "SuQian";
-    QTest::newRow("ZheJiang") << 11 << "ZheJiang" << "Zhejiang" << 10 << "HangZhou" << "LiShui";
-    QTest::newRow("Anhui") << 12 << "Anhui" << "Anhui" << 17 << "Hefei" << "Xuancheng";
-    QTest::newRow("Fujian") << 13 << "Fujian" << "Fujian" << 9 << "Fuzhou" << "Ningde";
-    QTest::newRow("Jiangxi") << 14 << "Jiangxi" << "Jiangxi" << 9 << "Nanchang" << "Shangrao";
-    QTest::newRow("Shandong") << 15 << "Shandong" << "Shandong" << 16 << "Jinan" << "Heze";
-    QTest::newRow("Henan") << 16 << "Henan" << "Henan" << 17 << "Zhengzhou" << "zhumadian";
-    QTest::newRow("Hubei") << 17 << "Hubei" << "Hubei" << 13 << "wuhan" << "enshi";
-    QTest::newRow("Hunan") << 18 << "Hunan" << "Hunan" << 14 << "changsha" << "xiangxi";
-    QTest::newRow("Guangdong") << 19 << "Guangdong" << "Guangdong" << 20 << "guangzhou" << "yunfu";
-    QTest::newRow("Guangxi") << 20 << "Guangxi" << "Guangxi" << 14 << "nanning" << "chongzuo";
-    QTest::newRow("Hainan") << 21 << "Hainan" << "Hainan" << 2 << "haikou" << "sanya";
-    QTest::newRow("Chongqing") << 22 << "Chongqing" << "Chongqing" << 1 << "City Area" << "City Area";
-    QTest::newRow("Sichuan") << 23 << "Sichuan" << "Sichuan" << 21 << "chengdu" << "liangshan";
-    QTest::newRow("Guizhou") << 24 << "Guizhou" << "Guizhou" << 8 << "guiyang" << "qinnanbu";
-    QTest::newRow("Yunan") << 25 << "Yunan" << "Yunnan" << 15 << "kunming" << "diqing";
-    QTest::newRow("Xizang") << 26 << "Xizang" << "Xizang" << 7 << "lasa" << "linzhi";
-    QTest::newRow("SHANXI1") << 27 << "SHANXI1" << "Shaanxi" << 10 << "Xian" << "shangluo";
-    QTest::newRow("Gansu") << 28 << "Gansu" << "Gansu" << 14 << "lanzhou" << "gannan";
-    QTest::newRow("Qinghai") << 29 << "Qinghai" << "Qinghai" << 8 << "xining" << "haixi";
-    QTest::newRow("Ningxia") << 30 << "Ningxia" << "Ningxia" << 5 << "yinchuan" << "zhongwei";
-    QTest::newRow("Xinjiang") << 31 << "Xinjiang" << "Xinjiang" << 13 << "wulumuqi" << "zi zhi qu zhi xia xian ji xing zheng qu yu";
-    QTest::newRow("Taiwan") << 32 << "Taiwan" << "Taiwan" << 1 << "City Area" << "City Area";
-    QTest::newRow("Hongkong") << 33 << "Hongkong" << "Xianggang" << 1 << "City Area" << "City Area";
-    QTest::newRow("Macao") << 34 << "Macao" << "Aomen" << 1 << "City Area" << "City Area";
+    QTest::newRow("Beijing") << 1 << "Beijing"
+                             << "Beijing" << 1 << "City Area"
+                             << "City Area";
+    QTest::newRow("Tianjin") << 2 << "Tianjin"
+                             << "Tianjin" << 1 << "City Area"
+                             << "City Area";
+    QTest::newRow("Hebei") << 3 << "Hebei"
+                           << "Hebei" << 10 << "Shijiazhuang"
+                           << "Hengshui";
+    QTest::newRow("Shanxi") << 4 << "Shanxi"
+                            << "Shanxi" << 10 << "Taiyuan"
+                            << "Lvliang";
+    QTest::newRow("Neimenggu") << 5 << "Neimenggu"
+                               << "Neimenggu" << 11 << "Huhehaote"
+                               << "Alashanmeng";
+    QTest::newRow("Liaoning") << 6 << "Liaoning"
+                              << "Liaoning" << 14 << "Shenyang"
+                              << "Huludao";
+    QTest::newRow("Jilin") << 7 << "Jilin"
+                           << "Jilin" << 9 << "Changchun"
+                           << "YanbianChaoxianzizhizhou";
+    QTest::newRow("Heilongjiang") << 8 << "Heilongjiang"
+                                  << "Heilongjiang" << 13 << "Haerbin"
+                                  << "Daxinganling";
+    QTest::newRow("Shanghai") << 9 << "Shanghai"
+                              << "Shanghai" << 1 << "City Area"
+                              << "City Area";
+    QTest::newRow("Jiangsu") << 10 << "Jiangsu"
+                             << "Jiangsu" << 13 << "Nanjing"
+                             << "SuQian";
+    QTest::newRow("ZheJiang") << 11 << "ZheJiang"
+                              << "Zhejiang" << 10 << "HangZhou"
+                              << "LiShui";
+    QTest::newRow("Anhui") << 12 << "Anhui"
+                           << "Anhui" << 17 << "Hefei"
+                           << "Xuancheng";
+    QTest::newRow("Fujian") << 13 << "Fujian"
+                            << "Fujian" << 9 << "Fuzhou"
+                            << "Ningde";
+    QTest::newRow("Jiangxi") << 14 << "Jiangxi"
+                             << "Jiangxi" << 9 << "Nanchang"
+                             << "Shangrao";
+    QTest::newRow("Shandong") << 15 << "Shandong"
+                              << "Shandong" << 16 << "Jinan"
+                              << "Heze";
+    QTest::newRow("Henan") << 16 << "Henan"
+                           << "Henan" << 17 << "Zhengzhou"
+                           << "zhumadian";
+    QTest::newRow("Hubei") << 17 << "Hubei"
+                           << "Hubei" << 13 << "wuhan"
+                           << "enshi";
+    QTest::newRow("Hunan") << 18 << "Hunan"
+                           << "Hunan" << 14 << "changsha"
+                           << "xiangxi";
+    QTest::newRow("Guangdong") << 19 << "Guangdong"
+                               << "Guangdong" << 20 << "guangzhou"
+                               << "yunfu";
+    QTest::newRow("Guangxi") << 20 << "Guangxi"
+                             << "Guangxi" << 14 << "nanning"
+                             << "chongzuo";
+    QTest::newRow("Hainan") << 21 << "Hainan"
+                            << "Hainan" << 2 << "haikou"
+                            << "sanya";
+    QTest::newRow("Chongqing") << 22 << "Chongqing"
+                               << "Chongqing" << 1 << "City Area"
+                               << "City Area";
+    QTest::newRow("Sichuan") << 23 << "Sichuan"
+                             << "Sichuan" << 21 << "chengdu"
+                             << "liangshan";
+    QTest::newRow("Guizhou") << 24 << "Guizhou"
+                             << "Guizhou" << 8 << "guiyang"
+                             << "qinnanbu";
+    QTest::newRow("Yunan") << 25 << "Yunan"
+                           << "Yunnan" << 15 << "kunming"
+                           << "diqing";
+    QTest::newRow("Xizang") << 26 << "Xizang"
+                            << "Xizang" << 7 << "lasa"
+                            << "linzhi";
+    QTest::newRow("SHANXI1") << 27 << "SHANXI1"
+                             << "Shaanxi" << 10 << "Xian"
+                             << "shangluo";
+    QTest::newRow("Gansu") << 28 << "Gansu"
+                           << "Gansu" << 14 << "lanzhou"
+                           << "gannan";
+    QTest::newRow("Qinghai") << 29 << "Qinghai"
+                             << "Qinghai" << 8 << "xining"
+                             << "haixi";
+    QTest::newRow("Ningxia") << 30 << "Ningxia"
+                             << "Ningxia" << 5 << "yinchuan"
+                             << "zhongwei";
+    QTest::newRow("Xinjiang") << 31 << "Xinjiang"
+                              << "Xinjiang" << 13 << "wulumuqi"
+                              << "zi zhi qu zhi xia xian ji xing zheng qu yu";
+    QTest::newRow("Taiwan") << 32 << "Taiwan"
+                            << "Taiwan" << 1 << "City Area"
+                            << "City Area";
+    QTest::newRow("Hongkong") << 33 << "Hongkong"
+                              << "Xianggang" << 1 << "City Area"
+                              << "City Area";
+    QTest::newRow("Macao") << 34 << "Macao"
+                           << "Aomen" << 1 << "City Area"
+                           << "City Area";
 }
 
 void tst_XmlProvinceData::builtInRows()
@@ -152,7 +220,8 @@ void tst_XmlProvinceData::savedFileShape()
                              "\t</Province>\n"));
 
     pugi::xml_document doc;
-    QVERIFY(doc.load_file(path.toUtf8().constData(), pugi::parse_default | pugi::parse_declaration));
+    QVERIFY(
+        doc.load_file(path.toUtf8().constData(), pugi::parse_default | pugi::parse_declaration));
     const pugi::xml_node declaration = doc.first_child();
     QCOMPARE(declaration.type(), pugi::node_declaration);
     QCOMPARE(QString(declaration.attribute("version").value()), QStringLiteral("1.0"));
@@ -201,16 +270,16 @@ void tst_XmlProvinceData::saveFailureIsReported()
 void tst_XmlProvinceData::loadProvinceFileWithOtherElements()
 {
     TestSupport::TestEnvironment env;
-    QVERIFY(env.WriteConfigFile("Province.xml",
-                                "<?xml version=\"1.0\" encoding=\"UTF_8\"?>\n"
-                                "<ProvinceData version=\"1.0\">\n"
-                                "  <Province ProvinceName=\"A\"><City CityName=\"a1\"/>"
-                                "<Town CityName=\"skipped\"/><City/><City CityName=\"a2\"/></Province>\n"
-                                "  <!-- a remark -->\n"
-                                "  <Extra ProvinceName=\"not a province\"/>\n"
-                                "  <Province><City CityName=\"b1\"/></Province>\n"
-                                "  <Province ProvinceName=\"\xe5\x8c\x97\xe4\xba\xac\"/>\n"
-                                "</ProvinceData>\n"));
+    QVERIFY(env.WriteConfigFile(
+        "Province.xml", "<?xml version=\"1.0\" encoding=\"UTF_8\"?>\n"
+                        "<ProvinceData version=\"1.0\">\n"
+                        "  <Province ProvinceName=\"A\"><City CityName=\"a1\"/>"
+                        "<Town CityName=\"skipped\"/><City/><City CityName=\"a2\"/></Province>\n"
+                        "  <!-- a remark -->\n"
+                        "  <Extra ProvinceName=\"not a province\"/>\n"
+                        "  <Province><City CityName=\"b1\"/></Province>\n"
+                        "  <Province ProvinceName=\"\xe5\x8c\x97\xe4\xba\xac\"/>\n"
+                        "</ProvinceData>\n"));
     XmlProvinceData tables;
     QCOMPARE(tables.LoadProvinceXml(), 1);
     const QList<QStringList> expected = {
@@ -239,7 +308,8 @@ void tst_XmlProvinceData::loadProvinceFailures_data()
     QTest::addColumn<QByteArray>("content"); // empty: no file
 
     QTest::newRow("no file") << QByteArray();
-    QTest::newRow("wrong root") << QByteArray("<NationData><Province ProvinceName=\"A\"/></NationData>");
+    QTest::newRow("wrong root") << QByteArray(
+        "<NationData><Province ProvinceName=\"A\"/></NationData>");
     QTest::newRow("not XML") << QByteArray("<ProvinceData><Province></ProvinceData>");
 }
 
@@ -249,7 +319,8 @@ void tst_XmlProvinceData::loadProvinceFailures()
     TestSupport::TestEnvironment env;
     if (!content.isEmpty())
         QVERIFY(env.WriteConfigFile("Province.xml", content));
-    QVERIFY(env.WriteConfigFile("Nation.xml", "<NationData><Nation NationName=\"X\"/></NationData>"));
+    QVERIFY(
+        env.WriteConfigFile("Nation.xml", "<NationData><Nation NationName=\"X\"/></NationData>"));
 
     XmlProvinceData tables;
     QCOMPARE(tables.LoadNationXml(), 1);
@@ -265,26 +336,29 @@ void tst_XmlProvinceData::loadNation_data()
     QTest::addColumn<QList<QStringList>>("expected");
 
     QTest::newRow("entries")
-        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NationData version=\"1.0\">"
-                      "<Nation NationName=\"\xe4\xb8\xad\xe5\x9b\xbd\" NationShort=\"CN\" "
-                      "NationEnglish=\"China\"/>"
-                      "<Nation NationName=\"Deutschland\" NationShort=\"DE\" NationEnglish=\"Germany\"/>"
-                      "</NationData>")
+        << QByteArray(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NationData version=\"1.0\">"
+               "<Nation NationName=\"\xe4\xb8\xad\xe5\x9b\xbd\" NationShort=\"CN\" "
+               "NationEnglish=\"China\"/>"
+               "<Nation NationName=\"Deutschland\" NationShort=\"DE\" NationEnglish=\"Germany\"/>"
+               "</NationData>")
         << 1
         << QList<QStringList>{{QString::fromUtf8("\xe4\xb8\xad\xe5\x9b\xbd"), "CN", "China"},
                               {"Deutschland", "DE", "Germany"}};
     QTest::newRow("missing attribute")
-        << QByteArray("<NationData><Nation NationName=\"France\" NationEnglish=\"France\"/></NationData>")
+        << QByteArray(
+               "<NationData><Nation NationName=\"France\" NationEnglish=\"France\"/></NationData>")
         << 1 << QList<QStringList>{{"France", "", "France"}};
     QTest::newRow("other child")
-        << QByteArray("<NationData><Nation NationName=\"A\" NationShort=\"AA\" NationEnglish=\"a\"/>"
-                      "<Country NationName=\"B\"/>"
-                      "<Nation NationName=\"C\" NationShort=\"CC\" NationEnglish=\"c\"/></NationData>")
+        << QByteArray(
+               "<NationData><Nation NationName=\"A\" NationShort=\"AA\" NationEnglish=\"a\"/>"
+               "<Country NationName=\"B\"/>"
+               "<Nation NationName=\"C\" NationShort=\"CC\" NationEnglish=\"c\"/></NationData>")
         << 1 << QList<QStringList>{{"A", "AA", "a"}, {}, {"C", "CC", "c"}};
     QTest::newRow("empty root") << QByteArray("<NationData/>") << 1 << QList<QStringList>{};
-    QTest::newRow("wrong root")
-        << QByteArray("<ProvinceData><Nation NationName=\"A\"/></ProvinceData>") << -1
-        << QList<QStringList>{};
+    QTest::newRow("wrong root") << QByteArray(
+                                       "<ProvinceData><Nation NationName=\"A\"/></ProvinceData>")
+                                << -1 << QList<QStringList>{};
     QTest::newRow("not XML") << QByteArray("NationData") << -1 << QList<QStringList>{};
 }
 
@@ -318,7 +392,8 @@ void tst_XmlProvinceData::shippedNationTable()
     QCOMPARE(tables.LoadNationXml(), 1);
     const QList<QStringList> nations = tables.GetNationList();
     QVERIFY2(nations.size() >= 195, qPrintable(QString::number(nations.size())));
-    QCOMPARE(nations.first(), (QStringList{QString::fromUtf8("\xe4\xb8\xad\xe5\x9b\xbd"), "CN", "China"}));
+    QCOMPARE(nations.first(),
+             (QStringList{QString::fromUtf8("\xe4\xb8\xad\xe5\x9b\xbd"), "CN", "China"}));
 
     const QRegularExpression code(QStringLiteral("^[A-Z]{2}$"));
     QSet<QString> codes;

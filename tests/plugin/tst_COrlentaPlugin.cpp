@@ -62,7 +62,8 @@ void tst_COrlentaPlugin::initTestCase()
 void tst_COrlentaPlugin::metadata()
 {
     const QJsonObject meta = m_loader->metaData();
-    QCOMPARE(meta.value("IID").toString(), QStringLiteral("org.qt-project.Qt.QStyleFactoryInterface"));
+    QCOMPARE(meta.value("IID").toString(),
+             QStringLiteral("org.qt-project.Qt.QStyleFactoryInterface"));
     QCOMPARE(meta.value("className").toString(), QStringLiteral("COrlentaPlugin"));
     QCOMPARE(meta.value("MetaData").toObject().value("Keys").toArray(),
              QJsonArray{QStringLiteral("Orlenta")});
@@ -88,7 +89,8 @@ void tst_COrlentaPlugin::casts()
 {
     m_plugin = qobject_cast<ZtPluginAPI::IClientUIPluginAPI*>(m_object);
     QVERIFY(m_plugin);
-    QCOMPARE(m_object->qt_metacast("ZtPluginAPI::IClientUIPluginAPI"), static_cast<void*>(m_plugin));
+    QCOMPARE(m_object->qt_metacast("ZtPluginAPI::IClientUIPluginAPI"),
+             static_cast<void*>(m_plugin));
     QCOMPARE(m_object->qt_metacast("com.ZtPluginAPI.IClientUIPluginAPI(1.0)"),
              static_cast<void*>(m_plugin));
     QCOMPARE(m_object->qt_metacast("Orlenta::COrlentaPlugin"), static_cast<void*>(m_object.data()));

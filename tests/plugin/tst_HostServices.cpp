@@ -17,8 +17,7 @@ namespace {
 // are enough to tell which slot answered.
 char g_services[32];
 
-template <typename T>
-T* fakeService(int n)
+template <typename T> T* fakeService(int n)
 {
     return reinterpret_cast<T*>(&g_services[n]);
 }
@@ -52,18 +51,30 @@ const QList<Accessor>& accessors()
 {
     static const QList<Accessor> all = {
         {"GetHalvikSdk", 2, [](ResourceManagerList* l) { return (const void*)GetHalvikSdk(l); }},
-        {"GetDeviceManager", 3, [](ResourceManagerList* l) { return (const void*)GetDeviceManager(l); }},
-        {"GetDeviceTreeModel", 4, [](ResourceManagerList* l) { return (const void*)GetDeviceTreeModel(l); }},
-        {"GetLumoService7", 7, [](ResourceManagerList* l) { return (const void*)GetLumoService7(l); }},
-        {"GetAcsUserDataManager", 9, [](ResourceManagerList* l) { return (const void*)GetAcsUserDataManager(l); }},
-        {"GetRenderService", 10, [](ResourceManagerList* l) { return (const void*)GetRenderService(l); }},
-        {"GetRealStreamService", 11, [](ResourceManagerList* l) { return (const void*)GetRealStreamService(l); }},
-        {"GetTalkStreamService", 12, [](ResourceManagerList* l) { return (const void*)GetTalkStreamService(l); }},
-        {"GetLoginUserService", 13, [](ResourceManagerList* l) { return (const void*)GetLoginUserService(l); }},
-        {"GetCaptureRecordService", 14, [](ResourceManagerList* l) { return (const void*)GetCaptureRecordService(l); }},
-        {"GetRecordAccessService", 15, [](ResourceManagerList* l) { return (const void*)GetRecordAccessService(l); }},
-        {"GetIvsOverlayService", 16, [](ResourceManagerList* l) { return (const void*)GetIvsOverlayService(l); }},
-        {"GetPlaybackService", 17, [](ResourceManagerList* l) { return (const void*)GetPlaybackService(l); }},
+        {"GetDeviceManager", 3,
+         [](ResourceManagerList* l) { return (const void*)GetDeviceManager(l); }},
+        {"GetDeviceTreeModel", 4,
+         [](ResourceManagerList* l) { return (const void*)GetDeviceTreeModel(l); }},
+        {"GetLumoService7", 7,
+         [](ResourceManagerList* l) { return (const void*)GetLumoService7(l); }},
+        {"GetAcsUserDataManager", 9,
+         [](ResourceManagerList* l) { return (const void*)GetAcsUserDataManager(l); }},
+        {"GetRenderService", 10,
+         [](ResourceManagerList* l) { return (const void*)GetRenderService(l); }},
+        {"GetRealStreamService", 11,
+         [](ResourceManagerList* l) { return (const void*)GetRealStreamService(l); }},
+        {"GetTalkStreamService", 12,
+         [](ResourceManagerList* l) { return (const void*)GetTalkStreamService(l); }},
+        {"GetLoginUserService", 13,
+         [](ResourceManagerList* l) { return (const void*)GetLoginUserService(l); }},
+        {"GetCaptureRecordService", 14,
+         [](ResourceManagerList* l) { return (const void*)GetCaptureRecordService(l); }},
+        {"GetRecordAccessService", 15,
+         [](ResourceManagerList* l) { return (const void*)GetRecordAccessService(l); }},
+        {"GetIvsOverlayService", 16,
+         [](ResourceManagerList* l) { return (const void*)GetIvsOverlayService(l); }},
+        {"GetPlaybackService", 17,
+         [](ResourceManagerList* l) { return (const void*)GetPlaybackService(l); }},
     };
     return all;
 }
@@ -88,7 +99,8 @@ public:
     Halvik::IHalvikFuncBase* answer = nullptr;
 };
 
-enum Layout {
+enum Layout
+{
     Empty,
     NoManager,
     WrongType,
@@ -186,14 +198,29 @@ void tst_HostServices::managerAccessors()
 
     ResourceManagerList list;
     switch (layout) {
-    case Empty: break;
-    case NoManager: list = {&other, &deviceFunction}; break;
-    case WrongType: list = {&impostor, &deviceFunction}; break;
-    case Wired: list = {&deviceFunction, &wired}; break;
-    case WiredAfterNulls: list = {nullptr, &other, nullptr, &wired}; break;
-    case FirstOfTwoIsEmpty: list = {&unwired, &wired}; break;
-    case FirstOfTwoIsWired: list = {&wired, &unwired}; break;
-    case WrongCase: list = {&lowerCase}; break;
+    case Empty:
+        break;
+    case NoManager:
+        list = {&other, &deviceFunction};
+        break;
+    case WrongType:
+        list = {&impostor, &deviceFunction};
+        break;
+    case Wired:
+        list = {&deviceFunction, &wired};
+        break;
+    case WiredAfterNulls:
+        list = {nullptr, &other, nullptr, &wired};
+        break;
+    case FirstOfTwoIsEmpty:
+        list = {&unwired, &wired};
+        break;
+    case FirstOfTwoIsWired:
+        list = {&wired, &unwired};
+        break;
+    case WrongCase:
+        list = {&lowerCase};
+        break;
     }
 
     for (const Accessor& accessor : accessors()) {

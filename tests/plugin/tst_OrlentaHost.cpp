@@ -63,8 +63,8 @@ HostRun tst_OrlentaHost::runHost(const QString& root, const QStringList& extra)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(root);
-    QStringList args = {"--config", root + "/config", "--workdir", root + "/work", "--screenshot",
-                        root + "/shot.png", "--quit-after", "1500"};
+    QStringList args = {"--config",     root + "/config",   "--workdir",    root + "/work",
+                        "--screenshot", root + "/shot.png", "--quit-after", "1500"};
     args += extra;
     process.start(QStringLiteral(ORLENTA_RUNTIME_DIR "/orlenta-host"), args);
     HostRun run;
@@ -121,7 +121,8 @@ void tst_OrlentaHost::headlessRun()
         QVERIFY2(run.out.contains(expectedOutput), log.constData());
 
     const QImage shot(root.path() + "/shot.png");
-    QVERIFY2(looksDrawn(shot), qPrintable(QStringLiteral("%1x%2").arg(shot.width()).arg(shot.height())));
+    QVERIFY2(looksDrawn(shot),
+             qPrintable(QStringLiteral("%1x%2").arg(shot.width()).arg(shot.height())));
     // Kept for a person to look at.
     const QString kept = TestSupport::OutputDir() + "/orlenta-host-" +
                          QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-") +
@@ -131,9 +132,11 @@ void tst_OrlentaHost::headlessRun()
 
     const QString data = TestSupport::DataDir();
     if (initialPage.isEmpty()) {
-        QCOMPARE(readFile(config + "/SystemConfig.ini"), readFile(data + "/config/SystemConfig.ini"));
+        QCOMPARE(readFile(config + "/SystemConfig.ini"),
+                 readFile(data + "/config/SystemConfig.ini"));
     } else {
-        QCOMPARE(readFile(config + "/SystemConfig.ini"), "[NormalConfig]\nInitialPage=" + initialPage + "\n");
+        QCOMPARE(readFile(config + "/SystemConfig.ini"),
+                 "[NormalConfig]\nInitialPage=" + initialPage + "\n");
     }
     QCOMPARE(readFile(config + "/Settings.ini"), readFile(data + "/config/Settings.ini"));
     QCOMPARE(readFile(config + "/Nation.xml"), readFile(data + "/config/Nation.xml"));
@@ -141,10 +144,10 @@ void tst_OrlentaHost::headlessRun()
     QVERIFY(province.contains("<ProvinceData version=\"1.0\">"));
     QCOMPARE(province.count("<Province "), 35);
 
-    for (const char* file : {"Skin/DustyBlue/Orlenta/Orlenta/preview-n.png",
-                             "Skin/DustyBlue/Orlenta/Orlenta/facegather-p.png",
-                             "Skin/DustyBlue/Orlenta/Orlenta.qss", "sound/en/stranger.wav",
-                             "WndSplit.xml"}) {
+    for (const char* file :
+         {"Skin/DustyBlue/Orlenta/Orlenta/preview-n.png",
+          "Skin/DustyBlue/Orlenta/Orlenta/facegather-p.png", "Skin/DustyBlue/Orlenta/Orlenta.qss",
+          "sound/en/stranger.wav", "WndSplit.xml"}) {
         QVERIFY2(QFileInfo(work + "/" + file).size() > 0, file);
     }
 }

@@ -263,7 +263,8 @@ void tst_QFaceDetectCtrl::recoveryQuery()
     QFETCH(bool, withSlot);
     QFETCH(bool, hidden);
     QFETCH(bool, answered);
-    QVERIFY(m_env->WriteConfigFile("SystemConfig.ini", "[NormalConfig]\nInitialPage=" + initialPage));
+    QVERIFY(
+        m_env->WriteConfigFile("SystemConfig.ini", "[NormalConfig]\nInitialPage=" + initialPage));
     QFaceDetectCtrl frame;
     QCOMPARE(frame.InitialPage(), initialPage.toInt());
     frame.show();

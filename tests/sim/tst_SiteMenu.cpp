@@ -46,9 +46,15 @@ void tst_SiteMenu::actionsChangeTheSiteAndAreReported_data()
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("report");
-    QTest::newRow("take offline") << "Gate (online)" << "Take offline" << "Device 7 went offline";
-    QTest::newRow("bring online") << "Lobby (offline)" << "Bring online" << "Device 8 is online";
-    QTest::newRow("remove") << "Gate" << "Remove" << "Device 7 was removed";
+    QTest::newRow("take offline") << "Gate (online)"
+                                  << "Take offline"
+                                  << "Device 7 went offline";
+    QTest::newRow("bring online") << "Lobby (offline)"
+                                  << "Bring online"
+                                  << "Device 8 is online";
+    QTest::newRow("remove") << "Gate"
+                            << "Remove"
+                            << "Device 7 was removed";
 }
 
 void tst_SiteMenu::actionsChangeTheSiteAndAreReported()

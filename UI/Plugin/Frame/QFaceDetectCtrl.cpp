@@ -30,11 +30,16 @@ struct ToolItem
 };
 
 const ToolItem kToolItems[] = {
-    {"preview-n.png", "preview-h.png", "preview-p.png", QT_TRANSLATE_NOOP("Orlenta::QFaceDetectCtrl", "Video preview")},
-    {"capturesearch-n.png", "capturesearch-h.png", "capturesearch-p.png", QT_TRANSLATE_NOOP("Orlenta::QFaceDetectCtrl", "Capture Search")},
-    {"recognitionsearch-n.png", "recognitionsearch-h.png", "recognitionsearch-p.png", QT_TRANSLATE_NOOP("Orlenta::QFaceDetectCtrl", "Recognition Search")},
-    {"facedatabase-n.png", "facedatabase-h.png", "facedatabase-p.png", QT_TRANSLATE_NOOP("Orlenta::QFaceDetectCtrl", "FaceDatabase config")},
-    {"facegather-n.png", "facegather-h.png", "facegather-p.png", QT_TRANSLATE_NOOP("Orlenta::QFaceDetectCtrl", "Face Gather")},
+    {"preview-n.png", "preview-h.png", "preview-p.png",
+     QT_TRANSLATE_NOOP("Orlenta::QFaceDetectCtrl", "Video preview")},
+    {"capturesearch-n.png", "capturesearch-h.png", "capturesearch-p.png",
+     QT_TRANSLATE_NOOP("Orlenta::QFaceDetectCtrl", "Capture Search")},
+    {"recognitionsearch-n.png", "recognitionsearch-h.png", "recognitionsearch-p.png",
+     QT_TRANSLATE_NOOP("Orlenta::QFaceDetectCtrl", "Recognition Search")},
+    {"facedatabase-n.png", "facedatabase-h.png", "facedatabase-p.png",
+     QT_TRANSLATE_NOOP("Orlenta::QFaceDetectCtrl", "FaceDatabase config")},
+    {"facegather-n.png", "facegather-h.png", "facegather-p.png",
+     QT_TRANSLATE_NOOP("Orlenta::QFaceDetectCtrl", "Face Gather")},
 };
 
 const int kRecoverRequestCode = 106;

@@ -26,7 +26,8 @@ class QFaceDetectCtrl : public QWidget
     Q_OBJECT
 public:
     /// Stack indices of the pages.
-    enum Page {
+    enum Page
+    {
         PagePreview = 0,
         PageCaptureSearch = 1,
         PageRecognitionSearch = 2,

@@ -12,7 +12,7 @@ struct HalvikCBMessage
     uint8_t reserved0[8];
     uint32_t messageType; ///< 452 alarms, 502 to 545 intelligent-interface answers
     uint8_t reserved1[8];
-    int32_t result;       ///< 0 success
+    int32_t result; ///< 0 success
     int64_t deviceId;
 };
 

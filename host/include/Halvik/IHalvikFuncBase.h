@@ -5,7 +5,8 @@
 namespace Halvik {
 
 /// Function kinds answered by IHalvikSdk::GetFuncInterface.
-enum HalvikFuncKind {
+enum HalvikFuncKind
+{
     HalvikFuncIntelligent = 6,
     HalvikFuncAlarm = 7,
 };

@@ -12,7 +12,10 @@ class QRecoverSubWndBase
 public:
     virtual ~QRecoverSubWndBase() = default;
 
-    virtual void WriteTo(QDataStream& out) const { out << m_id << m_className << m_kind << m_shown; }
+    virtual void WriteTo(QDataStream& out) const
+    {
+        out << m_id << m_className << m_kind << m_shown;
+    }
     virtual void ReadFrom(QDataStream& in) { in >> m_id >> m_className >> m_kind >> m_shown; }
 
     qint32 m_kind = 0;

@@ -6,7 +6,8 @@
 namespace ztl {
 
 /// Log levels the module uses.
-enum DLogLevel {
+enum DLogLevel
+{
     DLogDebug = 2,
     DLogInfo = 4,
     DLogWarning = 5,

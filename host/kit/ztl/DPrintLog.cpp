@@ -32,8 +32,8 @@ int& threshold()
 
 void writeDefault(const DLogRecord& r)
 {
-    std::fprintf(stderr, "[%d] %s:%d %s: %s\n", r.level, r.file.c_str(), r.line,
-                 r.function.c_str(), r.text.c_str());
+    std::fprintf(stderr, "[%d] %s:%d %s: %s\n", r.level, r.file.c_str(), r.line, r.function.c_str(),
+                 r.text.c_str());
 }
 
 } // namespace

@@ -12,7 +12,7 @@ struct SiteChannel
 {
     int number = 0;
     QString name;
-    int kind = 1; ///< 1 video
+    int kind = 1;       ///< 1 video
     bool check1 = true; ///< passes the device's first channel check
     bool check2 = true; ///< passes the device's second channel check
 };
@@ -23,8 +23,8 @@ struct SiteDevice
     qint64 id = 0;
     QString name;
     QString address;
-    int type = 1; ///< 1, 2, 3 and 5 are face devices
-    int kind = 1; ///< 1, 2, 3 and 5 are face devices; the site file's type when not given
+    int type = 1;    ///< 1, 2, 3 and 5 are face devices
+    int kind = 1;    ///< 1, 2, 3 and 5 are face devices; the site file's type when not given
     int streams = 2; ///< 2 or more: main and assist stream
     bool channelFilter = false; ///< offer only channels that pass both checks
     bool online = true;
