@@ -2,6 +2,7 @@
 // the events, and a simulated site whose camera keeps a recording.
 #pragma once
 
+#include "DetailDialogPictures.h"
 #include "ResourceManagerList.h"
 #include "TestEnvironment.h"
 
@@ -126,6 +127,31 @@ inline bool allInside(QWidget* top, QString* outside)
         }
     }
     return true;
+}
+
+/// Checks that the dialog asked the playback service once, for the test camera from 10 s before
+/// to 20 s after t. Callers return when QTest::currentTestFailed() says so.
+inline void verifyOnePlaybackAround(Sim::SimSite& site, const QDateTime& t)
+{
+    const auto requests = site.PlaybackService()->OpenRequests();
+    QCOMPARE(int(requests.size()), 1);
+    QCOMPARE(QString::fromStdString(requests.front().cameraId), QString("1001$1$0$2#1001#2"));
+    QCOMPARE(qint64(requests.front().begin), t.toSecsSinceEpoch() - 10);
+    QCOMPARE(qint64(requests.front().end), t.toSecsSinceEpoch() + 20);
+}
+
+/// The record thumbnail of a scene picture as the dialogs show it, playing and paused.
+struct RecordThumbnails
+{
+    QImage playing;
+    QImage paused;
+};
+
+inline RecordThumbnails recordThumbnails(const QString& scenePath)
+{
+    const QPixmap thumbnail = QPixmap::fromImage(scaledPicture(scenePath, 100, 75));
+    return {asShown(Orlenta::DetailDialogPictures::ComposeRecordThumbnail(thumbnail, false)),
+            asShown(Orlenta::DetailDialogPictures::ComposeRecordThumbnail(thumbnail, true))};
 }
 
 } // namespace DetailDialogFixture

@@ -350,15 +350,11 @@ void tst_CCandidateDetailDlg::playPauseAndNoRecord()
     auto* scene = find<QLabel>(&dlg, "lbGlobalPic");
     auto* stack = find<QStackedWidget>(&dlg, "stackedWidget");
     QVERIFY(player->IsPlaying());
-    const auto requests = site.PlaybackService()->OpenRequests();
-    QCOMPARE(int(requests.size()), 1);
-    QCOMPARE(QString::fromStdString(requests.front().cameraId), QString("1001$1$0$2#1001#2"));
-    QCOMPARE(qint64(requests.front().begin), t.toSecsSinceEpoch() - 10);
-    QCOMPARE(qint64(requests.front().end), t.toSecsSinceEpoch() + 20);
+    verifyOnePlaybackAround(site, t);
+    if (QTest::currentTestFailed())
+        return;
 
-    const QPixmap thumbnail = QPixmap::fromImage(scaledPicture(m_scene, 100, 75));
-    const QImage playing = asShown(DetailDialogPictures::ComposeRecordThumbnail(thumbnail, false));
-    const QImage paused = asShown(DetailDialogPictures::ComposeRecordThumbnail(thumbnail, true));
+    const auto [playing, paused] = recordThumbnails(m_scene);
     QCOMPARE(shown(record), playing);
     QCOMPARE(record->styleSheet(), DetailDialogPictures::SelectedThumbnailStyle());
 

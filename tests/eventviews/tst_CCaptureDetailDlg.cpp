@@ -376,15 +376,11 @@ void tst_CCaptureDetailDlg::playPauseAndNoRecord()
     auto* player = find<QFaceDevRecordPlayer>(&dlg, "wndPlayback");
     auto* record = find<QLabel>(&dlg, "labelRecord");
     QVERIFY(player->IsPlaying());
-    const auto requests = site.PlaybackService()->OpenRequests();
-    QCOMPARE(int(requests.size()), 1);
-    QCOMPARE(QString::fromStdString(requests.front().cameraId), QString("1001$1$0$2#1001#2"));
-    QCOMPARE(qint64(requests.front().begin), t.toSecsSinceEpoch() - 10);
-    QCOMPARE(qint64(requests.front().end), t.toSecsSinceEpoch() + 20);
+    verifyOnePlaybackAround(site, t);
+    if (QTest::currentTestFailed())
+        return;
 
-    const QPixmap thumbnail = QPixmap::fromImage(scaledPicture(m_scene, 100, 75));
-    const QImage playing = asShown(DetailDialogPictures::ComposeRecordThumbnail(thumbnail, false));
-    const QImage paused = asShown(DetailDialogPictures::ComposeRecordThumbnail(thumbnail, true));
+    const auto [playing, paused] = recordThumbnails(m_scene);
     QCOMPARE(shown(record), playing);
 
     click(record);

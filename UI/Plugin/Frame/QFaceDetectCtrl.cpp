@@ -57,11 +57,7 @@ QString skinPicture(const char* file)
 QFaceDetectCtrl::QFaceDetectCtrl(QWidget* parent) : QWidget(parent), m_ui(new Form)
 {
     // The pages read Province.xml while they are made, so it is rewritten first.
-    {
-        auto* tables = new XmlProvinceData(this);
-        tables->SaveProvinceXml();
-        delete tables;
-    }
+    XmlProvinceData(this).SaveProvinceXml();
     setupUi();
     auto settings = CSystemCfgManager::Instance();
     settings->LoadInitialPage();
