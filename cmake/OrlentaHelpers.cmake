@@ -32,12 +32,21 @@ function(orlenta_kit_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# One static library per module folder; the plug-in links them all.
+# One static library per module folder; the plug-in links them all. Headers are included from the
+# UI/ root ("Common/SafePath.h"). SOURCES names the files when a folder holds two libraries;
+# otherwise the folder's files are globbed, less those listed under EXCLUDE.
 function(orlenta_ui_library name)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-    orlenta_glob_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    cmake_parse_arguments(ARG "" "" "LIBS;SOURCES;EXCLUDE" ${ARGN})
+    if(ARG_SOURCES)
+        set(sources ${ARG_SOURCES})
+    else()
+        orlenta_glob_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+        foreach(excluded IN LISTS ARG_EXCLUDE)
+            list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+        endforeach()
+    endif()
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(${name} PUBLIC ${ORLENTA_UI_ROOT})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     set_property(GLOBAL APPEND PROPERTY ORLENTA_UI_LIBRARIES ${name})
 endfunction()

@@ -1,6 +1,6 @@
-#include "CFaceDetectCommon.h"
+#include "Common/CFaceDetectCommon.h"
 
-#include "HostServices.h"
+#include "Plugin/Services/HostServices.h"
 
 #include <QByteArray>
 #include <QList>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ResourceManagerList.h"
+#include "Plugin/Services/ResourceManagerList.h"
 
 namespace Orlenta {
 

@@ -1,6 +1,6 @@
-#include "CFaceDetectPicManager.h"
+#include "Common/CFaceDetectPicManager.h"
 
-#include "FaceExpressText.h"
+#include "Common/FaceExpressText.h"
 
 #include <UICommonMdl/CommonFun.h>
 

@@ -1,4 +1,4 @@
-#include "CFeatureNameManager.h"
+#include "Common/CFeatureNameManager.h"
 
 #include <ztl/DMutex.h>
 

@@ -1,4 +1,4 @@
-#include "CPageComponent.h"
+#include "Common/CPageComponent.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

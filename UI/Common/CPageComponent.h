@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CPageState.h"
+#include "Common/CPageState.h"
 
 #include <QWidget>
 

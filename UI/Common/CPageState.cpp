@@ -1,4 +1,4 @@
-#include "CPageState.h"
+#include "Common/CPageState.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "CPixmapButtonEx.h"
+#include "Common/CPixmapButtonEx.h"
 
-#include "CPixmapStrip.h"
+#include "Common/CPixmapStrip.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "CPixmapStrip.h"
+#include "Common/CPixmapStrip.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "CSystemCfgManager.h"
+#include "Common/CSystemCfgManager.h"
 
-#include "ConfigPaths.h"
+#include "Common/ConfigPaths.h"
 
 #include <QuarnModel/GetConfigPath.h>
 #include <UICommonMdl/CIniFile.h>

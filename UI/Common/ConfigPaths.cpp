@@ -1,4 +1,4 @@
-#include "ConfigPaths.h"
+#include "Common/ConfigPaths.h"
 
 #include <Common/CGlobalDataCenter.h>
 

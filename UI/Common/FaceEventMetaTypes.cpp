@@ -1,7 +1,7 @@
-#include "FaceEventMetaTypes.h"
+#include "Common/FaceEventMetaTypes.h"
 
-#include "FaceData_info.h"
-#include "RecogInfo_e.h"
+#include "Common/FaceData_info.h"
+#include "Common/RecogInfo_e.h"
 
 void RegisterFaceEventMetaTypes()
 {

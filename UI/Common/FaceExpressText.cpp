@@ -1,4 +1,4 @@
-#include "FaceExpressText.h"
+#include "Common/FaceExpressText.h"
 
 #include <QStringList>
 

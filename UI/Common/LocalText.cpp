@@ -1,4 +1,4 @@
-#include "LocalText.h"
+#include "Common/LocalText.h"
 
 #include <QTextCodec>
 

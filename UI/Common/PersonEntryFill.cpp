@@ -1,6 +1,6 @@
-#include "PersonEntryFill.h"
+#include "Common/PersonEntryFill.h"
 
-#include "LocalText.h"
+#include "Common/LocalText.h"
 
 namespace Orlenta {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Person_info.h"
+#include "Common/Person_info.h"
 
 #include <Halvik/OperateFacerecognitionDB_t.h>
 

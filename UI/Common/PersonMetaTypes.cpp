@@ -1,6 +1,6 @@
-#include "PersonMetaTypes.h"
+#include "Common/PersonMetaTypes.h"
 
-#include "Person_info.h"
+#include "Common/Person_info.h"
 
 #include <CardReader/PersonIDEvent_t.h>
 #include <Halvik/OperateFacerecognitionDB_t.h>

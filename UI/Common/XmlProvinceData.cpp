@@ -1,6 +1,6 @@
-#include "XmlProvinceData.h"
+#include "Common/XmlProvinceData.h"
 
-#include "ConfigPaths.h"
+#include "Common/ConfigPaths.h"
 
 #include <pugixml.hpp>
 

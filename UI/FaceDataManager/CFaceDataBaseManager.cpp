@@ -1,6 +1,6 @@
-#include "CFaceDataBaseManager.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
 
-#include "LocalText.h"
+#include "Common/LocalText.h"
 
 #include <QuarnModel/GetConfigPath.h>
 #include <ztl/DPrintLog.h>

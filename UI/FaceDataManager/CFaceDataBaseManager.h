@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CandidateRecord.h"
-#include "FaceData_info.h"
+#include "Common/CandidateRecord.h"
+#include "Common/FaceData_info.h"
 
 #include <ztl/DMutex.h>
 

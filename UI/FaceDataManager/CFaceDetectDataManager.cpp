@@ -1,14 +1,14 @@
-#include "CFaceDetectDataManager.h"
+#include "FaceDataManager/CFaceDetectDataManager.h"
 
-#include "CFaceDataBaseManager.h"
-#include "CFaceDetectCommon.h"
-#include "CSystemCfgManager.h"
-#include "CandidateRecord.h"
-#include "FaceEventMetaTypes.h"
-#include "FaceExpressText.h"
-#include "HostServices.h"
-#include "LocalText.h"
-#include "SafePath.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
+#include "Common/CFaceDetectCommon.h"
+#include "Common/CSystemCfgManager.h"
+#include "Common/CandidateRecord.h"
+#include "Common/FaceEventMetaTypes.h"
+#include "Common/FaceExpressText.h"
+#include "Plugin/Services/HostServices.h"
+#include "Common/LocalText.h"
+#include "Common/SafePath.h"
 
 #include <Halvik/HalvikAlarmMessage.h>
 #include <Halvik/HalvikFaceDetectInfo.h>

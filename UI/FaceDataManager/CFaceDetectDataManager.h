@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FaceData_info.h"
-#include "RecogInfo_e.h"
-#include "ResourceManagerList.h"
+#include "Common/FaceData_info.h"
+#include "Common/RecogInfo_e.h"
+#include "Plugin/Services/ResourceManagerList.h"
 
 #include <Halvik/HalvikCBMessage.h>
 #include <ztl/DMutex.h>

@@ -1,13 +1,13 @@
-#include "CCandidateDetailDlg.h"
+#include "FaceEventViews/CCandidateDetailDlg.h"
 
-#include "CCandidateDetailDlgForm.h"
-#include "CFaceCandidatePics.h"
-#include "CFaceDataBaseManager.h"
-#include "CandidateDetailContent.h"
-#include "DetailDialogPictures.h"
-#include "LocalText.h"
-#include "QFaceDevRecordPlayer.h"
-#include "XmlProvinceData.h"
+#include "FaceEventViews/CCandidateDetailDlgForm.h"
+#include "FaceEventViews/CFaceCandidatePics.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
+#include "FaceEventViews/CandidateDetailContent.h"
+#include "FaceEventViews/DetailDialogPictures.h"
+#include "Common/LocalText.h"
+#include "FaceEventViews/QFaceDevRecordPlayer.h"
+#include "Common/XmlProvinceData.h"
 
 #include <UICommonMdl/CommonFun.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CandidateRecord.h"
-#include "FaceData_info.h"
-#include "ResourceManagerList.h"
+#include "Common/CandidateRecord.h"
+#include "Common/FaceData_info.h"
+#include "Plugin/Services/ResourceManagerList.h"
 
 #include <ZtGUI/ZtCustomDialog.h>
 

@@ -1,6 +1,6 @@
-#include "CCandidateDetailDlgForm.h"
+#include "FaceEventViews/CCandidateDetailDlgForm.h"
 
-#include "QFaceDevRecordPlayer.h"
+#include "FaceEventViews/QFaceDevRecordPlayer.h"
 
 #include <QCoreApplication>
 #include <QFrame>

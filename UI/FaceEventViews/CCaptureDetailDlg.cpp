@@ -1,13 +1,13 @@
-#include "CCaptureDetailDlg.h"
+#include "FaceEventViews/CCaptureDetailDlg.h"
 
-#include "CCaptureDetailDlgForm.h"
-#include "CFaceDetectPicManager.h"
-#include "CFeatureNameManager.h"
-#include "CSystemCfgManager.h"
-#include "CaptureDetailAttributes.h"
-#include "DetailDialogPictures.h"
-#include "FaceData_info.h"
-#include "QFaceDevRecordPlayer.h"
+#include "FaceEventViews/CCaptureDetailDlgForm.h"
+#include "Common/CFaceDetectPicManager.h"
+#include "Common/CFeatureNameManager.h"
+#include "Common/CSystemCfgManager.h"
+#include "FaceEventViews/CaptureDetailAttributes.h"
+#include "FaceEventViews/DetailDialogPictures.h"
+#include "Common/FaceData_info.h"
+#include "FaceEventViews/QFaceDevRecordPlayer.h"
 
 #include <UICommonMdl/CommonFun.h>
 

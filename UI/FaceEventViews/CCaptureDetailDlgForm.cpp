@@ -1,6 +1,6 @@
-#include "CCaptureDetailDlgForm.h"
+#include "FaceEventViews/CCaptureDetailDlgForm.h"
 
-#include "QFaceDevRecordPlayer.h"
+#include "FaceEventViews/QFaceDevRecordPlayer.h"
 
 #include <ZtGUI/ZtCustomDialog.h>
 

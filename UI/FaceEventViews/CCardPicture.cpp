@@ -1,4 +1,4 @@
-#include "CCardPicture.h"
+#include "FaceEventViews/CCardPicture.h"
 
 #include <QFileInfo>
 #include <QPixmapCache>

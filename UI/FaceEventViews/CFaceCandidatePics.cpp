@@ -1,4 +1,4 @@
-#include "CFaceCandidatePics.h"
+#include "FaceEventViews/CFaceCandidatePics.h"
 
 #include <QPainter>
 #include <QPainterPath>

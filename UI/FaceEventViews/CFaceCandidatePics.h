@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CCardPicture.h"
+#include "FaceEventViews/CCardPicture.h"
 
 #include <QGraphicsPixmapItem>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "CFaceCaptureItem.h"
+#include "FaceEventViews/CFaceCaptureItem.h"
 
-#include "FaceData_info.h"
-#include "FaceDetailRequest.h"
+#include "Common/FaceData_info.h"
+#include "FaceEventViews/FaceDetailRequest.h"
 
 #include <UICommonMdl/CommonFun.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CCardPicture.h"
-#include "CaptureCardContent.h"
+#include "FaceEventViews/CCardPicture.h"
+#include "FaceEventViews/CaptureCardContent.h"
 
 #include <QGraphicsItem>
 #include <QObject>

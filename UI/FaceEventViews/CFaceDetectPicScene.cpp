@@ -1,7 +1,7 @@
-#include "CFaceDetectPicScene.h"
+#include "FaceEventViews/CFaceDetectPicScene.h"
 
-#include "FaceDetailDialogs.h"
-#include "FaceDetailRequest.h"
+#include "FaceEventViews/FaceDetailDialogs.h"
+#include "FaceEventViews/FaceDetailRequest.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>

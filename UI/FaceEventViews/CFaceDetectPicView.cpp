@@ -1,6 +1,6 @@
-#include "CFaceDetectPicView.h"
+#include "FaceEventViews/CFaceDetectPicView.h"
 
-#include "CFaceDetectPicScene.h"
+#include "FaceEventViews/CFaceDetectPicScene.h"
 
 namespace Orlenta {
 

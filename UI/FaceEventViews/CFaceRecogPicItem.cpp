@@ -1,8 +1,8 @@
-#include "CFaceRecogPicItem.h"
+#include "FaceEventViews/CFaceRecogPicItem.h"
 
-#include "FaceDetailRequest.h"
-#include "LocalText.h"
-#include "PersonGraphicsTextItem.h"
+#include "FaceEventViews/FaceDetailRequest.h"
+#include "Common/LocalText.h"
+#include "ConfigManager/FaceDBDetail/PersonGraphicsTextItem.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CCardPicture.h"
-#include "RecogInfo_e.h"
+#include "FaceEventViews/CCardPicture.h"
+#include "Common/RecogInfo_e.h"
 
 #include <QGraphicsItem>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "CGraphicsLayout.h"
+#include "FaceEventViews/CGraphicsLayout.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>

@@ -1,4 +1,4 @@
-#include "CandidateDetailContent.h"
+#include "FaceEventViews/CandidateDetailContent.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
-#include "CaptureCardContent.h"
+#include "FaceEventViews/CaptureCardContent.h"
 
-#include "CFeatureNameManager.h"
-#include "CSystemCfgManager.h"
-#include "FaceData_info.h"
+#include "Common/CFeatureNameManager.h"
+#include "Common/CSystemCfgManager.h"
+#include "Common/FaceData_info.h"
 
 #include <QCoreApplication>
 

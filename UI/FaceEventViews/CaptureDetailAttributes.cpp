@@ -1,8 +1,8 @@
-#include "CaptureDetailAttributes.h"
+#include "FaceEventViews/CaptureDetailAttributes.h"
 
-#include "CSystemCfgManager.h"
-#include "FaceData_info.h"
-#include "FaceExpressText.h"
+#include "Common/CSystemCfgManager.h"
+#include "Common/FaceData_info.h"
+#include "Common/FaceExpressText.h"
 
 namespace Orlenta {
 

@@ -1,4 +1,4 @@
-#include "DetailDialogPictures.h"
+#include "FaceEventViews/DetailDialogPictures.h"
 
 #include <QFrame>
 #include <QImage>

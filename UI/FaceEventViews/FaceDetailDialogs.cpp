@@ -1,7 +1,7 @@
-#include "FaceDetailDialogs.h"
+#include "FaceEventViews/FaceDetailDialogs.h"
 
-#include "CCandidateDetailDlg.h"
-#include "CCaptureDetailDlg.h"
+#include "FaceEventViews/CCandidateDetailDlg.h"
+#include "FaceEventViews/CCaptureDetailDlg.h"
 
 namespace Orlenta {
 namespace FaceDetailDialogs {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FaceData_info.h"
-#include "ResourceManagerList.h"
+#include "Common/FaceData_info.h"
+#include "Plugin/Services/ResourceManagerList.h"
 
 #include <string>
 

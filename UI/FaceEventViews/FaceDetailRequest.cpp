@@ -1,4 +1,4 @@
-#include "FaceDetailRequest.h"
+#include "FaceEventViews/FaceDetailRequest.h"
 
 #include <QGraphicsItem>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FaceData_info.h"
+#include "Common/FaceData_info.h"
 
 #include <string>
 

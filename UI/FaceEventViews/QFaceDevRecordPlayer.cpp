@@ -1,8 +1,8 @@
-#include "QFaceDevRecordPlayer.h"
+#include "FaceEventViews/QFaceDevRecordPlayer.h"
 
-#include "CFaceDetectCommon.h"
-#include "HostServices.h"
-#include "QPlaybackPlayerControl.h"
+#include "Common/CFaceDetectCommon.h"
+#include "Plugin/Services/HostServices.h"
+#include "FaceEventViews/QPlaybackPlayerControl.h"
 
 #include <Pelm/IRenderService.h>
 #include <QuarnLogic/IDeviceManager.h>

@@ -1,4 +1,4 @@
-#include "QPlaybackPlayerControl.h"
+#include "FaceEventViews/QPlaybackPlayerControl.h"
 
 #include <QColor>
 #include <QEvent>

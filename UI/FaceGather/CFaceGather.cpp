@@ -1,6 +1,6 @@
-#include "CFaceGather.h"
+#include "FaceGather/CFaceGather.h"
 
-#include "XmlProvinceData.h"
+#include "Common/XmlProvinceData.h"
 
 namespace Orlenta {
 

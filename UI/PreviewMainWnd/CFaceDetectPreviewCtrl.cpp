@@ -1,4 +1,4 @@
-#include "CFaceDetectPreviewCtrl.h"
+#include "PreviewMainWnd/CFaceDetectPreviewCtrl.h"
 
 namespace Orlenta {
 

@@ -1,4 +1,4 @@
-#include "CCaptureSearch.h"
+#include "Search/CCaptureSearch.h"
 
 namespace Orlenta {
 

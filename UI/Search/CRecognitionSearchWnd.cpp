@@ -1,4 +1,4 @@
-#include "CRecognitionSearchWnd.h"
+#include "Search/CRecognitionSearchWnd.h"
 
 namespace Orlenta {
 

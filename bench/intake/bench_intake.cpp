@@ -2,9 +2,9 @@
 // queued signals received on the main thread) beside a plain loop that writes the same files and
 // inserts the same rows. Prints one line: module and baseline alarms per second, their ratio and
 // the intake's detection alarms per second.
-#include "CFaceDataBaseManager.h"
-#include "CFaceDetectDataManager.h"
-#include "ResourceManagerList.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
+#include "FaceDataManager/CFaceDetectDataManager.h"
+#include "Plugin/Services/ResourceManagerList.h"
 
 #include <Common/CGlobalDataCenter.h>
 #include <Sim/FaceAlarm.h>

@@ -1,4 +1,4 @@
-#include "CFaceDetectCommon.h"
+#include "Common/CFaceDetectCommon.h"
 
 #include <Sim/DeviceFunctionManager.h>
 #include <Sim/LumoPluginManager.h>

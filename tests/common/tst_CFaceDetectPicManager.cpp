@@ -1,4 +1,4 @@
-#include "CFaceDetectPicManager.h"
+#include "Common/CFaceDetectPicManager.h"
 
 #include "TestEnvironment.h"
 

@@ -1,5 +1,5 @@
-#include "CPixmapButtonEx.h"
-#include "CPixmapStrip.h"
+#include "Common/CPixmapButtonEx.h"
+#include "Common/CPixmapStrip.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "CSystemCfgManager.h"
+#include "Common/CSystemCfgManager.h"
 
 #include "TestEnvironment.h"
 

@@ -1,7 +1,7 @@
-#include "FaceData_info.h"
-#include "FaceEventMetaTypes.h"
-#include "FaceExpressText.h"
-#include "RecogInfo_e.h"
+#include "Common/FaceData_info.h"
+#include "Common/FaceEventMetaTypes.h"
+#include "Common/FaceExpressText.h"
+#include "Common/RecogInfo_e.h"
 
 #include <QSignalSpy>
 #include <QThread>

@@ -1,7 +1,7 @@
-#include "LocalText.h"
-#include "PersonEntryFill.h"
-#include "PersonMetaTypes.h"
-#include "Person_info.h"
+#include "Common/LocalText.h"
+#include "Common/PersonEntryFill.h"
+#include "Common/PersonMetaTypes.h"
+#include "Common/Person_info.h"
 
 #include <CardReader/PersonIDEvent_t.h>
 #include <Halvik/OperateFacerecognitionDB_t.h>

@@ -1,4 +1,4 @@
-#include "SafePath.h"
+#include "Common/SafePath.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "XmlProvinceData.h"
+#include "Common/XmlProvinceData.h"
 
 #include "TestEnvironment.h"
 

@@ -2,8 +2,8 @@
 // the events, and a simulated site whose camera keeps a recording.
 #pragma once
 
-#include "DetailDialogPictures.h"
-#include "ResourceManagerList.h"
+#include "FaceEventViews/DetailDialogPictures.h"
+#include "Plugin/Services/ResourceManagerList.h"
 #include "TestEnvironment.h"
 
 #include <Sim/SimSite.h>

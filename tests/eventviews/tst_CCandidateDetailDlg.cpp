@@ -1,13 +1,13 @@
 // The candidate-detail dialog on FaceRecognition and FaceCandidate rows stored with the database
 // manager: the candidate strip, the labels of the first and of a pressed candidate, the province
 // looked up by a city, the empty form of an unknown event, the recording and the fixed size.
-#include "CCandidateDetailDlg.h"
-#include "CFaceCandidatePics.h"
-#include "CFaceDataBaseManager.h"
-#include "DetailDialogPictures.h"
-#include "LocalText.h"
-#include "QFaceDevRecordPlayer.h"
-#include "XmlProvinceData.h"
+#include "FaceEventViews/CCandidateDetailDlg.h"
+#include "FaceEventViews/CFaceCandidatePics.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
+#include "FaceEventViews/DetailDialogPictures.h"
+#include "Common/LocalText.h"
+#include "FaceEventViews/QFaceDevRecordPlayer.h"
+#include "Common/XmlProvinceData.h"
 
 #include "DetailDialogFixture.h"
 

@@ -1,12 +1,12 @@
 // The capture-detail dialog filled from FaceRecognition rows: attribute and expression cells,
 // the settings' switches, thumbnails and the recording, the picture manager's owner and the
 // fixed size.
-#include "CCaptureDetailDlg.h"
-#include "CFaceDataBaseManager.h"
-#include "CFaceDetectPicManager.h"
-#include "DetailDialogPictures.h"
-#include "FaceData_info.h"
-#include "QFaceDevRecordPlayer.h"
+#include "FaceEventViews/CCaptureDetailDlg.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
+#include "Common/CFaceDetectPicManager.h"
+#include "FaceEventViews/DetailDialogPictures.h"
+#include "Common/FaceData_info.h"
+#include "FaceEventViews/QFaceDevRecordPlayer.h"
 
 #include "DetailDialogFixture.h"
 

@@ -1,10 +1,10 @@
 // The pure parts of the detail dialogs: reading FACE_EXPRESS, the attribute switches, candidate
 // texts, the province lookup, the strip arithmetic and the record thumbnail.
-#include "CandidateDetailContent.h"
-#include "CaptureDetailAttributes.h"
-#include "DetailDialogPictures.h"
-#include "FaceData_info.h"
-#include "XmlProvinceData.h"
+#include "FaceEventViews/CandidateDetailContent.h"
+#include "FaceEventViews/CaptureDetailAttributes.h"
+#include "FaceEventViews/DetailDialogPictures.h"
+#include "Common/FaceData_info.h"
+#include "Common/XmlProvinceData.h"
 
 #include "TestEnvironment.h"
 

@@ -2,19 +2,19 @@
 // a detection group and a recognition, their cards go into picture lists, and a press on each
 // card opens its dialog with the player showing the camera's recording around the event. Each
 // dialog is kept as a picture in the test output folder.
-#include "CCandidateDetailDlg.h"
-#include "CCaptureDetailDlg.h"
-#include "CFaceCaptureItem.h"
-#include "CFaceDataBaseManager.h"
-#include "CFaceDetectDataManager.h"
-#include "CFaceDetectPicView.h"
-#include "CFaceRecogPicItem.h"
-#include "CGraphicsLayout.h"
-#include "DetailDialogPictures.h"
-#include "LocalText.h"
-#include "QFaceDevRecordPlayer.h"
-#include "QPlaybackPlayerControl.h"
-#include "XmlProvinceData.h"
+#include "FaceEventViews/CCandidateDetailDlg.h"
+#include "FaceEventViews/CCaptureDetailDlg.h"
+#include "FaceEventViews/CFaceCaptureItem.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
+#include "FaceDataManager/CFaceDetectDataManager.h"
+#include "FaceEventViews/CFaceDetectPicView.h"
+#include "FaceEventViews/CFaceRecogPicItem.h"
+#include "FaceEventViews/CGraphicsLayout.h"
+#include "FaceEventViews/DetailDialogPictures.h"
+#include "Common/LocalText.h"
+#include "FaceEventViews/QFaceDevRecordPlayer.h"
+#include "FaceEventViews/QPlaybackPlayerControl.h"
+#include "Common/XmlProvinceData.h"
 
 #include "DetailDialogFixture.h"
 

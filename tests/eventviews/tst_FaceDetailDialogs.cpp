@@ -1,13 +1,13 @@
 // A press on a card of a live picture list opens the card's detail dialog modally, with the
 // card's event, and the dialog is gone once it closes.
-#include "CCandidateDetailDlg.h"
-#include "CCaptureDetailDlg.h"
-#include "CFaceCaptureItem.h"
-#include "CFaceDataBaseManager.h"
-#include "CFaceDetectPicScene.h"
-#include "CFaceDetectPicView.h"
-#include "CFaceRecogPicItem.h"
-#include "CGraphicsLayout.h"
+#include "FaceEventViews/CCandidateDetailDlg.h"
+#include "FaceEventViews/CCaptureDetailDlg.h"
+#include "FaceEventViews/CFaceCaptureItem.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
+#include "FaceEventViews/CFaceDetectPicScene.h"
+#include "FaceEventViews/CFaceDetectPicView.h"
+#include "FaceEventViews/CFaceRecogPicItem.h"
+#include "FaceEventViews/CGraphicsLayout.h"
 
 #include "DetailDialogFixture.h"
 

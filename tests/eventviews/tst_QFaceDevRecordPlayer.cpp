@@ -1,6 +1,6 @@
-#include "QFaceDevRecordPlayer.h"
-#include "QPlaybackPlayerControl.h"
-#include "ResourceManagerList.h"
+#include "FaceEventViews/QFaceDevRecordPlayer.h"
+#include "FaceEventViews/QPlaybackPlayerControl.h"
+#include "Plugin/Services/ResourceManagerList.h"
 #include "TestEnvironment.h"
 
 #include <Sim/SimSite.h>

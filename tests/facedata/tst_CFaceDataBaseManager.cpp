@@ -1,5 +1,5 @@
-#include "CFaceDataBaseManager.h"
-#include "LocalText.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
+#include "Common/LocalText.h"
 #include "TestEnvironment.h"
 
 #include <Common/CGlobalDataCenter.h>

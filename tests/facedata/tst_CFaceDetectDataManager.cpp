@@ -1,7 +1,7 @@
-#include "CFaceDataBaseManager.h"
-#include "CFaceDetectDataManager.h"
-#include "LocalText.h"
-#include "ResourceManagerList.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
+#include "FaceDataManager/CFaceDetectDataManager.h"
+#include "Common/LocalText.h"
+#include "Plugin/Services/ResourceManagerList.h"
 #include "TestEnvironment.h"
 
 #include <ResourceManager/CResourceManager.h>

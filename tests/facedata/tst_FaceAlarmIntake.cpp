@@ -1,8 +1,8 @@
 // The face alarms of a simulated site, through the intake, into files, rows and signals.
-#include "CFaceDataBaseManager.h"
-#include "CFaceDetectDataManager.h"
-#include "LocalText.h"
-#include "ResourceManagerList.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
+#include "FaceDataManager/CFaceDetectDataManager.h"
+#include "Common/LocalText.h"
+#include "Plugin/Services/ResourceManagerList.h"
 #include "TestEnvironment.h"
 
 #include <Sim/SimSite.h>

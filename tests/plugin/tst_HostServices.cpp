@@ -1,5 +1,5 @@
-#include "HostServices.h"
-#include "ResourceManagerList.h"
+#include "Plugin/Services/HostServices.h"
+#include "Plugin/Services/ResourceManagerList.h"
 
 #include <Halvik/IHalvikAlarm.h>
 #include <Halvik/IHalvikIntelligent.h>

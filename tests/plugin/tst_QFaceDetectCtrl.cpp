@@ -1,9 +1,9 @@
-#include "CCaptureSearch.h"
-#include "CFaceDatabaseConfig.h"
-#include "CFaceDetectPreviewCtrl.h"
-#include "CFaceGather.h"
-#include "CRecognitionSearchWnd.h"
-#include "QFaceDetectCtrl.h"
+#include "Search/CCaptureSearch.h"
+#include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
+#include "PreviewMainWnd/CFaceDetectPreviewCtrl.h"
+#include "FaceGather/CFaceGather.h"
+#include "Search/CRecognitionSearchWnd.h"
+#include "Plugin/Frame/QFaceDetectCtrl.h"
 
 #include "TestEnvironment.h"
 

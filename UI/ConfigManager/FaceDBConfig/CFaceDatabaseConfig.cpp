@@ -1,4 +1,4 @@
-#include "CFaceDatabaseConfig.h"
+#include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
 
 namespace Orlenta {
 

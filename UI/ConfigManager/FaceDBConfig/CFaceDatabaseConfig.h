@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ResourceManagerList.h"
+#include "Plugin/Services/ResourceManagerList.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "PersonGraphicsTextItem.h"
+#include "ConfigManager/FaceDBDetail/PersonGraphicsTextItem.h"
 
 #include <QCursor>
 #include <QFontMetrics>

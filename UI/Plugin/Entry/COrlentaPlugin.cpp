@@ -1,6 +1,6 @@
-#include "COrlentaPlugin.h"
+#include "Plugin/Entry/COrlentaPlugin.h"
 
-#include "COrlenta.h"
+#include "Plugin/Frame/COrlenta.h"
 
 namespace Orlenta {
 

@@ -1,6 +1,6 @@
-#include "CFaceDetectWidget.h"
+#include "Plugin/Frame/CFaceDetectWidget.h"
 
-#include "QFaceDetectCtrl.h"
+#include "Plugin/Frame/QFaceDetectCtrl.h"
 
 namespace Orlenta {
 

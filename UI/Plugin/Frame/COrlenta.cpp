@@ -1,6 +1,6 @@
-#include "COrlenta.h"
+#include "Plugin/Frame/COrlenta.h"
 
-#include "CFaceDetectWidget.h"
+#include "Plugin/Frame/CFaceDetectWidget.h"
 
 namespace Orlenta {
 

@@ -1,12 +1,12 @@
-#include "QFaceDetectCtrl.h"
+#include "Plugin/Frame/QFaceDetectCtrl.h"
 
-#include "CCaptureSearch.h"
-#include "CFaceDatabaseConfig.h"
-#include "CFaceDetectPreviewCtrl.h"
-#include "CFaceGather.h"
-#include "CRecognitionSearchWnd.h"
-#include "CSystemCfgManager.h"
-#include "XmlProvinceData.h"
+#include "Search/CCaptureSearch.h"
+#include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
+#include "PreviewMainWnd/CFaceDetectPreviewCtrl.h"
+#include "FaceGather/CFaceGather.h"
+#include "Search/CRecognitionSearchWnd.h"
+#include "Common/CSystemCfgManager.h"
+#include "Common/XmlProvinceData.h"
 
 #include <UICommonMdl/CommonFun.h>
 #include <ZtGUI/ZtToolListView.h>

@@ -1,4 +1,4 @@
-#include "HostServices.h"
+#include "Plugin/Services/HostServices.h"
 
 #include <DeviceFuncLogical/IDeviceFunctionManager.h>
 #include <Halvik/IHalvikAlarm.h>

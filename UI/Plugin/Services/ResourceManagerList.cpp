@@ -1,4 +1,4 @@
-#include "ResourceManagerList.h"
+#include "Plugin/Services/ResourceManagerList.h"
 
 #include <ZtPluginAPI/IAbstractResourceManager.h>
 
