@@ -1,4 +1,5 @@
 #include "Common/CFaceDetectPicManager.h"
+#include "Common/SkinPicture.h"
 
 #include "Common/FaceExpressText.h"
 
@@ -61,7 +62,7 @@ QString CFaceDetectPicManager::BeardIconName(int code)
 
 QString CFaceDetectPicManager::SkinPicture(const QString& name) const
 {
-    return QStringLiteral("./Skin/%1/Orlenta/Orlenta/%2.png").arg(m_skin, name);
+    return SkinPicture::OfSkin(m_skin, name + QStringLiteral(".png"));
 }
 
 void CFaceDetectPicManager::LoadAttributePixmaps()
@@ -124,7 +125,7 @@ void CFaceDetectPicManager::SetFeatureCodes(const QString& text)
 QPixmap CFaceDetectPicManager::GetCurrentExpressionPixmap() const
 {
     if (m_currentExpression.isNull())
-        return QPixmap(QStringLiteral("./Skin/DustyBlue/Orlenta/Orlenta/defaultFace.png"));
+        return QPixmap(SkinPicture::Default(QStringLiteral("defaultFace.png")));
     return m_currentExpression;
 }
 

@@ -6,7 +6,7 @@
 
 namespace Orlenta {
 
-/// Icons of the face-attribute codes from the current skin ("./Skin/<skin>/Orlenta/Orlenta/"),
+/// Icons of the face-attribute codes from the current skin (see SkinPicture),
 /// and the expression and glasses icons picked from one event's FACE_EXPRESS text.
 class CFaceDetectPicManager : public QObject
 {

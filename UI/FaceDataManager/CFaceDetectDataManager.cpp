@@ -1,14 +1,15 @@
 #include "FaceDataManager/CFaceDetectDataManager.h"
 
-#include "FaceDataManager/CFaceDataBaseManager.h"
 #include "Common/CFaceDetectCommon.h"
 #include "Common/CSystemCfgManager.h"
 #include "Common/CandidateRecord.h"
 #include "Common/FaceEventMetaTypes.h"
 #include "Common/FaceExpressText.h"
-#include "Plugin/Services/HostServices.h"
 #include "Common/LocalText.h"
 #include "Common/SafePath.h"
+#include "Common/SkinPicture.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
+#include "Plugin/Services/HostServices.h"
 
 #include <Halvik/HalvikAlarmMessage.h>
 #include <Halvik/HalvikFaceDetectInfo.h>
@@ -44,7 +45,6 @@ const int kMaxAnnouncedPictures = 1000;
 const size_t kMaxLibraryNameBytes = 256;
 // Name stems whose last file number is remembered, at most.
 const int kMaxNameStems = 4096;
-const char kDefaultScenePicture[] = "./Skin/DustyBlue/Orlenta/Orlenta/default_globalpic.png";
 const char kOutsideBuffer[] =
     "error:dwBuferSize < pstFacePicInfo->dwOffSet+pstFacePicInfo->dwFileLenth";
 
@@ -317,7 +317,7 @@ void CFaceDetectDataManager::SaveFaceRecogData(char* pszCameraID, char* pBuffer,
     const QString scenePath = info.hasScenePicture != 0
                                   ? SaveGlobalPic(folder, &info.scenePicture, pBuffer, dwBuferSize,
                                                   Halvik::kHalvikAlarmFaceRecog)
-                                  : QString::fromLatin1(kDefaultScenePicture);
+                                  : SkinPicture::Default(QStringLiteral("default_globalpic.png"));
 
     FaceData_info record = clearedRecord();
     fillAttributes(&record, info);

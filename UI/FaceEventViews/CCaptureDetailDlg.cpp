@@ -1,12 +1,13 @@
 #include "FaceEventViews/CCaptureDetailDlg.h"
+#include "Common/SkinPicture.h"
 
-#include "FaceEventViews/CCaptureDetailDlgForm.h"
 #include "Common/CFaceDetectPicManager.h"
 #include "Common/CFeatureNameManager.h"
 #include "Common/CSystemCfgManager.h"
+#include "Common/FaceData_info.h"
+#include "FaceEventViews/CCaptureDetailDlgForm.h"
 #include "FaceEventViews/CaptureDetailAttributes.h"
 #include "FaceEventViews/DetailDialogPictures.h"
-#include "Common/FaceData_info.h"
 #include "FaceEventViews/QFaceDevRecordPlayer.h"
 
 #include <UICommonMdl/CommonFun.h>
@@ -21,7 +22,6 @@ namespace {
 namespace pictures = DetailDialogPictures;
 
 constexpr int kIconSize = 32;
-const char kDefaultFacePicture[] = "./Skin/DustyBlue/Orlenta/Orlenta/defaultFace.png";
 
 QPixmap icon(const QPixmap& picture)
 {
@@ -96,16 +96,17 @@ void CCaptureDetailDlg::readExpressText()
 {
     const FaceExpressCodes codes =
         PickFaceExpressCodes(QString::fromStdString(m_event->FACE_EXPRESS));
-    const QString folder = QStringLiteral("./Skin/%1/Orlenta/Orlenta/").arg(m_skin);
     if (codes.glassesCode > 0) {
         m_glassesCode = codes.glassesCode;
-        m_glassPixmap.load(folder + CFaceDetectPicManager::FeatureIconName(m_glassesCode) +
-                           QStringLiteral(".png"));
+        m_glassPixmap.load(
+            SkinPicture::OfSkin(m_skin, CFaceDetectPicManager::FeatureIconName(m_glassesCode) +
+                                            QStringLiteral(".png")));
     }
     if (codes.expressionCode > 0) {
         m_expressionCode = codes.expressionCode;
-        m_expressionPixmap.load(folder + CFaceDetectPicManager::FeatureIconName(m_expressionCode) +
-                                QStringLiteral(".png"));
+        m_expressionPixmap.load(
+            SkinPicture::OfSkin(m_skin, CFaceDetectPicManager::FeatureIconName(m_expressionCode) +
+                                            QStringLiteral(".png")));
     }
     CFeatureNameManager* names = CFeatureNameManager::Instance();
     m_glassesText = m_glassesCode > 0 ? names->GetFeatureName(m_glassesCode) : tr("Glass");
@@ -115,7 +116,7 @@ void CCaptureDetailDlg::readExpressText()
 
 QPixmap CCaptureDetailDlg::defaultFace() const
 {
-    return icon(QPixmap(QString::fromLatin1(kDefaultFacePicture)));
+    return icon(QPixmap(SkinPicture::Default(QStringLiteral("defaultFace.png"))));
 }
 
 void CCaptureDetailDlg::showEventData()

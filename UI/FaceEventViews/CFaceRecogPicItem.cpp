@@ -1,8 +1,9 @@
 #include "FaceEventViews/CFaceRecogPicItem.h"
+#include "Common/SkinPicture.h"
 
-#include "FaceEventViews/FaceDetailRequest.h"
 #include "Common/LocalText.h"
 #include "ConfigManager/FaceDBDetail/PersonGraphicsTextItem.h"
+#include "FaceEventViews/FaceDetailRequest.h"
 
 #include <QPainter>
 
@@ -14,17 +15,15 @@ namespace {
 const QSize kPictureSize(102, 133);
 const QRectF kBarRect(9, 120, 207, 22);
 const QColor kInfoColour(171, 178, 189);
-const char kCheckSelected[] = "./Skin/DustyBlue/Orlenta/Orlenta/checkbox_select.png";
-const char kCheckUnselected[] = "./Skin/DustyBlue/Orlenta/Orlenta/checkbox_unselect.png";
 
 QString fromLocal(const std::string& text)
 {
     return FromLocal8Bit(text.data(), int(text.size()));
 }
 
-QPixmap checkBoxPicture(const char* path)
+QPixmap checkBoxPicture(const QString& fileName)
 {
-    return CCardPicture::SharedIcon(QString::fromLatin1(path)).copy(0, 0, 12, 12);
+    return CCardPicture::SharedIcon(SkinPicture::Default(fileName)).copy(0, 0, 12, 12);
 }
 
 } // namespace
@@ -38,8 +37,8 @@ CFaceRecogPicItem::CFaceRecogPicItem(RecogInfo_e info, double, double)
       m_time(QString::fromStdString(info.CANDIDATE_TIME)),
       m_similarityText(QString::number(info.CANDIDATE_SIMILATY) + QLatin1Char('%')),
       m_similarity(info.CANDIDATE_SIMILATY), m_info(std::move(info)),
-      m_checkSelected(checkBoxPicture(kCheckSelected)),
-      m_checkUnselected(checkBoxPicture(kCheckUnselected))
+      m_checkSelected(checkBoxPicture(QStringLiteral("checkbox_select.png"))),
+      m_checkUnselected(checkBoxPicture(QStringLiteral("checkbox_unselect.png")))
 {
     setFlag(ItemIsSelectable);
     setToolTip(m_candidateName);

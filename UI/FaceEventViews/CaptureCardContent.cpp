@@ -1,4 +1,5 @@
 #include "FaceEventViews/CaptureCardContent.h"
+#include "Common/SkinPicture.h"
 
 #include "Common/CFeatureNameManager.h"
 #include "Common/CSystemCfgManager.h"
@@ -50,12 +51,12 @@ CaptureCardContent::Switches CaptureCardContent::Switches::FromSettings()
 
 QString CaptureCardContent::DefaultFacePath()
 {
-    return SkinPicture(QStringLiteral("DustyBlue"), QStringLiteral("defaultFace"));
+    return Orlenta::SkinPicture::Default(QStringLiteral("defaultFace.png"));
 }
 
 QString CaptureCardContent::SkinPicture(const QString& skin, const QString& name)
 {
-    return QStringLiteral("./Skin/%1/Orlenta/Orlenta/%2.png").arg(skin, name);
+    return Orlenta::SkinPicture::OfSkin(skin, name + QStringLiteral(".png"));
 }
 
 CaptureCardContent CaptureCardContent::FromRecord(const FaceData_info& record,

@@ -48,6 +48,6 @@ struct CaptureCardContent
 
     /// The default face of the DustyBlue skin, shown in place of an attribute that is off.
     static QString DefaultFacePath();
-    /// "./Skin/<skin>/Orlenta/Orlenta/<name>.png".
+    /// The module's picture "<name>.png" of the given skin.
     static QString SkinPicture(const QString& skin, const QString& name);
 };

@@ -1,4 +1,5 @@
 #include "FaceEventViews/DetailDialogPictures.h"
+#include "Common/SkinPicture.h"
 
 #include <QFrame>
 #include <QImage>
@@ -11,7 +12,6 @@ namespace Orlenta {
 namespace DetailDialogPictures {
 namespace {
 
-const char kPlayBarPicture[] = "./Skin/DustyBlue/Orlenta/Orlenta/playbar.png";
 constexpr int kPlayBarIcon = 49;
 const QPoint kPlayBarIconPos(25, 13);
 
@@ -19,7 +19,7 @@ const QPoint kPlayBarIconPos(25, 13);
 
 QString DefaultScenePicturePath()
 {
-    return QStringLiteral("./Skin/DustyBlue/Orlenta/Orlenta/default_globalpic.png");
+    return SkinPicture::Default(QStringLiteral("default_globalpic.png"));
 }
 
 QPixmap LoadScenePicture(const std::string& utf8Path)
@@ -38,7 +38,7 @@ QPixmap Scaled(const QPixmap& picture, int w, int h)
 
 QImage ComposeRecordThumbnail(const QPixmap& thumbnail, bool paused)
 {
-    const QPixmap playBar(QString::fromLatin1(kPlayBarPicture));
+    const QPixmap playBar(SkinPicture::Default(QStringLiteral("playbar.png")));
     const QPixmap icon = playBar.copy(0, paused ? kPlayBarIcon : 0, kPlayBarIcon, kPlayBarIcon);
     QImage image(thumbnail.size(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
@@ -88,7 +88,7 @@ void FillNoRecordBackground(QWidget* player, const QString& skin)
     if (!player)
         return;
     const QPixmap background =
-        Scaled(QPixmap(QStringLiteral("./Skin/%1/Orlenta/Orlenta/default_globalpic.png").arg(skin)),
+        Scaled(QPixmap(SkinPicture::OfSkin(skin, QStringLiteral("default_globalpic.png"))),
                player->width(), player->height());
     QPalette palette = player->palette();
     palette.setBrush(QPalette::All, player->backgroundRole(), QBrush(background));

@@ -17,6 +17,9 @@ public:
 
     /// "./Skin/<current skin>/<subFolder>/<fileName>".
     static QString GetSkinPath(const QString& subFolder, const QString& fileName);
+    /// "./Skin/<skin>/<subFolder>/<fileName>" for a named skin (the default skin, a theme).
+    static QString GetSkinPath(const QString& skin, const QString& subFolder,
+                               const QString& fileName);
 
     /// Applies the host style sheet of a module to a widget: the file
     /// "./Skin/<skin>/<module>/<subModule>.qss" (sheetName, when given, names the file instead of

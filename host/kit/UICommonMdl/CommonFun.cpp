@@ -36,7 +36,16 @@ void CommonFun::SetCurrentSkin(const QString& skin)
 
 QString CommonFun::GetSkinPath(const QString& subFolder, const QString& fileName)
 {
-    return QStringLiteral("./Skin/%1/%2/%3").arg(GetCurrnetSkin(), subFolder, fileName);
+    return GetSkinPath(GetCurrnetSkin(), subFolder, fileName);
+}
+
+QString CommonFun::GetSkinPath(const QString& skin, const QString& subFolder,
+                               const QString& fileName)
+{
+    QString path = QStringLiteral("./Skin/") + skin;
+    if (!subFolder.isEmpty())
+        path += QLatin1Char('/') + subFolder;
+    return path + QLatin1Char('/') + fileName;
 }
 
 bool CommonFun::SetStyleSheet(QWidget* widget, const QString& module, const QString& sheetName,
@@ -45,7 +54,7 @@ bool CommonFun::SetStyleSheet(QWidget* widget, const QString& module, const QStr
     if (!widget)
         return false;
     const QString name = sheetName.isEmpty() ? subModule : sheetName;
-    QFile file(QStringLiteral("./Skin/%1/%2/%3.qss").arg(GetCurrnetSkin(), module, name));
+    QFile file(GetSkinPath(module, name + QStringLiteral(".qss")));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     widget->setStyleSheet(QString::fromUtf8(file.readAll()));
