@@ -17,6 +17,11 @@ const QPoint kPlayBarIconPos(25, 13);
 
 } // namespace
 
+QSize SceneSize()
+{
+    return QSize(482, 362);
+}
+
 QString DefaultScenePicturePath()
 {
     return SkinPicture::Default(QStringLiteral("default_globalpic.png"));

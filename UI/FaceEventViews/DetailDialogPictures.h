@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -17,11 +18,12 @@ namespace Orlenta {
 /// dialogs.
 namespace DetailDialogPictures {
 
-/// Size of the record and scene thumbnails, and of the scene picture page.
+/// Size of the record and scene thumbnails.
 constexpr int kThumbnailWidth = 100;
 constexpr int kThumbnailHeight = 75;
-constexpr int kScenePageWidth = 482;
-constexpr int kScenePageHeight = 362;
+
+/// The size of the recording and scene picture pages (and of the scene picture on its page).
+QSize SceneSize();
 
 /// The default scene picture of the DustyBlue skin.
 QString DefaultScenePicturePath();

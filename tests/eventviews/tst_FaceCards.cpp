@@ -199,7 +199,7 @@ void tst_FaceCards::captureContent()
         return name.startsWith("DustyBlue:") ? skinPicture("DustyBlue", name.mid(10))
                                              : skinPicture(skin, name);
     };
-    CaptureCardContent::Switches switches;
+    Orlenta::AttributeSettings switches;
     switches.ageValid = switches.sexValid = switches.expressValid = switches.glassValid =
         switchesOn;
 
