@@ -1,13 +1,13 @@
 #include "FaceEventViews/CCandidateDetailDlg.h"
 
+#include "Common/LocalText.h"
+#include "Common/XmlProvinceData.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceEventViews/CCandidateDetailDlgForm.h"
 #include "FaceEventViews/CFaceCandidatePics.h"
-#include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceEventViews/CandidateDetailContent.h"
 #include "FaceEventViews/DetailDialogPictures.h"
-#include "Common/LocalText.h"
 #include "FaceEventViews/QFaceDevRecordPlayer.h"
-#include "Common/XmlProvinceData.h"
 
 #include <UICommonMdl/CommonFun.h>
 
@@ -74,9 +74,9 @@ CCandidateDetailDlg::CCandidateDetailDlg(ResourceManagerList* resources, std::st
     auto* scene = new QLabel(m_form->wndGlobalPic);
     scene->setObjectName(QStringLiteral("labelGlobalPicture"));
     scene->setGeometry(0, 0, pictures::kScenePageWidth, pictures::kScenePageHeight);
-    scene->setPixmap(
-        pictures::Scaled(pictures::LoadScenePicture(m_eventRows.front().DETECT_GLOBALPICPATH),
-                         pictures::kScenePageWidth, pictures::kScenePageHeight));
+    scene->setPixmap(pictures::LoadScenePicture(m_eventRows.front().DETECT_GLOBALPICPATH,
+                                                pictures::kScenePageWidth,
+                                                pictures::kScenePageHeight));
 
     startPlayback();
     showRecordThumbnail(false);
@@ -163,8 +163,8 @@ void CCandidateDetailDlg::startPlayback()
 
 QPixmap CCandidateDetailDlg::sceneThumbnail() const
 {
-    const QPixmap scene(QString::fromStdString(m_eventRows.front().DETECT_GLOBALPICPATH));
-    return pictures::Scaled(scene, pictures::kThumbnailWidth, pictures::kThumbnailHeight);
+    return pictures::LoadPicture(QString::fromStdString(m_eventRows.front().DETECT_GLOBALPICPATH),
+                                 pictures::kThumbnailWidth, pictures::kThumbnailHeight);
 }
 
 void CCandidateDetailDlg::showRecordThumbnail(bool paused)

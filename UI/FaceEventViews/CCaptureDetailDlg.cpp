@@ -124,8 +124,8 @@ void CCaptureDetailDlg::showEventData()
     m_form->stackedWidget->setCurrentIndex(0);
     if (!m_event)
         return;
-    const QPixmap face(QString::fromStdString(m_event->DETECT_PICPATH));
-    m_form->labelDetect->setPixmap(pictures::Scaled(face, 114, 142));
+    m_form->labelDetect->setPixmap(
+        pictures::LoadPicture(QString::fromStdString(m_event->DETECT_PICPATH), 114, 142));
 
     const QString valueStyle = QStringLiteral("color:rgb(171,178,189);font:12px");
     m_form->m_labelChannel->setText(QString::fromStdString(m_event->CHANNELNAME));
@@ -138,8 +138,8 @@ void CCaptureDetailDlg::showEventData()
     auto* scene = new QLabel(m_form->wndGlobalPic);
     scene->setObjectName(QStringLiteral("labelGlobalPicture"));
     scene->setGeometry(0, 0, pictures::kScenePageWidth, pictures::kScenePageHeight);
-    scene->setPixmap(pictures::Scaled(pictures::LoadScenePicture(m_event->DETECT_GLOBALPICPATH),
-                                      pictures::kScenePageWidth, pictures::kScenePageHeight));
+    scene->setPixmap(pictures::LoadScenePicture(
+        m_event->DETECT_GLOBALPICPATH, pictures::kScenePageWidth, pictures::kScenePageHeight));
 
     if (CSystemCfgManager::Instance()->GetCurrentLanguage() == 1) {
         m_form->m_pixRace->hide();
@@ -211,8 +211,8 @@ QPixmap CCaptureDetailDlg::sceneThumbnail() const
 {
     if (!m_event)
         return QPixmap();
-    return pictures::Scaled(pictures::LoadScenePicture(m_event->DETECT_GLOBALPICPATH),
-                            pictures::kThumbnailWidth, pictures::kThumbnailHeight);
+    return pictures::LoadScenePicture(m_event->DETECT_GLOBALPICPATH, pictures::kThumbnailWidth,
+                                      pictures::kThumbnailHeight);
 }
 
 void CCaptureDetailDlg::showThumbnails(bool paused)

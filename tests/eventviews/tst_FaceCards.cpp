@@ -1,21 +1,26 @@
+#include "Common/FaceData_info.h"
+#include "Common/FaceEventMetaTypes.h"
+#include "Common/LocalText.h"
+#include "Common/RecogInfo_e.h"
+#include "ConfigManager/FaceDBDetail/PersonGraphicsTextItem.h"
 #include "FaceEventViews/CCardPicture.h"
 #include "FaceEventViews/CFaceCandidatePics.h"
 #include "FaceEventViews/CFaceCaptureItem.h"
 #include "FaceEventViews/CFaceRecogPicItem.h"
 #include "FaceEventViews/CaptureCardContent.h"
-#include "Common/FaceData_info.h"
+#include "FaceEventViews/DetailDialogPictures.h"
 #include "FaceEventViews/FaceDetailRequest.h"
-#include "Common/FaceEventMetaTypes.h"
-#include "Common/LocalText.h"
-#include "ConfigManager/FaceDBDetail/PersonGraphicsTextItem.h"
-#include "Common/RecogInfo_e.h"
 #include "TestEnvironment.h"
 
 #include <UICommonMdl/CommonFun.h>
+#include <ztl/DPrintLog.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QImageReader>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -71,6 +76,27 @@ QImage renderAlone(QGraphicsItem* item)
     return renderScene(scene, item->sceneBoundingRect());
 }
 
+// A small JPEG whose frame header claims width x height: what a faulty or hostile device sends.
+bool writeClaimingJpeg(const QString& path, int width, int height)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG"))
+        return false;
+    // Baseline frame header: FF C0, length (2), precision (1), height (2), width (2).
+    const int sof = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    if (sof < 0 || sof + 9 > bytes.size())
+        return false;
+    bytes[sof + 5] = char(height >> 8);
+    bytes[sof + 6] = char(height & 0xFF);
+    bytes[sof + 7] = char(width >> 8);
+    bytes[sof + 8] = char(width & 0xFF);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class tst_FaceCards : public QObject
@@ -91,6 +117,8 @@ private slots:
     void captureItemData();
     void captureItemPaintsItsFace();
     void cardPictureLoadsOnce();
+    void claimedPictureSize_data();
+    void claimedPictureSize();
     void recogItemTextsAndData();
     void recogCheckBox();
     void similarityBar_data();
@@ -322,6 +350,53 @@ void tst_FaceCards::cardPictureLoadsOnce()
     QVERIFY(QFile::remove(path));
     QVERIFY(picture.Pixmap().isNull());
     QVERIFY(CCardPicture(QString(), QSize(30, 40)).Pixmap().isNull());
+}
+
+void tst_FaceCards::claimedPictureSize_data()
+{
+    QTest::addColumn<QSize>("claimed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("30000 x 30000") << QSize(30000, 30000) << true;
+    QTest::newRow("12000 x 12000") << QSize(12000, 12000) << true;
+    QTest::newRow("one row above the limit") << QSize(8192, 8193) << true;
+    QTest::newRow("4000 x 3000 decoded small") << QSize(4000, 3000) << false;
+}
+
+void tst_FaceCards::claimedPictureSize()
+{
+    QFETCH(QSize, claimed);
+    QFETCH(bool, refused);
+    const QString path = m_env->WorkDir() + "/claiming.jpg";
+    QVERIFY(writeClaimingJpeg(path, claimed.width(), claimed.height()));
+    QVERIFY(QFileInfo(path).size() < 1024);
+    QCOMPARE(QImageReader(path).size(), claimed);
+
+    QStringList warnings;
+    const ztl::DLogSink previous = ztl::SetLogSink([&warnings](const ztl::DLogRecord& record) {
+        if (record.level == ztl::DLogWarning)
+            warnings << QString::fromStdString(record.text);
+    });
+    CCardPicture card(path, QSize(92, 113));
+    const QPixmap cardPixmap = card.Pixmap();
+    const QPixmap scene = Orlenta::DetailDialogPictures::LoadPicture(path, 482, 362);
+    const QPixmap sceneByRecord =
+        Orlenta::DetailDialogPictures::LoadScenePicture(path.toStdString(), 100, 75);
+    ztl::SetLogSink(previous);
+
+    if (refused) {
+        QVERIFY(cardPixmap.isNull());
+        QVERIFY(scene.isNull());
+        QVERIFY(sceneByRecord.isNull());
+        QCOMPARE(warnings.size(), 3);
+        for (const QString& warning : warnings)
+            QVERIFY2(
+                warning.contains(QString("%1 x %2").arg(claimed.width()).arg(claimed.height())),
+                qPrintable(warning));
+    } else {
+        QCOMPARE(cardPixmap.size(), QSize(92, 113));
+        QCOMPARE(scene.size(), QSize(482, 362));
+        QCOMPARE(sceneByRecord.size(), QSize(100, 75));
+    }
 }
 
 void tst_FaceCards::recogItemTextsAndData()
