@@ -124,6 +124,7 @@ private slots:
     void similarityBar_data();
     void similarityBar();
     void candidateThumbnail();
+    void candidatePressSelectsOne();
     void textItemElision_data();
     void textItemElision();
 
@@ -517,6 +518,33 @@ void tst_FaceCards::candidateThumbnail()
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), path);
     QCOMPARE(renderScene(scene, area).pixelColor(0, 50), QColor(0, 176, 255));
+}
+
+void tst_FaceCards::candidatePressSelectsOne()
+{
+    QGraphicsScene scene;
+    QList<CFaceCandidatePics*> strip;
+    for (int i = 0; i < 3; ++i) {
+        auto* thumbnail = new CFaceCandidatePics(QStringLiteral("candidate%1.jpg").arg(i), 70);
+        thumbnail->setPos(i * 110, 0);
+        scene.addItem(thumbnail);
+        strip << thumbnail;
+    }
+    auto press = [&scene](const CFaceCandidatePics* thumbnail) {
+        for (QEvent::Type type :
+             {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+            QGraphicsSceneMouseEvent event(type);
+            event.setScenePos(thumbnail->mapToScene(QPointF(46, 56)));
+            event.setButton(Qt::LeftButton);
+            event.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton
+                                                                     : Qt::NoButton);
+            QCoreApplication::sendEvent(&scene, &event);
+        }
+    };
+    for (int chosen : {0, 2, 1, 1}) {
+        press(strip.at(chosen));
+        QCOMPARE(scene.selectedItems(), QList<QGraphicsItem*>{strip.at(chosen)});
+    }
 }
 
 void tst_FaceCards::textItemElision_data()
