@@ -23,6 +23,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -127,6 +128,7 @@ private slots:
     void candidatePressSelectsOne();
     void textItemElision_data();
     void textItemElision();
+    void textItemElidesBeforePainting();
 
 private:
     void writeSettings(bool on)
@@ -592,6 +594,47 @@ void tst_FaceCards::textItemElision()
     QCOMPARE(item->toPlainText(), shown);
     painter.end();
     scene.removeItem(&parent);
+}
+
+void tst_FaceCards::textItemElidesBeforePainting()
+{
+    const QString text = QStringLiteral("Alexander Maximilian Fitzgerald");
+    const int maxWidth = 50;
+    QGraphicsScene scene;
+    auto* parent = scene.addRect(0, 0, 300, 40, Qt::NoPen);
+    auto* item = new PersonGraphicsTextItem(text, parent, maxWidth);
+    auto paintOnce = [&scene]() {
+        QImage image(300, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 300, 40), QRectF(0, 0, 300, 40));
+        return image;
+    };
+    // Nothing is drawn right of the width (plus the document margin) on the first frame.
+    auto inkRightOfWidth = [item, maxWidth](const QImage& image) {
+        const int edge = int(item->document()->documentMargin()) + maxWidth + 2;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = edge; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != QColor(Qt::white))
+                    return true;
+        return false;
+    };
+
+    QFont large = item->font();
+    large.setPointSize(14);
+    item->setFont(large);
+    QVERIFY(!inkRightOfWidth(paintOnce()));
+    QCOMPARE(item->toPlainText(),
+             PersonGraphicsTextItem::ElideOneLine(text, QFontMetrics(large), maxWidth));
+    QCOMPARE(item->toolTip(), text);
+
+    QFont tiny = item->font();
+    tiny.setPixelSize(2);
+    QVERIFY(QFontMetrics(tiny).horizontalAdvance(text) <= maxWidth);
+    item->setFont(tiny);
+    paintOnce();
+    QCOMPARE(item->toPlainText(), text);
+    QVERIFY(item->toolTip().isEmpty());
 }
 
 QTEST_MAIN(tst_FaceCards)
