@@ -136,8 +136,8 @@ void CCandidateDetailDlg::OnGetCandidateInfo(QString path)
 
 QPixmap CCandidateDetailDlg::sceneThumbnail() const
 {
-    const QPixmap scene(QString::fromStdString(m_eventRows.front().DETECT_GLOBALPICPATH));
-    return pictures::Scaled(scene, pictures::kThumbnailWidth, pictures::kThumbnailHeight);
+    return pictures::LoadPicture(QString::fromStdString(m_eventRows.front().DETECT_GLOBALPICPATH),
+                                 pictures::kThumbnailWidth, pictures::kThumbnailHeight);
 }
 
 void CCandidateDetailDlg::showRecordThumbnail(bool paused)

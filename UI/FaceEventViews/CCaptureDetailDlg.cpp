@@ -109,8 +109,8 @@ void CCaptureDetailDlg::showEventData()
     m_ui->stackedWidget->setCurrentIndex(0);
     if (!m_event)
         return;
-    const QPixmap face(QString::fromStdString(m_event->DETECT_PICPATH));
-    m_ui->labelDetect->setPixmap(pictures::Scaled(face, 114, 142));
+    m_ui->labelDetect->setPixmap(
+        pictures::LoadPicture(QString::fromStdString(m_event->DETECT_PICPATH), 114, 142));
 
     const QString valueStyle = QStringLiteral("color:rgb(171,178,189);font:12px");
     m_ui->m_labelChannel->setText(QString::fromStdString(m_event->CHANNELNAME));
@@ -179,8 +179,8 @@ QPixmap CCaptureDetailDlg::sceneThumbnail() const
 {
     if (!m_event)
         return QPixmap();
-    return pictures::Scaled(pictures::LoadScenePicture(m_event->DETECT_GLOBALPICPATH),
-                            pictures::kThumbnailWidth, pictures::kThumbnailHeight);
+    return pictures::LoadScenePicture(m_event->DETECT_GLOBALPICPATH, pictures::kThumbnailWidth,
+                                      pictures::kThumbnailHeight);
 }
 
 void CCaptureDetailDlg::showThumbnails(bool paused)

@@ -47,8 +47,7 @@ void CFaceDetailDlgBase::ShowScenePicture(const std::string& utf8Path)
     auto* scene = new QLabel(m_detail.scenePage);
     scene->setObjectName(QStringLiteral("labelGlobalPicture"));
     scene->setGeometry(QRect(QPoint(0, 0), size));
-    scene->setPixmap(
-        pictures::Scaled(pictures::LoadScenePicture(utf8Path), size.width(), size.height()));
+    scene->setPixmap(pictures::LoadScenePicture(utf8Path, size.width(), size.height()));
 }
 
 void CFaceDetailDlgBase::StartPlayback(ResourceManagerList* resources, const FaceData_info& event)

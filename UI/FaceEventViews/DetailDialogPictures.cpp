@@ -1,5 +1,6 @@
 #include "FaceEventViews/DetailDialogPictures.h"
 #include "Common/SkinPicture.h"
+#include "FaceEventViews/CCardPicture.h"
 
 #include <QFrame>
 #include <QImage>
@@ -27,11 +28,18 @@ QString DefaultScenePicturePath()
     return SkinPicture::Default(QStringLiteral("default_globalpic.png"));
 }
 
-QPixmap LoadScenePicture(const std::string& utf8Path)
+QPixmap LoadPicture(const QString& path, int w, int h)
+{
+    if (path.isEmpty())
+        return QPixmap();
+    return QPixmap::fromImage(CCardPicture::Decode(path, QSize(w, h)));
+}
+
+QPixmap LoadScenePicture(const std::string& utf8Path, int w, int h)
 {
     if (utf8Path.empty())
-        return QPixmap(DefaultScenePicturePath());
-    return QPixmap(QString::fromStdString(utf8Path));
+        return LoadPicture(DefaultScenePicturePath(), w, h);
+    return LoadPicture(QString::fromStdString(utf8Path), w, h);
 }
 
 QPixmap Scaled(const QPixmap& picture, int w, int h)

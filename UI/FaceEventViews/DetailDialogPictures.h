@@ -27,8 +27,12 @@ QSize SceneSize();
 
 /// The default scene picture of the DustyBlue skin.
 QString DefaultScenePicturePath();
-/// The scene picture at a UTF-8 path, or the default scene picture when the path is empty.
-QPixmap LoadScenePicture(const std::string& utf8Path);
+/// The picture at path decoded straight to w x h, aspect ratio ignored; empty when the path is
+/// empty, the file cannot be decoded or its header claims an oversized picture.
+QPixmap LoadPicture(const QString& path, int w, int h);
+/// The scene picture at a UTF-8 path, or the default scene picture when the path is empty, at
+/// w x h as LoadPicture decodes it.
+QPixmap LoadScenePicture(const std::string& utf8Path, int w, int h);
 /// A picture scaled to w x h, aspect ratio ignored, smooth.
 QPixmap Scaled(const QPixmap& picture, int w, int h);
 
