@@ -1,4 +1,5 @@
 #include "FaceEventViews/DetailDialogPictures.h"
+#include "Common/CFaceDetectCommon.h"
 #include "Common/SkinPicture.h"
 
 #include <QFrame>
@@ -74,7 +75,7 @@ void HighlightThumbnail(QLabel* selected, QLabel* other)
 
 QString CameraId(int64_t deviceId, int channel)
 {
-    return QStringLiteral("%1$1$0$%2").arg(qint64(deviceId)).arg(channel);
+    return CFaceDetectCommon::MakeCameraId(deviceId, channel);
 }
 
 QDateTime EventTime(const std::string& detectTime)
