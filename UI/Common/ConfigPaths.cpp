@@ -1,5 +1,7 @@
 #include "Common/ConfigPaths.h"
 
+#include "Common/SafePath.h"
+
 #include <Common/CGlobalDataCenter.h>
 
 #include <QDir>
@@ -42,7 +44,9 @@ QString MakeConfigSubPath(const QString& relPath)
         if (!dir.cd(part) && !(dir.mkdir(part) && dir.cd(part)))
             return relPath;
     }
-    return dir.absoluteFilePath(parts.last());
+    // A link planted on the way or in place of the file must not lead out of the folder.
+    const QString answer = dir.absoluteFilePath(parts.last());
+    return Orlenta::IsRealPathInside(GetConfigDir(), answer) ? answer : QString();
 }
 
 QString GetConfigFilePath(const QString& sub)
