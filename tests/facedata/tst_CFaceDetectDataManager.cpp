@@ -1,6 +1,7 @@
+#include "Common/LocalText.h"
+#include "Common/SafePath.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
-#include "Common/LocalText.h"
 #include "Plugin/Services/ResourceManagerList.h"
 #include "TestEnvironment.h"
 
@@ -26,6 +27,7 @@
 #include <mutex>
 
 using Orlenta::CFaceDetectDataManager;
+using Orlenta::PathFromStored;
 using AlarmShaper = std::function<void(Sim::FaceAlarm&)>;
 Q_DECLARE_METATYPE(AlarmShaper)
 
@@ -45,6 +47,7 @@ const QByteArray kCameraA = "1001$1$0$0";
 const QByteArray kCameraB = "1001$1$0$1";
 const QByteArray kCameraC = "1002$1$0$0"; // device "../x"
 const QByteArray kCameraD = "1003$1$0$0"; // not a face device: no name
+const QByteArray kCameraE = "1001$1$0$12";
 const QByteArray kCameraU = "1001$1$0$9"; // never subscribed
 const char kOutsideBuffer[] =
     "error:dwBuferSize < pstFacePicInfo->dwOffSet+pstFacePicInfo->dwFileLenth";
@@ -130,7 +133,7 @@ struct Fixture
                          &Receiver::OnTranRecogPics);
     }
 
-    int Start(const QList<QByteArray>& cameras = {kCameraA, kCameraB, kCameraC, kCameraD})
+    int Start(const QList<QByteArray>& cameras = {kCameraA, kCameraB, kCameraC, kCameraD, kCameraE})
     {
         QList<QString> ids;
         for (const QByteArray& camera : cameras)
@@ -193,7 +196,7 @@ private slots:
     void textFieldsStayInsideTheirFields();
     void existingFilesAreNeverReplaced_data();
     void existingFilesAreNeverReplaced();
-    void failedWriteGivesNoPath();
+    void failedWriteGivesNoRowAndNoCard();
     void openGroupsAreBounded();
     void scenesOfBothTypesFromSeveralThreads();
     void withoutAlarmInterfaceNothingArrives_data();
@@ -302,17 +305,24 @@ void tst_CFaceDetectDataManager::detectionGroups_data()
 
     QTest::newRow("scene then one face") << "A1S1 A1F1" << 2 << 1 << "0" << 0;
     QTest::newRow("scene then two faces") << "A1S2 A1F2 A1F2" << 3 << 2 << "0,0" << 0;
-    QTest::newRow("first picture only stores its file") << "A1F2" << 1 << 0 << "" << 1;
-    QTest::newRow("announcing none never completes") << "A1F0 A1F0 A1F0" << 3 << 2 << "" << 1;
-    QTest::newRow("tagged known person: no row") << "A1Ft1 A1Ft1" << 2 << 0 << "1" << 0;
-    QTest::newRow("tagged announcing none completes at two") << "A1Ft0 A1Ft0" << 2 << 0 << "1" << 0;
-    QTest::newRow("tagged stranger") << "A1Fts1 A1Fts1" << 2 << 1 << "2" << 0;
-    QTest::newRow("untagged stranger mark") << "A1Fs1 A1Fs1" << 2 << 1 << "0" << 0;
-    QTest::newRow("interleaved cameras") << "A1F2 B5F1 A1S2 B5F1 A1F2" << 5 << 3 << "0,0,0" << 0;
+    // A picture is written only once a row or a snapshot names it.
+    QTest::newRow("first picture alone writes nothing") << "A1F2" << 0 << 0 << "" << 1;
+    QTest::newRow("a face replaced before any row is not written")
+        << "A1F0 A1F0 A1F0" << 2 << 2 << "" << 1;
+    QTest::newRow("tagged known person: no row") << "A1Ft1 A1Ft1" << 1 << 0 << "1" << 0;
+    QTest::newRow("tagged announcing none completes at two") << "A1Ft0 A1Ft0" << 1 << 0 << "1" << 0;
+    QTest::newRow("tagged stranger") << "A1Fts1 A1Fts1" << 1 << 1 << "2" << 0;
+    QTest::newRow("untagged stranger mark") << "A1Fs1 A1Fs1" << 1 << 1 << "0" << 0;
+    QTest::newRow("interleaved cameras") << "A1F2 B5F1 A1S2 B5F1 A1F2" << 4 << 3 << "0,0,0" << 0;
+    // Channel 1 group 23 and channel 12 group 3 are two groups.
+    QTest::newRow("groups of two channels stay apart")
+        << "B23S1 E3S1 B23F1 E3F1" << 4 << 2 << "0,0" << 0;
     QTest::newRow("interleaved groups of one camera")
         << "A1S1 A2S1 A1F1 A2F1" << 4 << 2 << "0,0" << 0;
     QTest::newRow("group number reused at once") << "A1S1 A1F1 A1S1 A1F1" << 4 << 2 << "0" << 1;
     QTest::newRow("picture kind without picture") << "A1X1 A1F1" << 1 << 1 << "0" << 0;
+    QTest::newRow("second alarm without picture: no row, no card")
+        << "A1S1 A1X1" << 0 << 0 << "" << 0;
     QTest::newRow("unsubscribed camera dropped") << "U1S1 U1F1" << 0 << 0 << "" << 0;
     QTest::newRow("device named ../x stays inside") << "C1S1 C1F1" << 2 << 1 << "0" << 0;
     QTest::newRow("device without a name") << "D1S1 D1F1" << 2 << 1 << "0" << 0;
@@ -328,9 +338,9 @@ void tst_CFaceDetectDataManager::detectionGroups()
     Fixture& f = *m_fixture;
     QCOMPARE(f.Start(), 0);
 
-    const QMap<QChar, QByteArray> cameras{
-        {'A', kCameraA}, {'B', kCameraB}, {'C', kCameraC}, {'D', kCameraD}, {'U', kCameraU}};
-    const QRegularExpression step("^([ABCDU])(\\d+)([SFX])(t?)(s?)(\\d+)$");
+    const QMap<QChar, QByteArray> cameras{{'A', kCameraA}, {'B', kCameraB}, {'C', kCameraC},
+                                          {'D', kCameraD}, {'E', kCameraE}, {'U', kCameraU}};
+    const QRegularExpression step("^([ABCDEU])(\\d+)([SFX])(t?)(s?)(\\d+)$");
     for (const QString& text : steps.split(' ')) {
         const QRegularExpressionMatch m = step.match(text);
         QVERIFY2(m.hasMatch(), qPrintable(text));
@@ -396,8 +406,7 @@ void tst_CFaceDetectDataManager::detectionRecord()
     const std::vector<FaceData_info> rows = f.Events();
     QCOMPARE(int(rows.size()), 1);
     const FaceData_info& row = rows.front();
-    QCOMPARE(row.EVENTID, std::string("10011772024030507080"
-                                      "9"));
+    QCOMPARE(row.EVENTID, std::string("1001_1_77_20240305070809"));
     QCOMPARE(row.DETECTTIME, std::string("2024-03-05 07:08:09"));
     QCOMPARE(row.DEVICE_CODE, int64_t(1001));
     QCOMPARE(row.DEVICE_CHANNEL, 1);
@@ -441,42 +450,43 @@ void tst_CFaceDetectDataManager::recognitions_data()
 
     const AlarmShaper none = [](Sim::FaceAlarm&) {};
     const uint32_t far = 0xFFFFFFF0u; // with a length of 0x20 the 32-bit sum wraps to 0x10
-    // Face, scene, three candidate faces and four library pictures.
-    QTest::newRow("three candidates") << none << "" << 9 << 1 << 3 << "";
-    QTest::newRow("no candidates")
-        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->candidateCount = 0; }) << "" << 2 << 0
+    // Face, scene, three candidate faces and one library picture each: the second candidate's
+    // two pictures give one file, the one its row names.
+    QTest::newRow("three candidates") << none << "" << 8 << 1 << 3 << "";
+    QTest::newRow("no candidates: nothing written")
+        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->candidateCount = 0; }) << "" << 0 << 0
         << 0 << "";
     QTest::newRow("negative candidate count")
-        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->candidateCount = -3; }) << "" << 2 << 0
+        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->candidateCount = -3; }) << "" << 0 << 0
         << 0 << "";
     QTest::newRow("candidate count past the block")
-        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->candidateCount = 100000; }) << "" << 56
+        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->candidateCount = 100000; }) << "" << 55
         << 1 << 50 << "";
     QTest::newRow("library picture count past the entry") << AlarmShaper([](Sim::FaceAlarm& a) {
         a.Recog()->candidateCount = 50;
         a.Recog()->candidates[49].pictureCount = 65535;
-    }) << "" << 56 << 1 << 50 << "";
-    QTest::newRow("no face picture")
-        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->facePicture.dwFileLenth = 0; }) << "" << 1
+    }) << "" << 55 << 1 << 50 << "";
+    QTest::newRow("no face picture: nothing written")
+        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->facePicture.dwFileLenth = 0; }) << "" << 0
         << 0 << 0 << "";
     QTest::newRow("face picture past the buffer") << AlarmShaper([far](Sim::FaceAlarm& a) {
         a.Recog()->facePicture = {far, 0x20, {}};
-    }) << "" << 1 << 0 << 0 << kOutsideBuffer;
+    }) << "" << 0 << 0 << 0 << kOutsideBuffer;
     QTest::newRow("no scene picture")
-        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->hasScenePicture = 0; }) << "" << 8 << 1
+        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->hasScenePicture = 0; }) << "" << 7 << 1
         << 3 << "";
-    QTest::newRow("scene past the buffer") << AlarmShaper([far](Sim::FaceAlarm& a) {
+    QTest::newRow("scene past the buffer: nothing kept") << AlarmShaper([far](Sim::FaceAlarm& a) {
         a.Recog()->scenePicture = {far, 0x20, {}};
-    }) << "" << 8 << 1 << 3 << kOutsideBuffer;
+    }) << "" << 0 << 0 << 0 << kOutsideBuffer;
     QTest::newRow("library picture past the buffer") << AlarmShaper([far](Sim::FaceAlarm& a) {
         a.Recog()->candidates[0].pictures[0] = {far, 0x20, {}};
-    }) << "" << 8 << 1 << 3 << kOutsideBuffer;
+    }) << "" << 7 << 1 << 3 << kOutsideBuffer;
     QTest::newRow("empty library picture skipped") << AlarmShaper([](Sim::FaceAlarm& a) {
         a.Recog()->candidates[1].pictures[0].dwFileLenth = 0;
     }) << "" << 8 << 1 << 3 << "";
     QTest::newRow("buffer size past the pictures")
         << AlarmShaper([](Sim::FaceAlarm& a) { a.SetBufferSize(a.Pictures().size() - 1); }) << ""
-        << 8 << 1 << 3 << kOutsideBuffer;
+        << 7 << 1 << 3 << kOutsideBuffer;
     QTest::newRow("no buffer") << AlarmShaper([](Sim::FaceAlarm& a) { a.SetBufferMissing(true); })
                                << "" << 0 << 0 << 0 << "";
     QTest::newRow("no block") << AlarmShaper([](Sim::FaceAlarm& a) { a.SetBlockMissing(true); })
@@ -485,8 +495,8 @@ void tst_CFaceDetectDataManager::recognitions_data()
         << AlarmShaper([](Sim::FaceAlarm& a) { a.SetCameraId("1001$1$0"); }) << "" << 0 << 0 << 0
         << "";
     QTest::newRow("second candidate's picture refused")
-        << none << "-\\d+-2-\\d+-\\d+\\.jpg$" << 5 << 1 << 1 << "";
-    QTest::newRow("face pictures refused") << none << "PersonFace" << 1 << 0 << 0 << "";
+        << none << "-\\d+-2-\\d+-\\d+\\.jpg$" << 4 << 1 << 1 << "";
+    QTest::newRow("face pictures refused") << none << "PersonFace" << 0 << 0 << 0 << "";
 }
 
 void tst_CFaceDetectDataManager::recognitions()
@@ -521,19 +531,24 @@ void tst_CFaceDetectDataManager::recognitions()
     QVERIFY(!f.receiver.offMainThread);
     if (!logged.isEmpty())
         QVERIFY(LogLines().contains(logged));
-    // Every path a row or a match names is a picture that was written.
+    // Every path a row or a match names is a picture that was written, and every picture
+    // written is named by a row.
+    QSet<QString> named;
     for (const FaceData_info& row : f.Events()) {
-        if (refuse.isEmpty())
-            QCOMPARE(row.CANDIDATENUM, candidates);
-        for (const std::string& path : {row.DETECT_PICPATH, row.DETECT_GLOBALPICPATH})
-            QVERIFY(path.empty() || QFileInfo::exists(QString::fromStdString(path)));
+        QCOMPARE(row.CANDIDATENUM, candidates);
+        named << PathFromStored(row.DETECT_PICPATH) << PathFromStored(row.DETECT_GLOBALPICPATH);
+        QVERIFY(readFile(PathFromStored(row.DETECT_PICPATH)) == m_face);
     }
+    for (const CandidateRecord& row : f.Candidates())
+        named << PathFromStored(row.DETECT_PICPATH) << PathFromStored(row.CANDIDATE_PICPATH);
     for (const RecogInfo_e& match : f.receiver.matches) {
         for (const std::string& path : {match.DETECT_PICPATH, match.CANDIDATE_PICPATH}) {
-            const QString file = Orlenta::FromLocal8Bit(QByteArray::fromStdString(path));
+            const QString file = PathFromStored(path);
             QVERIFY(file.isEmpty() || readFile(file) == m_face || readFile(file) == m_portrait);
         }
     }
+    for (const QString& file : filesUnder(f.faceDir))
+        QVERIFY2(named.contains(file), qPrintable(file));
 }
 
 void tst_CFaceDetectDataManager::recognitionRecords()
@@ -564,7 +579,7 @@ void tst_CFaceDetectDataManager::recognitionRecords()
     const std::vector<FaceData_info> events = f.Events();
     QCOMPARE(int(events.size()), 1);
     const FaceData_info& event = events.front();
-    QCOMPARE(event.EVENTID, std::string("100101220231102160500"));
+    QCOMPARE(event.EVENTID, std::string("1001_0_12_20231102160500"));
     QCOMPARE(event.EVENTTYPE, 1);
     QVERIFY(!event.STRANGER);
     QCOMPARE(event.CANDIDATENUM, 3);
@@ -592,10 +607,9 @@ void tst_CFaceDetectDataManager::recognitionRecords()
     QCOMPARE(first.EVENTID, event.EVENTID);
     QCOMPARE(rows.at(1).CANDIDATE_AGE, 0);
     QCOMPARE(rows.at(2).CANDIDATE_GROUPNAME, std::string());
-    QVERIFY(
-        QFileInfo(Orlenta::FromLocal8Bit(QByteArray::fromStdString(rows.at(1).CANDIDATE_PICPATH)))
-            .fileName()
-            .startsWith("Candidate20231102-160500-3-2-2-"));
+    QVERIFY(QFileInfo(PathFromStored(rows.at(1).CANDIDATE_PICPATH))
+                .fileName()
+                .startsWith("Candidate20231102-160500-3-2-2-"));
 
     QCOMPARE(f.receiver.matches.size(), 3);
     QStringList facePictures;
@@ -699,7 +713,7 @@ void tst_CFaceDetectDataManager::existingFilesAreNeverReplaced()
     QVERIFY(fresh >= 1);
 }
 
-void tst_CFaceDetectDataManager::failedWriteGivesNoPath()
+void tst_CFaceDetectDataManager::failedWriteGivesNoRowAndNoCard()
 {
     Fixture& f = *m_fixture;
     QCOMPARE(f.Start(), 0);
@@ -717,10 +731,10 @@ void tst_CFaceDetectDataManager::failedWriteGivesNoPath()
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
 
     QCOMPARE(filesUnder(f.faceDir), QStringList());
-    QCOMPARE(f.receiver.snapshots.size(), 1);
-    QCOMPARE(f.receiver.snapshots.front().first, QString());
-    QCOMPARE(f.receiver.snapshots.front().second.DETECT_GLOBALPICPATH, std::string());
+    QVERIFY(f.receiver.snapshots.isEmpty());
     QVERIFY(f.receiver.matches.isEmpty());
+    QVERIFY(f.Events().empty());
+    QVERIFY(f.Candidates().empty());
     bool logged = false;
     for (const QString& line : LogLines())
         logged |= line.startsWith("cannot write");
@@ -741,7 +755,8 @@ void tst_CFaceDetectDataManager::openGroupsAreBounded()
     }
     f.Settle();
     QCOMPARE(f.intake->OpenGroupCount(), CFaceDetectDataManager::kMaxOpenGroups);
-    QCOMPARE(filesUnder(f.faceDir).size(), groups);
+    // First pictures wait in memory: a group forgotten leaves no file.
+    QCOMPARE(filesUnder(f.faceDir).size(), 0);
     // The newest groups are kept and go on counting.
     for (int i = 0; i < 3; ++i) {
         Sim::FaceAlarm alarm = *first;
@@ -750,6 +765,7 @@ void tst_CFaceDetectDataManager::openGroupsAreBounded()
     }
     f.Settle();
     QCOMPARE(f.receiver.snapshots.size(), 3);
+    QCOMPARE(filesUnder(f.faceDir).size(), 3);
     QCOMPARE(f.intake->OpenGroupCount(), CFaceDetectDataManager::kMaxOpenGroups - 1);
 }
 
@@ -815,19 +831,14 @@ void tst_CFaceDetectDataManager::failedInsertIsLogged()
     f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
     f.Send(Recognition());
     f.Settle();
-    // Still delivered; every lost row is in the log.
+    // Still delivered; every lost event is in the log.
     QCOMPARE(f.receiver.snapshots.size(), 1);
     QCOMPARE(f.receiver.matches.size(), 3);
     int events = 0;
-    int candidates = 0;
-    for (const QString& line : LogLines()) {
+    for (const QString& line : LogLines())
         events +=
-            line.contains(QRegularExpression("^the event \\d+ of device 1001 was not stored"));
-        candidates +=
-            line.contains(QRegularExpression("^the candidate row of event \\d+ was not stored"));
-    }
+            line.contains(QRegularExpression("^the event [\\d_]+ of device 1001 was not stored"));
     QCOMPARE(events, 2);
-    QCOMPARE(candidates, 3);
 }
 
 void tst_CFaceDetectDataManager::destructionUnregisters()
