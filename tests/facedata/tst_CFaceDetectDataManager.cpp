@@ -13,13 +13,18 @@
 
 #include <QBuffer>
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QThread>
 #include <QtTest>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -108,8 +113,9 @@ public slots:
 /// One intake over a simulated site, its own face folder and fresh databases.
 struct Fixture
 {
-    Fixture(const TestSupport::TestEnvironment& env, const QString& root, int lanes = 1)
-        : faceDir(root + "/faces")
+    Fixture(const TestSupport::TestEnvironment& env, const QString& root, int lanes = 1,
+            const QByteArray& siteText = kSite, const QString& faceFolder = "faces")
+        : faceDir(root + "/" + faceFolder)
     {
         QDir().mkpath(faceDir);
         env.WriteConfigFile("SystemConfig.ini",
@@ -119,7 +125,7 @@ struct Fixture
                 QFile::remove(env.ConfigDir() + "/" + name + suffix);
         }
         Sim::SiteDescription description;
-        Sim::SiteDescription::Parse(kSite, &description);
+        Sim::SiteDescription::Parse(siteText, &description);
         description.alarms.platformThreads = lanes;
         site = std::make_unique<Sim::SimSite>(description);
         for (auto* resource : site->Resources())
@@ -205,6 +211,18 @@ private slots:
     void destructionUnregisters();
     void freeDiskSpace();
 
+    void eventIdsOfTwoChannelsDiffer();
+    void taggedAndStrangerRecords();
+    void storedPathsNameTheirFiles_data();
+    void storedPathsNameTheirFiles();
+    void eachWrittenPictureRegisteredOnce();
+    void agesNeverOverflow_data();
+    void agesNeverOverflow();
+    void linkInFaceFolderLeadsNowhere();
+    void eventRowNeverWithoutItsCandidates_data();
+    void eventRowNeverWithoutItsCandidates();
+    void changedFacePathIsSeen();
+
 private:
     Sim::FaceAlarm Detection(const QByteArray& camera, int group, uint8_t kind, int announced,
                              bool tagged = false, bool stranger = false) const;
@@ -219,6 +237,7 @@ private:
     QByteArray m_portrait;
     std::mutex m_logMutex;
     QStringList m_log;
+    QString m_faceFolder = "faces";
 };
 
 void tst_CFaceDetectDataManager::initTestCase()
@@ -251,7 +270,8 @@ void tst_CFaceDetectDataManager::cleanup()
     ztl::SetLogSink({});
     // Nothing was ever written beside the face folder.
     QCOMPARE(QDir(m_root->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"faces"});
+             QStringList{m_faceFolder});
+    m_faceFolder = "faces";
     m_root.reset();
 }
 
@@ -860,6 +880,241 @@ void tst_CFaceDetectDataManager::freeDiskSpace()
 {
     QVERIFY(CFaceDetectDataManager::GetFreeDiskSpaceMB(m_root->path()) > 0);
     QCOMPARE(CFaceDetectDataManager::GetFreeDiskSpaceMB("/no/such/folder/here"), quint64(0));
+}
+
+void tst_CFaceDetectDataManager::eventIdsOfTwoChannelsDiffer()
+{
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    // Channel 1 object 23 and channel 12 object 3 of one device, at the same time.
+    Sim::FaceAlarm first = Recognition();
+    first.SetCameraId(kCameraB);
+    first.Recog()->channel = 1;
+    first.Recog()->objectId = 23;
+    Sim::FaceAlarm second = first;
+    second.SetCameraId(kCameraE);
+    second.Recog()->channel = 12;
+    second.Recog()->objectId = 3;
+    f.Send(first);
+    f.Send(second);
+    f.Settle();
+
+    const std::vector<FaceData_info> events = f.Events();
+    QCOMPARE(int(events.size()), 2);
+    QVERIFY(events.at(0).EVENTID != events.at(1).EVENTID);
+    for (const FaceData_info& event : events) {
+        std::vector<CandidateRecord> rows;
+        QCOMPARE(f.db.QueryCandidate(event.EVENTID, "select * from FaceCandidate where EVENTID = ?",
+                                     {QString::fromStdString(event.EVENTID)}, &rows),
+                 0);
+        QCOMPARE(int(rows.size()), 3);
+        for (const CandidateRecord& row : rows)
+            QCOMPARE(row.DEVICE_CHANNEL, event.DEVICE_CHANNEL);
+    }
+}
+
+void tst_CFaceDetectDataManager::taggedAndStrangerRecords()
+{
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    // A tagged known person: a card without an event id, no row.
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1, true));
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1, true));
+    f.Settle();
+    QCOMPARE(f.receiver.snapshots.size(), 1);
+    QCOMPARE(f.receiver.snapshots.front().second.EVENTTYPE, 1);
+    QCOMPARE(f.receiver.snapshots.front().second.EVENTID, std::string());
+    QVERIFY(f.Events().empty());
+
+    // An untagged stranger: stored as a stranger of a plain detection.
+    f.Send(Detection(kCameraA, 2, Halvik::kHalvikPictureScene, 1, false, true));
+    f.Send(Detection(kCameraA, 2, Halvik::kHalvikPictureFace, 1, false, true));
+    f.Settle();
+    const std::vector<FaceData_info> rows = f.Events();
+    QCOMPARE(int(rows.size()), 1);
+    QVERIFY(rows.front().STRANGER);
+    QCOMPARE(rows.front().EVENTTYPE, 0);
+    QVERIFY(!rows.front().EVENTID.empty());
+    std::vector<FaceData_info> strangers;
+    QCOMPARE(f.db.QueryRecognition("", "select * from FaceRecognition where STRANGER = ?", {1},
+                                   &strangers),
+             0);
+    QCOMPARE(int(strangers.size()), 1);
+}
+
+void tst_CFaceDetectDataManager::storedPathsNameTheirFiles_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("faceFolder");
+    QTest::newRow("emoji") << QString::fromUtf8("Cam 📷 👍🏽")
+                           << QString::fromUtf8("faces 😀");
+    QTest::newRow("right-to-left marks")
+        << QString::fromUtf8("\u200Fكاميرا\u200E 1") << QString::fromUtf8("\u202Bوجوه\u202C");
+    QTest::newRow("São Paulo") << QString::fromUtf8("São Paulo") << QString::fromUtf8("Câmeras");
+    QTest::newRow("Łódź") << QString::fromUtf8("Łódź Główna") << QString::fromUtf8("Łódź");
+    QTest::newRow("CJK") << QString::fromUtf8("前台 人脸机") << QString::fromUtf8("人脸");
+    // 300 bytes: more than a file name may hold.
+    QTest::newRow("longer than a file name")
+        << QString(150, QChar(0x0141)) << QStringLiteral("faces");
+}
+
+void tst_CFaceDetectDataManager::storedPathsNameTheirFiles()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, faceFolder);
+    QJsonObject gate{{"id", 1001},
+                     {"name", device},
+                     {"type", 1},
+                     {"channels", QJsonArray{QJsonObject{{"number", 0}, {"name", "Entrance"}}}}};
+    const QByteArray site =
+        QJsonDocument(QJsonObject{{"name", "Scripts"}, {"devices", QJsonArray{gate}}}).toJson();
+    m_fixture.reset();
+    QVERIFY(QDir(m_root->path() + "/faces").removeRecursively());
+    m_faceFolder = faceFolder;
+    m_fixture = std::make_unique<Fixture>(*m_env, m_root->path(), 1, site, faceFolder);
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Send(Recognition());
+    f.Settle();
+
+    std::vector<std::string> stored;
+    for (const FaceData_info& row : f.Events())
+        stored.insert(stored.end(), {row.DETECT_PICPATH, row.DETECT_GLOBALPICPATH});
+    for (const CandidateRecord& row : f.Candidates())
+        stored.insert(stored.end(), {row.DETECT_PICPATH, row.CANDIDATE_PICPATH});
+    for (const RecogInfo_e& match : f.receiver.matches)
+        stored.insert(stored.end(), {match.DETECT_PICPATH, match.CANDIDATE_PICPATH});
+    QCOMPARE(int(stored.size()), 2 * 2 + 3 * 2 + 3 * 2);
+    QCOMPARE(f.receiver.snapshots.size(), 1);
+    const QString folder = f.faceDir + "/" + Orlenta::SafeFileName(device);
+    QVERIFY(QFile::encodeName(QFileInfo(folder).fileName()).size() <= 255);
+    QVERIFY(QFileInfo(f.receiver.snapshots.front().first).isFile());
+    for (const std::string& path : stored) {
+        const QFileInfo file(PathFromStored(path));
+        QVERIFY2(file.isFile(), path.c_str());
+        QCOMPARE(file.absolutePath(), folder);
+    }
+}
+
+void tst_CFaceDetectDataManager::eachWrittenPictureRegisteredOnce()
+{
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    auto registered = std::make_shared<QStringList>();
+    auto unwritten = std::make_shared<QStringList>();
+    ResourceManager::CResourceManager::SetInsertFilter(
+        [registered, unwritten](const std::string& path, int, int) {
+            *registered << PathFromStored(path);
+            if (!QFileInfo(PathFromStored(path)).isFile())
+                *unwritten << PathFromStored(path);
+            return 0;
+        });
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 2));
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 2));
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 2));
+    f.Send(Recognition());
+    f.Settle();
+    ResourceManager::CResourceManager::SetInsertFilter({});
+    QStringList once = *registered;
+    once.removeDuplicates();
+    QCOMPARE(once.size(), registered->size());
+    once.sort();
+    QCOMPARE(once, filesUnder(f.faceDir));
+    QCOMPARE(*unwritten, QStringList());
+}
+
+void tst_CFaceDetectDataManager::agesNeverOverflow_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("birthYear");
+    QTest::addColumn<int>("age");
+    QTest::newRow("year of INT_MIN") << INT_MIN << 1980 << INT_MIN;
+    QTest::newRow("year of INT_MAX") << INT_MAX << 0 << 0;
+    QTest::newRow("born after the event") << 2000 << 2010 << -10;
+    QTest::newRow("two hundred") << 2200 << 2000 << 200;
+}
+
+void tst_CFaceDetectDataManager::agesNeverOverflow()
+{
+    QFETCH(int, year);
+    QFETCH(int, birthYear);
+    QFETCH(int, age);
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    Sim::FaceAlarm alarm = Recognition();
+    alarm.Recog()->time.year = year;
+    alarm.Recog()->candidates[0].birthYear = uint16_t(birthYear);
+    f.Send(alarm);
+    f.Settle();
+    const std::vector<CandidateRecord> rows = f.Candidates();
+    QCOMPARE(int(rows.size()), 3);
+    QCOMPARE(rows.front().CANDIDATE_AGE, age);
+}
+
+void tst_CFaceDetectDataManager::linkInFaceFolderLeadsNowhere()
+{
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    QTemporaryDir outside;
+    QVERIFY(QFile::link(outside.path(), f.faceDir + "/Gate NVR"));
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Send(Recognition());
+    f.Settle();
+    QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(f.Events().empty());
+    QVERIFY(f.receiver.snapshots.isEmpty());
+    QVERIFY(f.receiver.matches.isEmpty());
+    QFile::remove(f.faceDir + "/Gate NVR");
+}
+
+void tst_CFaceDetectDataManager::eventRowNeverWithoutItsCandidates_data()
+{
+    QTest::addColumn<QString>("failingTable");
+    QTest::newRow("candidate rows fail") << "FaceCandidate";
+    QTest::newRow("event row fails after the candidates") << "FaceRecognition";
+}
+
+void tst_CFaceDetectDataManager::eventRowNeverWithoutItsCandidates()
+{
+    QFETCH(QString, failingTable);
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    // A write that fails stands for the process dying at that point.
+    sqlite3* db = failingTable == "FaceCandidate" ? f.db.GetCandidateDB() : f.db.GetRecognitionDB();
+    const QByteArray trigger = "CREATE TRIGGER crash BEFORE INSERT ON " + failingTable.toLatin1() +
+                               " BEGIN SELECT RAISE(ABORT, 'crash'); END";
+    QCOMPARE(sqlite3_exec(db, trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    f.Send(Recognition());
+    f.Settle();
+    for (const FaceData_info& event : f.Events()) {
+        std::vector<CandidateRecord> rows;
+        f.db.QueryCandidate(event.EVENTID, "select * from FaceCandidate where EVENTID = ?",
+                            {QString::fromStdString(event.EVENTID)}, &rows);
+        QCOMPARE(int(rows.size()), event.CANDIDATENUM);
+    }
+    QVERIFY(f.Events().empty());
+}
+
+void tst_CFaceDetectDataManager::changedFacePathIsSeen()
+{
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Settle();
+    const QString moved = f.faceDir + "/moved";
+    QVERIFY(m_env->WriteConfigFile("SystemConfig.ini",
+                                   "[FileConfig]\nFacePath=" + moved.toUtf8() + "\n"));
+    f.Send(Detection(kCameraA, 2, Halvik::kHalvikPictureScene, 1));
+    f.Send(Detection(kCameraA, 2, Halvik::kHalvikPictureFace, 1));
+    f.Settle();
+    QCOMPARE(f.receiver.snapshots.size(), 2);
+    QVERIFY(f.receiver.snapshots.at(0).first.startsWith(f.faceDir + "/Gate NVR/"));
+    QVERIFY(f.receiver.snapshots.at(1).first.startsWith(moved + "/Gate NVR/"));
 }
 
 QTEST_MAIN(tst_CFaceDetectDataManager)
