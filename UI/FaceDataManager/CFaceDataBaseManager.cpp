@@ -428,7 +428,7 @@ int CFaceDataBaseManager::InsertRecognitionEvent(const FaceData_info& event,
                                                  int64_t deleteTime)
 {
     ztl::DMutexGuard guard(m_mutex);
-    if (!m_candidate.db) {
+    if (!m_candidate.db || !m_recognition.db) {
         ZTL_LOG(ztl::DLogError, "insert into a database that is not open");
         return -1;
     }
