@@ -43,8 +43,11 @@ QString MakeConfigSubPath(const QString& relPath)
             continue;
         if (!dir.cd(part) && !(dir.mkdir(part) && dir.cd(part)))
             return relPath;
+        // A link planted on the way must not lead out of the folder, not even for a new level.
+        if (!Orlenta::IsRealPathInside(GetConfigDir(), dir.absolutePath()))
+            return QString();
     }
-    // A link planted on the way or in place of the file must not lead out of the folder.
+    // Nor one planted in place of the file.
     const QString answer = dir.absoluteFilePath(parts.last());
     return Orlenta::IsRealPathInside(GetConfigDir(), answer) ? answer : QString();
 }
