@@ -311,7 +311,12 @@ void CFaceDetectDataManager::DropOldestGroup()
 void CFaceDetectDataManager::KeepPending(const FaceEventKey& key, bool scene, const QString& stem,
                                          const char* data, int size)
 {
-    // Older groups give way when the pictures held would grow past the bound.
+    // Older groups give way when the pictures held would grow past the bound; a picture larger
+    // than the bound is not kept at all.
+    if (size > kMaxPendingBytes) {
+        ZTL_LOG(ztl::DLogError, "a picture of %d bytes is not kept", size);
+        size = 0;
+    }
     while (m_pendingBytes + size > kMaxPendingBytes && m_eventMap.size() > 1) {
         const quint64 use = m_eventMap.value(key).lastUse;
         m_eventMap[key].lastUse = ~quint64(0);
@@ -322,7 +327,7 @@ void CFaceDetectDataManager::KeepPending(const FaceEventKey& key, bool scene, co
     PendingPicture& slot = scene ? entry.pendingScene : entry.pendingFace;
     m_pendingBytes -= slot.data.size();
     slot.stem = stem;
-    slot.data = size > kMaxPendingBytes ? QByteArray() : QByteArray(data, size);
+    slot.data = QByteArray(data, size);
     m_pendingBytes += slot.data.size();
 }
 
@@ -336,6 +341,23 @@ CFaceDetectDataManager::WriteResult CFaceDetectDataManager::WritePending(Pending
     m_pendingBytes -= picture->data.size();
     *picture = PendingPicture();
     return result;
+}
+
+bool CFaceDetectDataManager::WriteGroupPictures(FaceEventEntry* entry, bool ownIsFace)
+{
+    QString path;
+    const bool written =
+        ownIsFace ? SavePersonDetectPic(&entry->pendingFace, &path) == WriteResult::Written
+                  : WritePending(&entry->pendingScene, &path) == WriteResult::Written;
+    if (!written)
+        return false;
+    (ownIsFace ? entry->iDetectPic : entry->iBigPic) = path;
+    PendingPicture& other = ownIsFace ? entry->pendingScene : entry->pendingFace;
+    if (!other.data.isEmpty()) {
+        const bool otherWritten = WritePending(&other, &path) == WriteResult::Written;
+        (ownIsFace ? entry->iBigPic : entry->iDetectPic) = otherWritten ? path : QString();
+    }
+    return true;
 }
 
 void CFaceDetectDataManager::SaveFaceDetectFaceData(char* pszCameraID, char* pBuffer,
@@ -379,39 +401,25 @@ void CFaceDetectDataManager::SaveFaceDetectFaceData(char* pszCameraID, char* pBu
     const bool stranger = bRecog && info->strangerMark == 't';
     const bool knownTagged = bRecog && !stranger;
     const bool signalled = entry->icurrent <= entry->itotal;
-    if ((face || scene) && (!knownTagged || signalled)) {
-        // The alarm's own picture must be on disk; without it there is no row and no card.
-        QString path;
-        const bool ownWritten =
-            face ? SavePersonDetectPic(&entry->pendingFace, &path) == WriteResult::Written
-                 : WritePending(&entry->pendingScene, &path) == WriteResult::Written;
-        if (ownWritten) {
-            (face ? entry->iDetectPic : entry->iBigPic) = path;
-            PendingPicture& other = face ? entry->pendingScene : entry->pendingFace;
-            if (!other.data.isEmpty()) {
-                const bool written = WritePending(&other, &path) == WriteResult::Written;
-                (face ? entry->iBigPic : entry->iDetectPic) = written ? path : QString();
-            }
-        }
-        if (ownWritten) {
-            FaceData_info record = clearedRecord();
-            fillAttributes(&record, *info);
-            record.DEVICE_CODE = source.deviceId;
-            record.STRANGER = info->strangerMark == 't';
-            if (!knownTagged)
-                record.EVENTID =
-                    eventIdOf(source.deviceId, source.channelPart, info->objectId, info->time);
-            record.CHANNELNAME = source.channelName;
-            record.EVENTTYPE = bRecog ? 1 : 0;
-            if (stranger)
-                record.EVENTTYPE = 2;
-            record.DETECT_PICPATH = StoredPath(entry->iDetectPic);
-            record.DETECT_GLOBALPICPATH = StoredPath(entry->iBigPic);
-            if (!knownTagged)
-                InsertRecord(record);
-            if (signalled)
-                emit sgnTransPic(entry->iDetectPic, record);
-        }
+    // The alarm's own picture must be on disk; without it there is no row and no card.
+    if ((face || scene) && (!knownTagged || signalled) && WriteGroupPictures(entry, face)) {
+        FaceData_info record = clearedRecord();
+        fillAttributes(&record, *info);
+        record.DEVICE_CODE = source.deviceId;
+        record.STRANGER = info->strangerMark == 't';
+        if (!knownTagged)
+            record.EVENTID =
+                eventIdOf(source.deviceId, source.channelPart, info->objectId, info->time);
+        record.CHANNELNAME = source.channelName;
+        record.EVENTTYPE = bRecog ? 1 : 0;
+        if (stranger)
+            record.EVENTTYPE = 2;
+        record.DETECT_PICPATH = StoredPath(entry->iDetectPic);
+        record.DETECT_GLOBALPICPATH = StoredPath(entry->iBigPic);
+        if (!knownTagged)
+            InsertRecord(record);
+        if (signalled)
+            emit sgnTransPic(entry->iDetectPic, record);
     }
     if (entry->icurrent == entry->itotal) {
         m_pendingBytes -= entry->pendingScene.data.size() + entry->pendingFace.data.size();

@@ -135,6 +135,9 @@ private:
         Failed,
         Refused
     };
+    /// Writes the group's pending pictures, the alarm's own first; false when that one was not
+    /// written (the other then stays pending).
+    bool WriteGroupPictures(FaceEventEntry* entry, bool ownIsFace);
     /// Writes a pending picture and forgets it.
     WriteResult WritePending(PendingPicture* picture, QString* path);
     WriteResult SavePersonDetectPic(PendingPicture* picture, QString* path);
