@@ -3,6 +3,7 @@
 // inserts the same rows. Prints one line: module and baseline alarms per second, their ratio and
 // the intake's detection alarms per second. --alarms N sets the alarms of each kind, --channels N
 // the channels of each device.
+#include "Common/CFaceDetectCommon.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
 #include "Plugin/Services/ResourceManagerList.h"
@@ -70,7 +71,7 @@ struct Workload
 
 QByteArray cameraId(int camera)
 {
-    return QByteArray::number(2001 + camera / 2) + "$1$0$" + QByteArray::number(camera % 2);
+    return Orlenta::CFaceDetectCommon::MakeCameraId(2001 + camera / 2, camera % 2).toLatin1();
 }
 
 Workload makeWorkload(int alarms, const Pictures& pictures)

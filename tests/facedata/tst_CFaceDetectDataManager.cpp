@@ -1,3 +1,4 @@
+#include "Common/CFaceDetectCommon.h"
 #include "Common/LocalText.h"
 #include "Common/SafePath.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
@@ -48,12 +49,17 @@ const char kSite[] = R"({
   ]
 })";
 
-const QByteArray kCameraA = "1001$1$0$0";
-const QByteArray kCameraB = "1001$1$0$1";
-const QByteArray kCameraC = "1002$1$0$0"; // device "../x"
-const QByteArray kCameraD = "1003$1$0$0"; // not a face device: no name
-const QByteArray kCameraE = "1001$1$0$12";
-const QByteArray kCameraU = "1001$1$0$9"; // never subscribed
+QByteArray camera(int64_t deviceId, int channel)
+{
+    return Orlenta::CFaceDetectCommon::MakeCameraId(deviceId, channel).toLatin1();
+}
+
+const QByteArray kCameraA = camera(1001, 0);
+const QByteArray kCameraB = camera(1001, 1);
+const QByteArray kCameraC = camera(1002, 0); // device "../x"
+const QByteArray kCameraD = camera(1003, 0); // not a face device: no name
+const QByteArray kCameraE = camera(1001, 12);
+const QByteArray kCameraU = camera(1001, 9); // never subscribed
 const char kOutsideBuffer[] =
     "error:dwBuferSize < pstFacePicInfo->dwOffSet+pstFacePicInfo->dwFileLenth";
 
@@ -511,9 +517,9 @@ void tst_CFaceDetectDataManager::recognitions_data()
                                << "" << 0 << 0 << 0 << "";
     QTest::newRow("no block") << AlarmShaper([](Sim::FaceAlarm& a) { a.SetBlockMissing(true); })
                               << "" << 0 << 0 << 0 << "";
-    QTest::newRow("camera id of three parts")
-        << AlarmShaper([](Sim::FaceAlarm& a) { a.SetCameraId("1001$1$0"); }) << "" << 0 << 0 << 0
-        << "";
+    QTest::newRow("camera id of three parts") << AlarmShaper([](Sim::FaceAlarm& a) {
+        a.SetCameraId(kCameraA.left(kCameraA.lastIndexOf('$')));
+    }) << "" << 0 << 0 << 0 << "";
     QTest::newRow("second candidate's picture refused")
         << none << "-\\d+-2-\\d+-\\d+\\.jpg$" << 4 << 1 << 1 << "";
     QTest::newRow("face pictures refused") << none << "PersonFace" << 0 << 0 << 0 << "";
