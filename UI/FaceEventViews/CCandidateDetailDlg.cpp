@@ -2,6 +2,7 @@
 #include "ui_CCandidateDetailDlg.h"
 
 #include "Common/LocalText.h"
+#include "Common/SafePath.h"
 #include "Common/XmlProvinceData.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceEventViews/CFaceCandidatePics.h"
@@ -93,7 +94,7 @@ void CCandidateDetailDlg::buildStrip()
     const int count = content::StripCandidateCount(event.CANDIDATENUM, int(m_candidates.size()));
     for (int i = 1; i <= count; ++i) {
         const CandidateRecord& candidate = m_candidates[size_t(i - 1)];
-        auto* item = new CFaceCandidatePics(local(candidate.CANDIDATE_PICPATH),
+        auto* item = new CFaceCandidatePics(PathFromStored(candidate.CANDIDATE_PICPATH),
                                             candidate.CANDIDATE_SIMILATY);
         item->setPos(content::StripItemPosition(i, item->boundingRect().width(), r.x()));
         connect(item, &CFaceCandidatePics::sgnItemPos, this,
@@ -127,7 +128,7 @@ void CCandidateDetailDlg::OnGetCandidateInfo(QString path)
 {
     const CandidateRecord* shown = nullptr;
     for (const CandidateRecord& candidate : m_candidates) {
-        if (local(candidate.CANDIDATE_PICPATH) == path)
+        if (PathFromStored(candidate.CANDIDATE_PICPATH) == path)
             shown = &candidate;
     }
     if (shown)

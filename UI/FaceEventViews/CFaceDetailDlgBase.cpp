@@ -1,5 +1,6 @@
 #include "FaceEventViews/CFaceDetailDlgBase.h"
 
+#include "Common/CFaceDetectCommon.h"
 #include "Common/FaceData_info.h"
 #include "FaceEventViews/DetailDialogPictures.h"
 #include "FaceEventViews/QFaceDevRecordPlayer.h"
@@ -61,7 +62,7 @@ void CFaceDetailDlgBase::StartPlayback(ResourceManagerList* resources, const Fac
 
     const QDateTime t = pictures::EventTime(event.DETECTTIME);
     m_playbackResult = player->PlaybackRecord(
-        pictures::CameraId(event.DEVICE_CODE, event.DEVICE_CHANNEL),
+        CFaceDetectCommon::MakeCameraId(event.DEVICE_CODE, event.DEVICE_CHANNEL),
         t.addSecs(-pictures::kPlaybackMarginSeconds), t.addSecs(pictures::kPlaybackMarginSeconds));
 }
 

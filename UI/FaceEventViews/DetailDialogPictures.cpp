@@ -85,11 +85,6 @@ void HighlightThumbnail(QLabel* selected, QLabel* other)
     other->setStyleSheet(UnselectedThumbnailStyle());
 }
 
-QString CameraId(int64_t deviceId, int channel)
-{
-    return QStringLiteral("%1$1$0$%2").arg(qint64(deviceId)).arg(channel);
-}
-
 QDateTime EventTime(const std::string& detectTime)
 {
     return QDateTime::fromString(QString::fromStdString(detectTime),

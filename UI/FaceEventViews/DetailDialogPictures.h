@@ -46,8 +46,6 @@ void HighlightThumbnail(QLabel* selected, QLabel* other);
 QString SelectedThumbnailStyle();
 QString UnselectedThumbnailStyle();
 
-/// The camera id of a device channel as the record player takes it: "<device>$1$0$<channel>".
-QString CameraId(int64_t deviceId, int channel);
 /// The event's time ("yyyy-MM-dd hh:mm:ss"); invalid when the text does not parse.
 QDateTime EventTime(const std::string& detectTime);
 /// Seconds of recording shown before and after the event.

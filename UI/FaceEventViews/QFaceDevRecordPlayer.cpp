@@ -107,7 +107,7 @@ int QFaceDevRecordPlayer::PlaybackRecord(const QString& cameraId, const QDateTim
         return -1;
     if (!begin.isValid() || !end.isValid() || !(begin < end))
         return -1;
-    if (cameraId.split(QLatin1Char('$')).size() != kCameraIdParts)
+    if (CFaceDetectCommon::CameraIdPartCount(cameraId) != kCameraIdParts)
         return -1;
     int64_t deviceId = 0;
     int channelNo = 0;
