@@ -39,8 +39,9 @@ QString MakeConfigSubPath(const QString& relPath)
         const QString& part = parts.at(i);
         if (part.isEmpty() || part == QLatin1String("."))
             continue;
+        // An empty answer, not relPath: callers would write under the working folder.
         if (!dir.cd(part) && !(dir.mkdir(part) && dir.cd(part)))
-            return relPath;
+            return QString();
     }
     return dir.absoluteFilePath(parts.last());
 }

@@ -8,7 +8,7 @@ QString GetConfigDir();
 /// The absolute path of relPath ("\" or "/" separated) inside the configuration folder, creating
 /// the folders on the way; the last part is not created. An empty relPath answers the folder
 /// itself. A path that would leave the folder (absolute, or with a ".." part) answers an empty
-/// text; a folder level that cannot be created answers relPath unchanged.
+/// text, and so does a folder level that cannot be created.
 QString MakeConfigSubPath(const QString& relPath);
 
 /// The configuration folder, "/" and sub.
