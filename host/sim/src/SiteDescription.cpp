@@ -23,8 +23,8 @@ bool fail(QString* error, const QString& text)
 
 // A double holds every whole number below 2^53 exactly; larger ids must be strings.
 const double kDoubleExactLimit = 9007199254740992.0;
-// Times lie within years 0001 to 9999 either way, so that adding the site's start or turning
-// seconds into milliseconds cannot overflow.
+// Times lie no further from 1970 (or from the site's start) than the end of the year 9999, so
+// that adding the site's start or turning seconds into milliseconds cannot overflow.
 const qint64 kLatestSecond = 253402300799;
 
 // A whole number; -2^63 is no id, as it has no positive counterpart.
