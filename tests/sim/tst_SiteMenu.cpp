@@ -73,8 +73,9 @@ void tst_SiteMenu::actionsChangeTheSiteAndAreReported()
     item->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(reports.count(), 1, 10000);
     QCOMPARE(reports.at(0).at(0).toString(), report);
-    // The menu shows the new state: the action done is no longer offered.
-    QVERIFY(!findAction(&menu, device, action));
+    // The menu follows: the action done is no longer offered (the report may come first, as the
+    // spy hears it on the registry's thread).
+    QTRY_VERIFY_WITH_TIMEOUT(!findAction(&menu, device, action), 10000);
 }
 
 void tst_SiteMenu::builtOnceAndFollowsTheSite()
