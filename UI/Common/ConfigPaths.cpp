@@ -41,8 +41,9 @@ QString MakeConfigSubPath(const QString& relPath)
         const QString& part = parts.at(i);
         if (part.isEmpty() || part == QLatin1String("."))
             continue;
+        // An empty answer, not relPath: callers would write under the working folder.
         if (!dir.cd(part) && !(dir.mkdir(part) && dir.cd(part)))
-            return relPath;
+            return QString();
         // A link planted on the way must not lead out of the folder, not even for a new level.
         if (!Orlenta::IsRealPathInside(GetConfigDir(), dir.absolutePath()))
             return QString();

@@ -2,13 +2,65 @@
 
 #include "Common/ConfigPaths.h"
 
+#include <UICommonMdl/ReadBoundedFile.h>
+#include <ztl/DPrintLog.h>
+
+#include <QFile>
+#include <QTemporaryFile>
+
 #include <pugixml.hpp>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+#include <unistd.h>
+
 namespace {
+
+// The built-in table takes about 12 KB and the shipped nation table less; a larger file is refused.
+const qint64 kMaxTableBytes = 4 << 20;
+
+// The table file's place in the configuration folder; empty, and logged, when the name would lead
+// out of it (a link planted in its place).
+QString tablePath(const char* fileName)
+{
+    const QString path = MakeConfigSubPath(QString::fromLatin1(fileName));
+    if (path.isEmpty())
+        ZTL_LOG(ztl::DLogError, "%s lies outside the configuration folder; not read", fileName);
+    return path;
+}
 
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+// Writes beside the file and renames over it, so that readers see the old table or the new one,
+// never a part. The rename replaces a link at path instead of writing through it.
+bool replaceFile(const QString& path, const QByteArray& bytes)
+{
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open()) {
+        ZTL_LOG(ztl::DLogError, "cannot write beside %s: %s", qUtf8Printable(path),
+                qUtf8Printable(file.errorString()));
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+        ZTL_LOG(ztl::DLogError, "cannot write %s: %s", qUtf8Printable(file.fileName()),
+                qUtf8Printable(file.errorString()));
+        return false;
+    }
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(QFile::encodeName(file.fileName()).constData(),
+                    QFile::encodeName(path).constData()) != 0) {
+        ZTL_LOG(ztl::DLogError, "cannot replace %s: %s", qUtf8Printable(path),
+                std::strerror(errno));
+        return false;
+    }
+    file.setAutoRemove(false);
+    return true;
 }
 
 } // namespace
@@ -43,15 +95,25 @@ bool XmlProvinceData::SaveProvinceXml()
         }
     }
     const QString path = MakeConfigSubPath(QStringLiteral("Province.xml"));
-    return !path.isEmpty() && doc.save_file(path.toUtf8().constData(), "\t");
+    if (path.isEmpty()) {
+        ZTL_LOG(ztl::DLogError, "no place for Province.xml in the configuration folder");
+        return false;
+    }
+    std::ostringstream stream;
+    doc.save(stream, "\t");
+    const std::string bytes = stream.str();
+    return replaceFile(path, QByteArray(bytes.data(), int(bytes.size())));
 }
 
 int XmlProvinceData::ReadTable(const QString& path, const char* rootName, const char* entryName,
                                const QList<const char*>& entryAttributes, const char* childName,
                                const char* childAttribute, QList<QStringList>* out)
 {
+    QByteArray bytes;
+    if (path.isEmpty() || !UICommonMdl::ReadBoundedFile(path, kMaxTableBytes, &bytes))
+        return -1;
     pugi::xml_document doc;
-    if (path.isEmpty() || !doc.load_file(path.toUtf8().constData()))
+    if (!doc.load_buffer(bytes.constData(), size_t(bytes.size())))
         return -1;
     pugi::xml_node root = doc.child(rootName);
     if (!root)
@@ -76,13 +138,13 @@ int XmlProvinceData::ReadTable(const QString& path, const char* rootName, const 
 
 int XmlProvinceData::LoadProvinceXml()
 {
-    return ReadTable(MakeConfigSubPath(QStringLiteral("Province.xml")), "ProvinceData", "Province",
-                     {"ProvinceName"}, "City", "CityName", &m_provinceList);
+    return ReadTable(tablePath("Province.xml"), "ProvinceData", "Province", {"ProvinceName"},
+                     "City", "CityName", &m_provinceList);
 }
 
 int XmlProvinceData::LoadNationXml()
 {
-    return ReadTable(MakeConfigSubPath(QStringLiteral("Nation.xml")), "NationData", "Nation",
+    return ReadTable(tablePath("Nation.xml"), "NationData", "Nation",
                      {"NationName", "NationShort", "NationEnglish"}, nullptr, nullptr,
                      &m_nationList);
 }

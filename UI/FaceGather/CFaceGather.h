@@ -16,6 +16,8 @@ public:
     ~CFaceGather() override;
 
     void SetResourceManager(ResourceManagerList* list);
+    /// The list the frame handed over; null before.
+    ResourceManagerList* ResourceList() const { return m_resourceList; }
     /// The index of the page the frame shows.
     void SetCurrentPage(int index);
     int CurrentPage() const { return m_currentPage; }

@@ -14,6 +14,8 @@ public:
     ~CFaceDetectPreviewCtrl() override;
 
     void SetResourceManager(ResourceManagerList* list);
+    /// The list the frame handed over; null before.
+    ResourceManagerList* ResourceList() const { return m_resourceList; }
 
 private:
     ResourceManagerList* m_resourceList = nullptr;

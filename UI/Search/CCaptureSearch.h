@@ -14,6 +14,8 @@ public:
     ~CCaptureSearch() override;
 
     void SetResourceManager(ResourceManagerList* list);
+    /// The list the frame handed over; null before.
+    ResourceManagerList* ResourceList() const { return m_resourceList; }
     /// The index of the page the frame shows.
     void SetCurrentPage(int index);
     int CurrentPage() const { return m_currentPage; }

@@ -8,9 +8,10 @@
 
 SiteMenu::SiteMenu(Sim::SimSite* site, QWidget* parent) : QMenu(tr("&Site"), parent), m_site(site)
 {
-    connect(this, &QMenu::aboutToShow, this, &SiteMenu::rebuild);
+    // Watched first, so that a change made while the menu is built is applied after it.
     m_site->DeviceManager()->AddObserver(this);
-    rebuild();
+    build();
+    connect(this, &QMenu::aboutToShow, this, &SiteMenu::updateAlarmAction);
 }
 
 SiteMenu::~SiteMenu()
@@ -18,42 +19,73 @@ SiteMenu::~SiteMenu()
     m_site->DeviceManager()->RemoveObserver(this);
 }
 
-QString SiteMenu::deviceName(qint64 id) const
+void SiteMenu::build()
 {
-    DeviceInfoRecord info;
-    if (m_site->DeviceManager()->GetDeviceInfo(id, &info) != 0)
-        return QString::number(id);
-    return QString::fromStdString(info.name);
-}
-
-void SiteMenu::rebuild()
-{
-    clear();
-    Sim::SimDeviceManager* devices = m_site->DeviceManager();
     std::vector<int64_t> ids;
-    devices->GetDeviceIds(&ids);
-    for (int64_t id : ids) {
-        const bool online = devices->IsDeviceOnline(id);
-        QMenu* sub = addMenu(
-            QStringLiteral("%1 (%2)").arg(deviceName(id), online ? tr("online") : tr("offline")));
-        sub->addAction(online ? tr("Take offline") : tr("Bring online"), this,
-                       [devices, id, online] { devices->SetDeviceOnline(id, !online); });
-        sub->addAction(tr("Remove"), this, [devices, id] { devices->RemoveDevice(id); });
-    }
-    if (ids.empty())
-        addAction(tr("No devices"))->setEnabled(false);
+    m_site->DeviceManager()->GetDeviceIds(&ids);
+    m_deviceMenus.reserve(int(ids.size()));
+    for (int64_t id : ids)
+        addDevice(id);
+    m_noDevices = addAction(tr("No devices"));
+    m_noDevices->setEnabled(false);
+    m_noDevices->setVisible(ids.empty());
     if (Sim::FaceAlarmSource* alarms = m_site->FaceAlarms()) {
         addSeparator();
-        const bool running = alarms->IsRunning();
-        addAction(running ? tr("Pause face alarms") : tr("Resume face alarms"), this,
-                  [alarms, running] { running ? alarms->Stop() : alarms->Start(); });
+        m_alarmAction = addAction(
+            QString(), this, [alarms] { alarms->IsRunning() ? alarms->Stop() : alarms->Start(); });
+        updateAlarmAction();
     }
+}
+
+void SiteMenu::addDevice(qint64 id)
+{
+    Sim::SimDeviceManager* devices = m_site->DeviceManager();
+    QMenu* sub = addMenu(QString());
+    sub->addAction(QString(), this,
+                   [devices, id] { devices->SetDeviceOnline(id, !devices->IsDeviceOnline(id)); });
+    sub->addAction(tr("Remove"), this, [devices, id] { devices->RemoveDevice(id); });
+    m_deviceMenus.insert(id, sub);
+    updateDevice(id);
+}
+
+void SiteMenu::updateDevice(qint64 id)
+{
+    QMenu* sub = m_deviceMenus.value(id);
+    if (!sub)
+        return;
+    Sim::SimDeviceManager* devices = m_site->DeviceManager();
+    DeviceInfoRecord info;
+    if (devices->GetDeviceInfo(id, &info) != 0) {
+        m_deviceMenus.remove(id);
+        delete sub;
+        m_noDevices->setVisible(m_deviceMenus.isEmpty());
+        return;
+    }
+    const bool online = devices->IsDeviceOnline(id);
+    sub->setTitle(QStringLiteral("%1 (%2)").arg(QString::fromStdString(info.name),
+                                                online ? tr("online") : tr("offline")));
+    sub->actions().constFirst()->setText(online ? tr("Take offline") : tr("Bring online"));
+}
+
+void SiteMenu::updateAlarmAction()
+{
+    if (Sim::FaceAlarmSource* alarms = m_site->FaceAlarms(); alarms && m_alarmAction)
+        m_alarmAction->setText(alarms->IsRunning() ? tr("Pause face alarms")
+                                                   : tr("Resume face alarms"));
+}
+
+// Observers are called on the registry's thread; the menu is changed on its own.
+void SiteMenu::queueUpdate(qint64 id)
+{
+    QMetaObject::invokeMethod(
+        this, [this, id] { updateDevice(id); }, Qt::QueuedConnection);
 }
 
 int SiteMenu::OnDeviceChangeNotify(const DeviceNotifyMessage* message)
 {
     if (!message)
         return -1;
+    queueUpdate(message->deviceId);
     const QString id = QString::number(message->deviceId);
     if (message->messageCode == DeviceNotifyRemoved)
         emit SignalSiteEvent(tr("Device %1 was removed").arg(id));
@@ -66,6 +98,7 @@ int SiteMenu::OnDeviceStatusNotify(const DeviceNotifyMessage* message)
 {
     if (!message)
         return -1;
+    queueUpdate(message->deviceId);
     emit SignalSiteEvent(message->online ? tr("Device %1 is online").arg(message->deviceId)
                                          : tr("Device %1 went offline").arg(message->deviceId));
     return 0;

@@ -2,6 +2,7 @@
 
 #include <QuarnLogic/IQuarnLogicObserver.h>
 
+#include <QHash>
 #include <QMenu>
 
 namespace Sim {
@@ -10,7 +11,8 @@ class SimSite;
 
 /// The demo host's "Site" menu: takes simulated devices offline, brings them back, removes them,
 /// and pauses or resumes the face alarms. The host also watches the device registry itself and
-/// reports every change it hears of in the notification panel.
+/// reports every change it hears of in the notification panel. The menu is built once and follows
+/// the registry's changes, so opening it costs nothing however large the site.
 class SiteMenu : public QMenu, public QuarnLogic::IQuarnLogicObserver
 {
     Q_OBJECT
@@ -26,8 +28,14 @@ signals:
     void SignalSiteEvent(const QString& text);
 
 private:
-    void rebuild();
-    QString deviceName(qint64 id) const;
+    void build();
+    void addDevice(qint64 id);
+    void updateDevice(qint64 id);
+    void updateAlarmAction();
+    void queueUpdate(qint64 id);
 
     Sim::SimSite* m_site;
+    QHash<qint64, QMenu*> m_deviceMenus;
+    QAction* m_noDevices = nullptr;
+    QAction* m_alarmAction = nullptr;
 };

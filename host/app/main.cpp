@@ -42,40 +42,61 @@ void postRecoveryQuery(QWidget* frame, HostMainWindow* window)
     delete answer;
 }
 
+// The program's options; describing them needs no display.
+void describeOptions(QCommandLineParser* parser, const QString& appDir)
+{
+    parser->setApplicationDescription(QStringLiteral("Demo host for the Orlenta face module"));
+    parser->addHelpOption();
+    parser->addOptions({
+        {"data", "Shipped data folder.", "DIR", appDir + "/data"},
+        {"config", "Configuration folder.", "DIR", appDir + "/demo/config"},
+        {"workdir", "Working folder (skins, sounds).", "DIR", appDir + "/demo/work"},
+        {"site", "Site file.", "FILE"},
+        {"plugin", "Plug-in file.", "FILE", appDir + "/libOrlenta.so"},
+        {"screenshot", "Save a screenshot of the window before quitting.", "FILE"},
+        {"quit-after", "Quit after this many milliseconds.", "MS"},
+        {"recover", "Send the window-recovery query after start."},
+        {"page", "Switch to this tool-list page after start.", "INDEX"},
+    });
+}
+
+bool asksForHelp(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--") // what follows is not an option
+            return false;
+        if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "--help-all")
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (asksForHelp(argc, argv)) {
+        // Answered before the GUI application, which needs a display, is made; exits.
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("orlenta-host"));
+        QCommandLineParser help;
+        describeOptions(&help, QCoreApplication::applicationDirPath());
+        help.process(core);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orlenta-host"));
-    const QString appDir = QCoreApplication::applicationDirPath();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Demo host for the Orlenta face module"));
-    parser.addHelpOption();
-    const QCommandLineOption dataOpt("data", "Shipped data folder.", "DIR", appDir + "/data");
-    const QCommandLineOption configOpt("config", "Configuration folder.", "DIR",
-                                       appDir + "/demo/config");
-    const QCommandLineOption workOpt("workdir", "Working folder (skins, sounds).", "DIR",
-                                     appDir + "/demo/work");
-    const QCommandLineOption siteOpt("site", "Site file.", "FILE");
-    const QCommandLineOption pluginOpt("plugin", "Plug-in file.", "FILE",
-                                       appDir + "/libOrlenta.so");
-    const QCommandLineOption shotOpt("screenshot",
-                                     "Save a screenshot of the window before quitting.", "FILE");
-    const QCommandLineOption quitOpt("quit-after", "Quit after this many milliseconds.", "MS");
-    const QCommandLineOption recoverOpt("recover", "Send the window-recovery query after start.");
-    const QCommandLineOption pageOpt("page", "Switch to this tool-list page after start.", "INDEX");
-    parser.addOptions(
-        {dataOpt, configOpt, workOpt, siteOpt, pluginOpt, shotOpt, quitOpt, recoverOpt, pageOpt});
+    describeOptions(&parser, QCoreApplication::applicationDirPath());
     parser.process(app);
 
-    const QString dataDir = QDir(parser.value(dataOpt)).absolutePath();
-    const QString configDir = QDir(parser.value(configOpt)).absolutePath();
-    const QString workDir = QDir(parser.value(workOpt)).absolutePath();
-    const QString sitePath = parser.isSet(siteOpt) ? QDir(parser.value(siteOpt)).absolutePath()
-                                                   : dataDir + "/site/demo-site.json";
-    const QString pluginPath = QDir(parser.value(pluginOpt)).absolutePath();
+    const QString dataDir = QDir(parser.value("data")).absolutePath();
+    const QString configDir = QDir(parser.value("config")).absolutePath();
+    const QString workDir = QDir(parser.value("workdir")).absolutePath();
+    const QString sitePath = parser.isSet("site") ? QDir(parser.value("site")).absolutePath()
+                                                  : dataDir + "/site/demo-site.json";
+    const QString pluginPath = QDir(parser.value("plugin")).absolutePath();
 
     QString error;
     if (!PrepareConfigFolder(dataDir, configDir, &error) ||
@@ -107,8 +128,8 @@ int main(int argc, char** argv)
                      &HostMainWindow::AddNotification, Qt::QueuedConnection);
     window->show();
 
-    if (parser.isSet(pageOpt)) {
-        const int page = parser.value(pageOpt).toInt();
+    if (parser.isSet("page")) {
+        const int page = parser.value("page").toInt();
         QTimer::singleShot(0, frame, [frame, page] {
             if (auto* list = frame->findChild<ZtGUI::ZtToolListView*>(QStringLiteral("menuList"))) {
                 list->SetCurrentIndex(page);
@@ -116,11 +137,11 @@ int main(int argc, char** argv)
             }
         });
     }
-    if (parser.isSet(recoverOpt))
+    if (parser.isSet("recover"))
         QTimer::singleShot(0, frame, [frame, w = window.get()] { postRecoveryQuery(frame, w); });
 
-    const QString shotPath = parser.value(shotOpt);
-    int quitAfter = parser.isSet(quitOpt) ? parser.value(quitOpt).toInt() : -1;
+    const QString shotPath = parser.value("screenshot");
+    int quitAfter = parser.isSet("quit-after") ? parser.value("quit-after").toInt() : -1;
     if (!shotPath.isEmpty() && quitAfter < 0)
         quitAfter = 1500;
     bool shotFailed = false;

@@ -1,8 +1,32 @@
 #include <UICommonMdl/CIniFile.h>
 
+#include <ztl/DPrintLog.h>
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Puts something at path that is no settings file: a FIFO nobody writes, a folder, a link to an
+// endless device, or a file (sparse) far larger than any settings file.
+bool makeHostile(const QString& kind, const QString& path)
+{
+    if (kind == "fifo")
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == "folder")
+        return QDir().mkdir(path);
+    if (kind == "device")
+        return QFile::link("/dev/zero", path);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("[A]\nk=v\n") > 0 &&
+           file.resize(qint64(3) << 30);
+}
+
+} // namespace
 
 class tst_CIniFile : public QObject
 {
@@ -12,6 +36,8 @@ private slots:
     void readValue_data();
     void readValue();
     void missingFileGivesDefault();
+    void hostileFileGivesDefaultAndALogLine_data();
+    void hostileFileGivesDefaultAndALogLine();
 };
 
 void tst_CIniFile::readValue_data()
@@ -41,6 +67,8 @@ void tst_CIniFile::readValue_data()
                                  << "k" << QVariant(QString::fromUtf8("人脸 ü"));
     QTest::newRow("first of two") << QByteArray("[A]\nk=1\nk=2\n") << "A"
                                   << "k" << QVariant("1");
+    QTest::newRow("GBK value") << QByteArray("[A]\nk=D:/\xC8\xCB\xC1\xB3\n") << "A"
+                               << "k" << QVariant(QString::fromUtf8("D:/人脸"));
     QTest::newRow("unterminated last line") << QByteArray("[A]\nk=last") << "A"
                                             << "k" << QVariant("last");
 }
@@ -67,6 +95,31 @@ void tst_CIniFile::missingFileGivesDefault()
     UICommonMdl::CIniFile ini(dir.filePath("absent.ini"));
     QCOMPARE(ini.ReadValue("A", "k", 3).toInt(), 3);
     QVERIFY(!ini.ReadValue("A", "k").isValid());
+}
+
+void tst_CIniFile::hostileFileGivesDefaultAndALogLine_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"fifo", "folder", "device", "huge"})
+        QTest::newRow(kind) << QString(kind);
+}
+
+void tst_CIniFile::hostileFileGivesDefaultAndALogLine()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("SystemConfig.ini");
+    QVERIFY(makeHostile(kind, path));
+    QStringList lines;
+    ztl::SetLogSink(
+        [&lines](const ztl::DLogRecord& r) { lines << QString::fromStdString(r.text); });
+
+    const QVariant value = UICommonMdl::CIniFile(path).ReadValue("A", "k", 3);
+
+    ztl::SetLogSink({});
+    QCOMPARE(value.toInt(), 3);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QFile::encodeName(path)), qPrintable(lines.first()));
 }
 
 QTEST_APPLESS_MAIN(tst_CIniFile)

@@ -110,7 +110,8 @@ void tst_ConfigPaths::makeConfigSubPathFolderThatCannotBeMade()
     TestSupport::TestEnvironment env;
     QVERIFY(env.WriteConfigFile("plain", "a file, not a folder"));
 
-    QCOMPARE(MakeConfigSubPath("plain/sub/x.xml"), QStringLiteral("plain/sub/x.xml"));
+    // An empty answer: the relative path would make the caller write under the working folder.
+    QCOMPARE(MakeConfigSubPath("plain/sub/x.xml"), QString());
     QVERIFY(QFileInfo(env.ConfigDir() + "/plain").isFile());
 }
 

@@ -10,10 +10,63 @@
 #include <QtTest>
 
 #include <pugixml.hpp>
+#include <ztl/DPrintLog.h>
 
+#include <csignal>
 #include <iterator>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 namespace {
+
+// Puts something at path that is no table file: a FIFO nobody writes, a folder, a link to an
+// endless device, or a file (sparse) far larger than any table.
+bool makeHostile(const QString& kind, const QString& path)
+{
+    if (kind == "fifo")
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == "folder")
+        return QDir().mkdir(path);
+    if (kind == "device")
+        return QFile::link("/dev/zero", path);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("<NationData>") > 0 &&
+           file.resize(qint64(3) << 30);
+}
+
+// Collects the log lines written while it lives.
+struct LogLines
+{
+    LogLines()
+    {
+        ztl::SetLogSink(
+            [this](const ztl::DLogRecord& r) { lines << QString::fromStdString(r.text); });
+    }
+    ~LogLines() { ztl::SetLogSink({}); }
+    QStringList lines;
+};
+
+// Lets no file of the process grow beyond a few bytes while it lives, as a full disk would.
+struct FileSizeLimit
+{
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        ok = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    rlimit previous = {};
+    void (*oldHandler)(int) = nullptr;
+    bool ok = false;
+};
 
 QByteArray readFile(const QString& path)
 {
@@ -45,6 +98,9 @@ private slots:
     void saveAndLoadGiveTheBuiltInTable();
     void saveReplacesAnOldFile();
     void saveFailureIsReported();
+    void failedSaveKeepsTheOldFile();
+    void hostileTableFiles_data();
+    void hostileTableFiles();
     void loadProvinceFileWithOtherElements();
     void loadTwiceAppends();
     void loadProvinceFailures_data();
@@ -265,6 +321,51 @@ void tst_XmlProvinceData::saveFailureIsReported()
     TestSupport::TestEnvironment env;
     QVERIFY(QDir(env.ConfigDir()).mkdir("Province.xml"));
     QVERIFY(!XmlProvinceData().SaveProvinceXml());
+}
+
+void tst_XmlProvinceData::failedSaveKeepsTheOldFile()
+{
+    TestSupport::TestEnvironment env;
+    const QByteArray old = "<ProvinceData><Province ProvinceName=\"Old\"/></ProvinceData>";
+    QVERIFY(env.WriteConfigFile("Province.xml", old));
+    LogLines log;
+    {
+        FileSizeLimit limit(1000);
+        QVERIFY(limit.ok);
+        QVERIFY(!XmlProvinceData().SaveProvinceXml());
+    }
+    QCOMPARE(readFile(env.ConfigDir() + "/Province.xml"), old);
+    QCOMPARE(QDir(env.ConfigDir()).entryList({"Province.xml*"}), QStringList{"Province.xml"});
+    QCOMPARE(log.lines.size(), 1);
+    QVERIFY2(log.lines.first().contains("Province.xml"), qPrintable(log.lines.first()));
+}
+
+void tst_XmlProvinceData::hostileTableFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("file");
+    for (const char* file : {"Nation.xml", "Province.xml"}) {
+        for (const char* kind : {"fifo", "folder", "device", "huge"})
+            QTest::addRow("%s %s", file, kind) << QString(kind) << QString(file);
+    }
+}
+
+void tst_XmlProvinceData::hostileTableFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, file);
+    TestSupport::TestEnvironment env;
+    QVERIFY(makeHostile(kind, env.ConfigDir() + "/" + file));
+    LogLines log;
+
+    XmlProvinceData tables;
+    const int result = file == "Nation.xml" ? tables.LoadNationXml() : tables.LoadProvinceXml();
+
+    QCOMPARE(result, -1);
+    QVERIFY(tables.GetNationList().isEmpty());
+    QVERIFY(tables.GetProvinceList().isEmpty());
+    QCOMPARE(log.lines.size(), 1);
+    QVERIFY2(log.lines.first().contains(file), qPrintable(log.lines.first()));
 }
 
 void tst_XmlProvinceData::loadProvinceFileWithOtherElements()

@@ -15,6 +15,7 @@
 #include <QLibrary>
 #include <QPluginLoader>
 #include <QPointer>
+#include <QProcess>
 #include <QWidget>
 #include <QtTest>
 
@@ -26,6 +27,7 @@ class tst_COrlentaPlugin : public QObject
 private slots:
     void initTestCase();
     void metadata();
+    void exportsOnlyThePluginEntryPoints();
     void oneInstance();
     void casts();
     void identity();
@@ -67,6 +69,21 @@ void tst_COrlentaPlugin::metadata()
     QCOMPARE(meta.value("className").toString(), QStringLiteral("COrlentaPlugin"));
     QCOMPARE(meta.value("MetaData").toObject().value("Keys").toArray(),
              QJsonArray{QStringLiteral("Orlenta")});
+}
+
+void tst_COrlentaPlugin::exportsOnlyThePluginEntryPoints()
+{
+    QProcess nm;
+    nm.start("nm", {"-D", "--defined-only", "--format=posix", TestSupport::PluginFile()});
+    QVERIFY(nm.waitForFinished());
+    QCOMPARE(nm.exitCode(), 0);
+    QStringList names;
+    for (const QByteArray& line : nm.readAllStandardOutput().split('\n')) {
+        if (!line.isEmpty())
+            names << QString::fromLatin1(line.split(' ').first());
+    }
+    names.sort();
+    QCOMPARE(names, (QStringList{"qt_plugin_instance", "qt_plugin_query_metadata"}));
 }
 
 void tst_COrlentaPlugin::oneInstance()

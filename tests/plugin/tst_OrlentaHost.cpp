@@ -51,6 +51,7 @@ class tst_OrlentaHost : public QObject
 private slots:
     void headlessRun_data();
     void headlessRun();
+    void helpWithoutADisplay();
 
 private:
     HostRun runHost(const QString& root, const QStringList& extra);
@@ -150,6 +151,24 @@ void tst_OrlentaHost::headlessRun()
           "sound/en/stranger.wav", "WndSplit.xml"}) {
         QVERIFY2(QFileInfo(work + "/" + file).size() > 0, file);
     }
+}
+
+void tst_OrlentaHost::helpWithoutADisplay()
+{
+    // As on a terminal without a display: the default platform, and nothing to connect to.
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(name);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(ORLENTA_RUNTIME_DIR "/orlenta-host"), {"--help"});
+    QVERIFY(process.waitForStarted(60000) && process.waitForFinished(120000));
+    const QByteArray out = process.readAllStandardOutput();
+    const QByteArray log = "stdout:\n" + out + "\nstderr:\n" + process.readAllStandardError();
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             log.constData());
+    for (const char* option : {"--site <FILE>", "--screenshot <FILE>", "--quit-after <MS>"})
+        QVERIFY2(out.contains(option), log.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_OrlentaHost)

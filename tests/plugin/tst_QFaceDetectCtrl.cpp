@@ -83,6 +83,7 @@ private slots:
     void recoveryQuery_data();
     void recoveryQuery();
     void recoveryAnswerStreamsItsFields();
+    void otherEventsOfTheRecoveryTypeAreIgnored();
 
 private:
     std::unique_ptr<TestSupport::TestEnvironment> m_env;
@@ -322,6 +323,31 @@ void tst_QFaceDetectCtrl::recoveryAnswerStreamsItsFields()
     QCOMPARE(back.m_id, 42);
     QCOMPARE(back.m_className, record.m_className);
     QVERIFY(back.m_shown);
+}
+
+void tst_QFaceDetectCtrl::otherEventsOfTheRecoveryTypeAreIgnored()
+{
+    QVERIFY(m_env->WriteConfigFile("SystemConfig.ini", "[NormalConfig]\nInitialPage=4"));
+    QFaceDetectCtrl frame;
+    QCOMPARE(frame.InitialPage(), 4);
+
+    // Another sender's event of the same type, whose fields happen to look like a query.
+    struct ForeignEvent : QEvent
+    {
+        ForeignEvent() : QEvent(ZtPluginAPI::RecoverQueryEvent::kType) {}
+        qint32 code = 106;
+        qint32 id = 1;
+        void* target = &slot;
+        void* slot = nullptr;
+    };
+    ForeignEvent foreign;
+    QCoreApplication::sendEvent(&frame, &foreign);
+    QCOMPARE(foreign.slot, nullptr);
+    QCOMPARE(foreign.target, static_cast<void*>(&foreign.slot));
+
+    // A bare event of that type: nothing after the header may be read.
+    auto bare = std::make_unique<QEvent>(ZtPluginAPI::RecoverQueryEvent::kType);
+    QCoreApplication::sendEvent(&frame, bare.get());
 }
 
 QTEST_MAIN(tst_QFaceDetectCtrl)

@@ -150,6 +150,7 @@ private slots:
     void deviceObjectIsASnapshot();
     void unknownDevices();
     void channelKeysSurviveAChannelChange();
+    void removalKeepsTheOtherDevicesFound();
 
     void notificationsArriveOnTheRegistryThread();
     void unchangedOrUnknownDevicesNotifyNothing();
@@ -391,6 +392,49 @@ void tst_SimDeviceManager::channelKeysSurviveAChannelChange()
     QCOMPARE(got[0].deviceId, kCarPark);
     QCOMPARE(QString::fromUtf8(got[0].text), QStringLiteral("Car Park Camera"));
     QCOMPARE(manager.RemoveObserver(&observer), 0);
+}
+
+void tst_SimDeviceManager::removalKeepsTheOtherDevicesFound()
+{
+    const Sim::SiteDescription site = demoSite();
+    SimDeviceManager manager(site.devices);
+    const auto channelsOf = [&](qint64 id) {
+        DeviceInfoRecord info;
+        manager.GetDeviceInfo(id, &info);
+        return info.channelIds;
+    };
+    const qint64 removed = site.devices.at(1).id;
+    const std::set<int64_t> removedKeys = channelsOf(removed);
+    QVERIFY(!removedKeys.empty());
+
+    QCOMPARE(manager.RemoveDevice(removed), 0);
+
+    DeviceInfoRecord info;
+    ChannelInfoRecord channel;
+    QVERIFY(manager.GetDeviceInfo(removed, &info) != 0);
+    for (int64_t key : removedKeys)
+        QVERIFY(manager.GetChannelInfo(key, &channel) != 0);
+    QCOMPARE(manager.RemoveDevice(removed), -1);
+    // The devices behind it moved up; each is still found with its own channels.
+    for (const Sim::SiteDevice& d : site.devices) {
+        if (d.id == removed)
+            continue;
+        QCOMPARE(manager.GetDeviceInfo(d.id, &info), 0);
+        QCOMPARE(QString::fromStdString(info.name), d.name);
+        QCOMPARE(manager.IsDeviceOnline(d.id), d.online);
+        for (int64_t key : info.channelIds) {
+            QCOMPARE(manager.GetChannelInfo(key, &channel), 0);
+            QCOMPARE(qint64(channel.deviceId), d.id);
+        }
+    }
+    // A channel change after the removal is found under the new keys.
+    const qint64 last = site.devices.last().id;
+    QCOMPARE(manager.SetDeviceChannels(last, {Sim::SiteChannel{41, "new", 1, true, true}}), 0);
+    const std::set<int64_t> keys = channelsOf(last);
+    QCOMPARE(int(keys.size()), 1);
+    QCOMPARE(manager.GetChannelInfo(*keys.begin(), &channel), 0);
+    QCOMPARE(channel.channelNo, 41);
+    QCOMPARE(qint64(channel.deviceId), last);
 }
 
 void tst_SimDeviceManager::notificationsArriveOnTheRegistryThread()

@@ -39,6 +39,7 @@ class tst_SiteMenu : public QObject
 private slots:
     void actionsChangeTheSiteAndAreReported_data();
     void actionsChangeTheSiteAndAreReported();
+    void builtOnceAndFollowsTheSite();
 };
 
 void tst_SiteMenu::actionsChangeTheSiteAndAreReported_data()
@@ -72,9 +73,36 @@ void tst_SiteMenu::actionsChangeTheSiteAndAreReported()
     item->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(reports.count(), 1, 10000);
     QCOMPARE(reports.at(0).at(0).toString(), report);
-    // Opening the menu again shows the new state: the action done is no longer offered.
+    // The menu follows: the action done is no longer offered (the report may come first, as the
+    // spy hears it on the registry's thread).
+    QTRY_VERIFY_WITH_TIMEOUT(!findAction(&menu, device, action), 10000);
+}
+
+void tst_SiteMenu::builtOnceAndFollowsTheSite()
+{
+    Sim::SimSite site(twoDevices());
+    SiteMenu menu(&site, nullptr);
+    QPointer<QAction> gate = findAction(&menu, "Gate (online)", "Take offline");
+    QVERIFY(gate);
+    const QList<QAction*> before = menu.actions();
+
+    // Opening the menu builds nothing anew.
     emit menu.aboutToShow();
-    QVERIFY(!findAction(&menu, device, action));
+    QCOMPARE(menu.actions(), before);
+    QVERIFY(gate);
+
+    // A change made elsewhere (a script, another window) shows without opening the menu.
+    QCOMPARE(site.DeviceManager()->SetDeviceOnline(7, false), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(findAction(&menu, "Gate (offline)", "Bring online"), 10000);
+    QCOMPARE(findAction(&menu, "Gate (offline)", "Bring online"), gate.data());
+    QCOMPARE(site.DeviceManager()->RemoveDevice(7), 0);
+    QCOMPARE(site.DeviceManager()->RemoveDevice(8), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!gate, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!findAction(&menu, "Lobby", "Remove"), 10000);
+    const QList<QAction*> after = menu.actions();
+    const auto noDevices = std::find_if(after.begin(), after.end(),
+                                        [](QAction* a) { return a->text() == "No devices"; });
+    QVERIFY(noDevices != after.end() && (*noDevices)->isVisible());
 }
 
 QTEST_MAIN(tst_SiteMenu)

@@ -33,6 +33,9 @@ public:
     QVariant GetExtraData() override;
     bool ReservedQuery11() override;
 
+    /// The list every frame it builds is given.
+    ResourceManagerList* ResourceList() const { return m_resourceList; }
+
     /// Called by the plug-in's release; the frame is not deleted.
     void Release();
 

@@ -21,6 +21,9 @@ public:
     ZtPluginAPI::IAbstractWidget* CreateWidget() override;
     ZtPluginAPI::IAbstractWidget* FindWidget(const std::string& name) override;
 
+    /// The plug-in's resource list, handed to every widget provider.
+    ResourceManagerList* ResourceList() const { return m_resourceList; }
+
     /// Releases and deletes every widget provider.
     void ReleaseWidgets();
 

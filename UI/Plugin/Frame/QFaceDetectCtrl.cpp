@@ -122,11 +122,13 @@ void QFaceDetectCtrl::OnToolListCurrentIndexChanged(int iIndex)
 
 void QFaceDetectCtrl::customEvent(QEvent* event)
 {
-    if (event->type() != ZtPluginAPI::RecoverQueryEvent::kType)
-        return;
-    auto* query = static_cast<ZtPluginAPI::RecoverQueryEvent*>(event);
-    if (m_initialPage != kRecoverInitialPage || query->m_requestCode != kRecoverRequestCode ||
-        !query->m_answer)
+    // Other senders may use the same type number for events of their own: only the host's query
+    // carries the fields read below.
+    auto* query = event->type() == ZtPluginAPI::RecoverQueryEvent::kType
+                      ? dynamic_cast<ZtPluginAPI::RecoverQueryEvent*>(event)
+                      : nullptr;
+    if (!query || m_initialPage != kRecoverInitialPage ||
+        query->m_requestCode != kRecoverRequestCode || !query->m_answer)
         return;
     auto* answer = new ZtPluginAPI::QRecoverSubWndBase;
     answer->m_kind = kRecoverKind;

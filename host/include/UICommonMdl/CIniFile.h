@@ -10,7 +10,8 @@ namespace UICommonMdl {
 ///
 /// Format: "[Section]" lines, "key=value" lines, comments starting with ';' or '#'. Names are
 /// matched case-sensitively; white space around names and values is ignored; a value may be
-/// enclosed in double quotes.
+/// enclosed in double quotes. Values are UTF-8; a value that is not valid UTF-8 is read as GBK.
+/// Only a regular file of at most 1 MiB is read: anything else reads as a missing file.
 class CIniFile
 {
 public:

@@ -1,6 +1,8 @@
 #include <UICommonMdl/CIniFile.h>
 
-#include <QFile>
+#include <UICommonMdl/ReadBoundedFile.h>
+
+#include <QTextCodec>
 
 namespace UICommonMdl {
 namespace {
@@ -14,6 +16,22 @@ QByteArray trimmed(const char* begin, const char* end)
     return QByteArray::fromRawData(begin, int(end - begin));
 }
 
+// Far above any settings file; a larger one is refused rather than read into memory.
+const qint64 kMaxIniBytes = 1 << 20;
+
+// Values are UTF-8; a value that is not valid UTF-8 was written by an editor in the Chinese code
+// page, so it is read as GBK.
+QString decodeValue(const QByteArray& value)
+{
+    QTextCodec::ConverterState state;
+    const QString text =
+        QTextCodec::codecForMib(106)->toUnicode(value.constData(), value.size(), &state);
+    if (state.invalidChars == 0 && state.remainingChars == 0)
+        return text;
+    static QTextCodec* const gbk = QTextCodec::codecForName("GBK");
+    return gbk ? gbk->toUnicode(value) : text;
+}
+
 } // namespace
 
 CIniFile::CIniFile(const QString& path) : m_path(path) {}
@@ -23,10 +41,9 @@ QVariant CIniFile::ReadValue(const QString& section, const QString& key,
 {
     // Read in one go and scan the bytes: settings are read on hot paths (every face alarm), so
     // the file is parsed without a text stream and only the found value is decoded.
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray content;
+    if (!ReadBoundedFile(m_path, kMaxIniBytes, &content))
         return defaultValue;
-    const QByteArray content = file.readAll();
     const QByteArray wantedSection = section.toUtf8();
     const QByteArray wantedKey = key.toUtf8();
 
@@ -57,7 +74,7 @@ QVariant CIniFile::ReadValue(const QString& section, const QString& key,
         QByteArray value = trimmed(line.constData() + eq + 1, line.constData() + line.size());
         if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
             value = value.mid(1, value.size() - 2);
-        return QString::fromUtf8(value);
+        return decodeValue(value);
     }
     return defaultValue;
 }

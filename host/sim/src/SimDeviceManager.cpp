@@ -20,6 +20,7 @@ bool contains(const std::vector<QuarnLogic::IQuarnLogicObserver*>& list,
 
 SimDeviceManager::SimDeviceManager(const QList<SiteDevice>& devices)
 {
+    m_devices.reserve(size_t(devices.size()));
     for (const SiteDevice& device : devices) {
         Entry entry;
         entry.device = device;
@@ -27,6 +28,7 @@ SimDeviceManager::SimDeviceManager(const QList<SiteDevice>& devices)
             entry.channelKeys.push_back(m_nextChannelKey++);
         m_devices.push_back(entry);
     }
+    reindex();
     m_thread = std::thread(&SimDeviceManager::run, this);
 }
 
@@ -149,19 +151,21 @@ int SimDeviceManager::GetChannelInfo(int64_t channelId, ChannelInfoRecord* out)
     if (!out)
         return -1;
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (const Entry& entry : m_devices) {
-        for (size_t i = 0; i < entry.channelKeys.size(); ++i) {
-            if (entry.channelKeys[i] != channelId)
-                continue;
-            const SiteChannel& channel = entry.device.channels.at(int(i));
-            ChannelInfoRecord record;
-            record.deviceId = entry.device.id;
-            record.name = channel.name.toStdString();
-            record.channelNo = channel.number;
-            record.channelType = channel.kind;
-            *out = record;
-            return 0;
-        }
+    const auto owner = m_channelIndex.find(channelId);
+    if (owner == m_channelIndex.end())
+        return -1;
+    const Entry* entry = &m_devices[owner->second];
+    for (size_t i = 0; i < entry->channelKeys.size(); ++i) {
+        if (entry->channelKeys[i] != channelId)
+            continue;
+        const SiteChannel& channel = entry->device.channels.at(int(i));
+        ChannelInfoRecord record;
+        record.deviceId = entry->device.id;
+        record.name = channel.name.toStdString();
+        record.channelNo = channel.number;
+        record.channelType = channel.kind;
+        *out = record;
+        return 0;
     }
     return -1;
 }
@@ -186,11 +190,11 @@ int SimDeviceManager::SetDeviceOnline(int64_t deviceId, bool online)
 int SimDeviceManager::RemoveDevice(int64_t deviceId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = std::find_if(m_devices.begin(), m_devices.end(),
-                           [&](const Entry& e) { return e.device.id == deviceId; });
-    if (it == m_devices.end())
+    const auto found = m_deviceIndex.find(deviceId);
+    if (found == m_deviceIndex.end())
         return -1;
-    m_devices.erase(it);
+    m_devices.erase(m_devices.begin() + std::ptrdiff_t(found->second));
+    reindex();
     Notice notice;
     notice.code = DeviceNotifyRemoved;
     notice.deviceId = deviceId;
@@ -214,6 +218,11 @@ int SimDeviceManager::SetDeviceChannels(int64_t deviceId, const QList<SiteChanne
         }
         keys.push_back(key ? key : m_nextChannelKey++);
     }
+    const size_t position = m_deviceIndex.at(deviceId);
+    for (int64_t key : entry->channelKeys)
+        m_channelIndex.erase(key);
+    for (int64_t key : keys)
+        m_channelIndex[key] = position;
     entry->device.channels = channels;
     entry->channelKeys = keys;
     Notice notice;
@@ -240,16 +249,25 @@ int SimDeviceManager::WaitingRemovals()
 
 const SimDeviceManager::Entry* SimDeviceManager::findEntry(int64_t deviceId) const
 {
-    for (const Entry& entry : m_devices) {
-        if (entry.device.id == deviceId)
-            return &entry;
-    }
-    return nullptr;
+    const auto found = m_deviceIndex.find(deviceId);
+    return found == m_deviceIndex.end() ? nullptr : &m_devices[found->second];
 }
 
 SimDeviceManager::Entry* SimDeviceManager::findEntry(int64_t deviceId)
 {
     return const_cast<Entry*>(static_cast<const SimDeviceManager*>(this)->findEntry(deviceId));
+}
+
+// A repeated id keeps its first device, as the lookups by id always found that one.
+void SimDeviceManager::reindex()
+{
+    m_deviceIndex.clear();
+    m_channelIndex.clear();
+    for (size_t i = 0; i < m_devices.size(); ++i) {
+        m_deviceIndex.emplace(m_devices[i].device.id, i);
+        for (int64_t key : m_devices[i].channelKeys)
+            m_channelIndex[key] = i;
+    }
 }
 
 void SimDeviceManager::post(const Notice& notice)

@@ -5,8 +5,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace Sim {
 namespace {
@@ -14,19 +17,26 @@ namespace {
 bool fail(QString* error, const QString& text)
 {
     if (error)
-        *error = text;
+        *error = QStringLiteral("site file: ") + text;
     return false;
 }
 
 // A double holds every whole number below 2^53 exactly; larger ids must be strings.
 const double kDoubleExactLimit = 9007199254740992.0;
+// Times lie no further from 1970 (or from the site's start) than the end of the year 9999, so
+// that adding the site's start or turning seconds into milliseconds cannot overflow.
+const qint64 kLatestSecond = 253402300799;
 
+// A whole number; -2^63 is no id, as it has no positive counterpart.
 bool readId(const QJsonValue& value, qint64* id)
 {
     if (value.isString()) {
         bool ok = false;
-        *id = value.toString().toLongLong(&ok, 10);
-        return ok;
+        const qint64 number = value.toString().toLongLong(&ok, 10);
+        if (!ok || number == std::numeric_limits<qint64>::min())
+            return false;
+        *id = number;
+        return true;
     }
     if (!value.isDouble())
         return false;
@@ -37,15 +47,53 @@ bool readId(const QJsonValue& value, qint64* id)
     return true;
 }
 
+// An optional whole number within [low, high]; a missing one keeps *out.
+bool readInt(const QJsonObject& o, const char* key, int low, int high, int* out, QString* problem)
+{
+    const QJsonValue value = o.value(QLatin1String(key));
+    if (value.isUndefined())
+        return true;
+    const double number = value.toDouble(std::nan(""));
+    if (!value.isDouble() || number != std::floor(number) || number < low || number > high) {
+        const QString shown =
+            value.isDouble() ? QString::number(number, 'g', 17) : QStringLiteral("something else");
+        *problem = QStringLiteral("\"%1\" must be a whole number from %2 to %3, not %4")
+                       .arg(QLatin1String(key))
+                       .arg(low)
+                       .arg(high)
+                       .arg(shown);
+        return false;
+    }
+    *out = int(number);
+    return true;
+}
+
+// An optional array; anything else in its place is an error.
+bool readArray(const QJsonObject& o, const char* key, QJsonArray* out, QString* problem)
+{
+    const QJsonValue value = o.value(QLatin1String(key));
+    if (value.isUndefined())
+        return true;
+    if (!value.isArray()) {
+        *problem = QStringLiteral("\"%1\" must be an array").arg(QLatin1String(key));
+        return false;
+    }
+    *out = value.toArray();
+    return true;
+}
+
 bool readTime(const QJsonValue& value, SiteTime* time)
 {
     if (value.isDouble()) {
+        const double seconds = std::floor(value.toDouble());
+        if (!(std::fabs(seconds) <= double(kLatestSecond)))
+            return false;
         time->relative = true;
-        time->seconds = qint64(std::floor(value.toDouble()));
+        time->seconds = qint64(seconds);
         return true;
     }
     const QDateTime moment = QDateTime::fromString(value.toString(), Qt::ISODate);
-    if (!moment.isValid())
+    if (!moment.isValid() || std::llabs(moment.toSecsSinceEpoch()) > kLatestSecond)
         return false;
     time->relative = false;
     time->seconds = moment.toSecsSinceEpoch();
@@ -70,13 +118,74 @@ bool readRecording(const QJsonObject& o, SiteRecording* recording)
     return recording->ongoing || readTime(o.value("end"), &recording->end);
 }
 
+bool readChannels(const QJsonObject& o, SiteDevice* device, QString* problem)
+{
+    QJsonArray channels;
+    if (!readArray(o, "channels", &channels, problem))
+        return false;
+    QSet<QPair<int, int>> seen;
+    for (const QJsonValue& c : qAsConst(channels)) {
+        if (!c.isObject()) {
+            *problem = QStringLiteral("a channel must be an object");
+            return false;
+        }
+        const QJsonObject co = c.toObject();
+        SiteChannel channel;
+        if (!readInt(co, "number", 0, std::numeric_limits<int>::max(), &channel.number, problem) ||
+            !readInt(co, "kind", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                     &channel.kind, problem))
+            return false;
+        channel.name = co.value("name").toString();
+        channel.check1 = co.value("check1").toBool(true);
+        channel.check2 = co.value("check2").toBool(true);
+        const QPair<int, int> key(channel.number, channel.kind);
+        if (seen.contains(key)) {
+            *problem = QStringLiteral("channel %1 of kind %2 appears twice")
+                           .arg(channel.number)
+                           .arg(channel.kind);
+            return false;
+        }
+        seen.insert(key);
+        device->channels.append(channel);
+    }
+    return true;
+}
+
+bool readDevice(const QJsonValue& value, SiteDevice* device, QString* problem)
+{
+    if (!value.isObject()) {
+        *problem = QStringLiteral("a device must be an object");
+        return false;
+    }
+    const QJsonObject o = value.toObject();
+    if (!readId(o.value("id"), &device->id) || device->id == 0) {
+        *problem = QStringLiteral("a device id is missing, zero, not whole or out of range");
+        return false;
+    }
+    const int anyInt = std::numeric_limits<int>::min();
+    const int maxInt = std::numeric_limits<int>::max();
+    device->name = o.value("name").toString();
+    device->address = o.value("address").toString();
+    bool ok = readInt(o, "type", anyInt, maxInt, &device->type, problem);
+    device->kind = device->type;
+    ok = ok && readInt(o, "kind", anyInt, maxInt, &device->kind, problem) &&
+         readInt(o, "streams", 1, maxInt, &device->streams, problem);
+    device->channelFilter = o.value("channelFilter").toBool(false);
+    device->online = o.value("online").toBool(true);
+    if (!(ok && readChannels(o, device, problem))) {
+        *problem = QStringLiteral("device %1: %2").arg(device->id).arg(*problem);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool SiteDescription::Load(const QString& path, SiteDescription* out, QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("cannot read site file %1").arg(path));
+        return fail(error, QStringLiteral("cannot read %1").arg(path));
     return Parse(file.readAll(), out, error);
 }
 
@@ -84,47 +193,42 @@ bool SiteDescription::Parse(const QByteArray& json, SiteDescription* out, QStrin
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return fail(
+            error,
+            QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset));
     if (!doc.isObject())
-        return fail(error, QStringLiteral("site file: %1").arg(parseError.errorString()));
+        return fail(error, QStringLiteral("the top level must be an object"));
     SiteDescription site;
     const QJsonObject root = doc.object();
     site.name = root.value("name").toString();
-    for (const QJsonValue& d : root.value("devices").toArray()) {
-        const QJsonObject o = d.toObject();
+    QString problem;
+    QJsonArray devices;
+    QJsonArray recordings;
+    if (!readArray(root, "devices", &devices, &problem) ||
+        !readArray(root, "recordings", &recordings, &problem))
+        return fail(error, problem);
+    QSet<qint64> ids;
+    ids.reserve(devices.size());
+    for (const QJsonValue& d : qAsConst(devices)) {
         SiteDevice device;
-        if (!readId(o.value("id"), &device.id))
-            return fail(error, QStringLiteral("site file: a device id is missing or not whole"));
-        device.name = o.value("name").toString();
-        device.address = o.value("address").toString();
-        device.type = o.value("type").toInt(1);
-        device.kind = o.value("kind").toInt(device.type);
-        device.streams = o.value("streams").toInt(device.streams);
-        device.channelFilter = o.value("channelFilter").toBool(false);
-        device.online = o.value("online").toBool(true);
-        for (const QJsonValue& c : o.value("channels").toArray()) {
-            const QJsonObject co = c.toObject();
-            SiteChannel channel;
-            channel.number = co.value("number").toInt();
-            channel.name = co.value("name").toString();
-            channel.kind = co.value("kind").toInt(1);
-            channel.check1 = co.value("check1").toBool(true);
-            channel.check2 = co.value("check2").toBool(true);
-            device.channels.append(channel);
-        }
-        if (device.id == 0)
-            return fail(error, QStringLiteral("site file: a device has no id"));
-        if (site.FindDevice(device.id))
-            return fail(error, QStringLiteral("site file: device %1 appears twice").arg(device.id));
+        if (!readDevice(d, &device, &problem))
+            return fail(error, problem);
+        if (ids.contains(device.id))
+            return fail(error, QStringLiteral("device %1 appears twice").arg(device.id));
+        ids.insert(device.id);
         site.devices.append(device);
     }
-    for (const QJsonValue& r : root.value("recordings").toArray()) {
+    for (const QJsonValue& r : qAsConst(recordings)) {
         SiteRecording recording;
         if (!readRecording(r.toObject(), &recording))
-            return fail(error, QStringLiteral("site file: a recording has a bad device, channel "
-                                              "or time"));
+            return fail(error, QStringLiteral("a recording has a bad device, channel or time"));
         site.recordings.append(recording);
     }
-    site.alarms = FaceAlarmSettings::FromJson(root.value("alarms").toObject());
+    const QJsonValue alarms = root.value("alarms");
+    if (!alarms.isUndefined() && !alarms.isObject())
+        return fail(error, QStringLiteral("\"alarms\" must be an object"));
+    site.alarms = FaceAlarmSettings::FromJson(alarms.toObject());
     *out = site;
     return true;
 }

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace Sim {
@@ -74,12 +75,15 @@ private:
 
     const Entry* findEntry(int64_t deviceId) const;
     Entry* findEntry(int64_t deviceId);
+    void reindex();
     void post(const Notice& notice);
     void deliver(const Notice& notice, std::unique_lock<std::mutex>& lock);
     void run();
 
-    std::mutex m_mutex; ///< guards m_devices and m_nextChannelKey
+    std::mutex m_mutex; ///< guards the three below and m_nextChannelKey
     std::vector<Entry> m_devices;
+    std::unordered_map<int64_t, size_t> m_deviceIndex;  ///< device id -> position in m_devices
+    std::unordered_map<int64_t, size_t> m_channelIndex; ///< channel key -> position in m_devices
     int64_t m_nextChannelKey = 1;
 
     std::mutex m_notifyMutex; ///< guards everything below; taken after m_mutex, never before
