@@ -38,19 +38,16 @@ class tst_CFaceDetectPicManager : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { m_env = std::make_unique<TestSupport::TestEnvironment>(); }
+
     void init()
     {
-        m_env.reset(new TestSupport::TestEnvironment);
         UICommonMdl::CommonFun::SetCurrentSkin(QStringLiteral("DustyBlue"));
         m_pics.reset(new CFaceDetectPicManager);
         m_pics->LoadAttributePixmaps();
     }
 
-    void cleanup()
-    {
-        m_pics.reset();
-        m_env.reset();
-    }
+    void cleanup() { m_pics.reset(); }
 
     void iconNames_data()
     {

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 // Everything below the temporary root, so that a path that escaped the configuration folder
@@ -29,11 +31,17 @@ class tst_ConfigPaths : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { m_env = std::make_unique<TestSupport::TestEnvironment>(); }
+    void init() { QVERIFY(m_env->ResetConfig()); }
+
     void makeConfigSubPath_data();
     void makeConfigSubPath();
     void makeConfigSubPathRefusesEscapes_data();
     void makeConfigSubPathRefusesEscapes();
     void makeConfigSubPathFolderThatCannotBeMade();
+
+private:
+    std::unique_ptr<TestSupport::TestEnvironment> m_env;
 };
 
 void tst_ConfigPaths::makeConfigSubPath_data()
@@ -62,8 +70,7 @@ void tst_ConfigPaths::makeConfigSubPath()
     QFETCH(QString, relPath);
     QFETCH(QString, expected);
     QFETCH(QStringList, folders);
-    TestSupport::TestEnvironment env;
-    const QString config = QDir(env.ConfigDir()).absolutePath();
+    const QString config = QDir(m_env->ConfigDir()).absolutePath();
 
     const QString answer = MakeConfigSubPath(relPath);
 
@@ -95,8 +102,7 @@ void tst_ConfigPaths::makeConfigSubPathRefusesEscapes_data()
 void tst_ConfigPaths::makeConfigSubPathRefusesEscapes()
 {
     QFETCH(QString, relPath);
-    TestSupport::TestEnvironment env;
-    const QString root = QFileInfo(env.ConfigDir()).absolutePath();
+    const QString root = QFileInfo(m_env->ConfigDir()).absolutePath();
     const QStringList before = treeBelow(root);
 
     QCOMPARE(MakeConfigSubPath(relPath), QString());
@@ -105,11 +111,10 @@ void tst_ConfigPaths::makeConfigSubPathRefusesEscapes()
 
 void tst_ConfigPaths::makeConfigSubPathFolderThatCannotBeMade()
 {
-    TestSupport::TestEnvironment env;
-    QVERIFY(env.WriteConfigFile("plain", "a file, not a folder"));
+    QVERIFY(m_env->WriteConfigFile("plain", "a file, not a folder"));
 
     QCOMPARE(MakeConfigSubPath("plain/sub/x.xml"), QStringLiteral("plain/sub/x.xml"));
-    QVERIFY(QFileInfo(env.ConfigDir() + "/plain").isFile());
+    QVERIFY(QFileInfo(m_env->ConfigDir() + "/plain").isFile());
 }
 
 QTEST_GUILESS_MAIN(tst_ConfigPaths)

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <memory>
+
 #include <pugixml.hpp>
 
 #include <iterator>
@@ -38,6 +40,9 @@ class tst_XmlProvinceData : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { m_env = std::make_unique<TestSupport::TestEnvironment>(); }
+    void init() { QVERIFY(m_env->ResetConfig()); }
+
     void builtInTableShape();
     void builtInRows_data();
     void builtInRows();
@@ -53,6 +58,9 @@ private slots:
     void loadNation();
     void loadNationWithoutFile();
     void shippedNationTable();
+
+private:
+    std::unique_ptr<TestSupport::TestEnvironment> m_env;
 };
 
 void tst_XmlProvinceData::builtInTableShape()
@@ -203,9 +211,8 @@ void tst_XmlProvinceData::builtInRows()
 
 void tst_XmlProvinceData::savedFileShape()
 {
-    TestSupport::TestEnvironment env;
     QVERIFY(XmlProvinceData().SaveProvinceXml());
-    const QString path = env.ConfigDir() + "/Province.xml";
+    const QString path = m_env->ConfigDir() + "/Province.xml";
 
     const QByteArray bytes = readFile(path);
     QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF_8\"?>\n"
@@ -240,7 +247,6 @@ void tst_XmlProvinceData::savedFileShape()
 
 void tst_XmlProvinceData::saveAndLoadGiveTheBuiltInTable()
 {
-    TestSupport::TestEnvironment env;
     XmlProvinceData writer;
     QVERIFY(writer.SaveProvinceXml());
 
@@ -251,8 +257,7 @@ void tst_XmlProvinceData::saveAndLoadGiveTheBuiltInTable()
 
 void tst_XmlProvinceData::saveReplacesAnOldFile()
 {
-    TestSupport::TestEnvironment env;
-    QVERIFY(env.WriteConfigFile("Province.xml", QByteArray(100000, 'x')));
+    QVERIFY(m_env->WriteConfigFile("Province.xml", QByteArray(100000, 'x')));
     QVERIFY(XmlProvinceData().SaveProvinceXml());
 
     XmlProvinceData reader;
@@ -262,15 +267,13 @@ void tst_XmlProvinceData::saveReplacesAnOldFile()
 
 void tst_XmlProvinceData::saveFailureIsReported()
 {
-    TestSupport::TestEnvironment env;
-    QVERIFY(QDir(env.ConfigDir()).mkdir("Province.xml"));
+    QVERIFY(QDir(m_env->ConfigDir()).mkdir("Province.xml"));
     QVERIFY(!XmlProvinceData().SaveProvinceXml());
 }
 
 void tst_XmlProvinceData::loadProvinceFileWithOtherElements()
 {
-    TestSupport::TestEnvironment env;
-    QVERIFY(env.WriteConfigFile(
+    QVERIFY(m_env->WriteConfigFile(
         "Province.xml", "<?xml version=\"1.0\" encoding=\"UTF_8\"?>\n"
                         "<ProvinceData version=\"1.0\">\n"
                         "  <Province ProvinceName=\"A\"><City CityName=\"a1\"/>"
@@ -293,7 +296,6 @@ void tst_XmlProvinceData::loadProvinceFileWithOtherElements()
 
 void tst_XmlProvinceData::loadTwiceAppends()
 {
-    TestSupport::TestEnvironment env;
     QVERIFY(XmlProvinceData().SaveProvinceXml());
     XmlProvinceData tables;
     QCOMPARE(tables.LoadProvinceXml(), 1);
@@ -316,11 +318,10 @@ void tst_XmlProvinceData::loadProvinceFailures_data()
 void tst_XmlProvinceData::loadProvinceFailures()
 {
     QFETCH(QByteArray, content);
-    TestSupport::TestEnvironment env;
     if (!content.isEmpty())
-        QVERIFY(env.WriteConfigFile("Province.xml", content));
-    QVERIFY(
-        env.WriteConfigFile("Nation.xml", "<NationData><Nation NationName=\"X\"/></NationData>"));
+        QVERIFY(m_env->WriteConfigFile("Province.xml", content));
+    QVERIFY(m_env->WriteConfigFile("Nation.xml",
+                                   "<NationData><Nation NationName=\"X\"/></NationData>"));
 
     XmlProvinceData tables;
     QCOMPARE(tables.LoadNationXml(), 1);
@@ -367,8 +368,7 @@ void tst_XmlProvinceData::loadNation()
     QFETCH(QByteArray, content);
     QFETCH(int, result);
     QFETCH(QList<QStringList>, expected);
-    TestSupport::TestEnvironment env;
-    QVERIFY(env.WriteConfigFile("Nation.xml", content));
+    QVERIFY(m_env->WriteConfigFile("Nation.xml", content));
 
     XmlProvinceData tables;
     QCOMPARE(tables.LoadNationXml(), result);
@@ -378,16 +378,16 @@ void tst_XmlProvinceData::loadNation()
 
 void tst_XmlProvinceData::loadNationWithoutFile()
 {
-    TestSupport::TestEnvironment env;
     XmlProvinceData tables;
     QCOMPARE(tables.LoadNationXml(), -1);
     QVERIFY(tables.GetNationList().isEmpty());
-    QVERIFY2(!QFile::exists(env.ConfigDir() + "/Nation.xml"), "the nation table is never written");
+    QVERIFY2(!QFile::exists(m_env->ConfigDir() + "/Nation.xml"),
+             "the nation table is never written");
 }
 
 void tst_XmlProvinceData::shippedNationTable()
 {
-    TestSupport::TestEnvironment env(true);
+    QVERIFY(m_env->ResetConfig(true));
     XmlProvinceData tables;
     QCOMPARE(tables.LoadNationXml(), 1);
     const QList<QStringList> nations = tables.GetNationList();

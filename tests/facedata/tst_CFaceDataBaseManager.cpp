@@ -1,5 +1,5 @@
-#include "FaceDataManager/CFaceDataBaseManager.h"
 #include "Common/LocalText.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
 #include "TestEnvironment.h"
 
 #include <Common/CGlobalDataCenter.h>
@@ -205,19 +205,17 @@ class tst_CFaceDataBaseManager : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { m_env = std::make_unique<TestSupport::TestEnvironment>(); }
+
     void init()
     {
-        m_env.reset(new TestSupport::TestEnvironment);
+        QVERIFY(m_env->ResetConfig());
         m_db.reset(new CFaceDataBaseManager);
         QCOMPARE(m_db->InitRecognitionDB(), 0);
         QCOMPARE(m_db->InitCandidateDB(), 0);
     }
 
-    void cleanup()
-    {
-        m_db.reset();
-        m_env.reset();
-    }
+    void cleanup() { m_db.reset(); }
 
     void schema_data()
     {

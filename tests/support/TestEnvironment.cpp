@@ -25,16 +25,11 @@ void copyTree(const QString& from, const QString& to)
 
 TestEnvironment::TestEnvironment(bool withDefaults) : m_previousDir(QDir::currentPath())
 {
-    QDir().mkpath(ConfigDir());
+    ResetConfig(withDefaults);
     QDir().mkpath(WorkDir());
-    if (withDefaults) {
-        for (const char* name : {"SystemConfig.ini", "Settings.ini", "Nation.xml"})
-            QFile::copy(DataDir() + "/config/" + name, ConfigDir() + "/" + name);
-    }
     copyTree(DataDir() + "/Skin", WorkDir() + "/Skin");
     copyTree(DataDir() + "/sound", WorkDir() + "/sound");
     QFile::copy(DataDir() + "/WndSplit.xml", WorkDir() + "/WndSplit.xml");
-    Common::CGlobalDataCenter::GetInstance()->SetConfigDirPath(ConfigDir().toStdString());
     QDir::setCurrent(WorkDir());
 }
 
@@ -51,6 +46,21 @@ QString TestEnvironment::ConfigDir() const
 QString TestEnvironment::WorkDir() const
 {
     return m_root.path() + "/work";
+}
+
+bool TestEnvironment::ResetConfig(bool withDefaults) const
+{
+    QDir config(ConfigDir());
+    if (!config.removeRecursively() || !QDir().mkpath(ConfigDir()))
+        return false;
+    Common::CGlobalDataCenter::GetInstance()->SetConfigDirPath(ConfigDir().toStdString());
+    if (withDefaults) {
+        for (const char* name : {"SystemConfig.ini", "Settings.ini", "Nation.xml"}) {
+            if (!QFile::copy(DataDir() + "/config/" + name, ConfigDir() + "/" + name))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool TestEnvironment::WriteConfigFile(const QString& name, const QByteArray& text) const

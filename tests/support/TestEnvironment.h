@@ -7,9 +7,11 @@
 
 namespace TestSupport {
 
-/// A fresh host environment for one test: a temporary configuration folder (set as the host's
-/// configuration folder) and a working folder with the built skin pictures and sounds, entered as
-/// the current folder. The previous current folder is restored when the object goes.
+/// The host environment of one test program, made once in initTestCase: a temporary configuration
+/// folder (set as the host's configuration folder) and a working folder with the built skin
+/// pictures and sounds, entered as the current folder. Tests that need an untouched configuration
+/// empty it with ResetConfig (in init()). The previous current folder is restored when the object
+/// goes.
 class TestEnvironment
 {
 public:
@@ -19,6 +21,9 @@ public:
 
     QString ConfigDir() const;
     QString WorkDir() const;
+    /// Empties the configuration folder and sets it as the host's again; withDefaults: then copies
+    /// the shipped defaults into it.
+    bool ResetConfig(bool withDefaults = false) const;
     /// Writes text to a file in the configuration folder (replacing it); false on failure.
     bool WriteConfigFile(const QString& name, const QByteArray& text) const;
 
