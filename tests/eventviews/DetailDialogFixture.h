@@ -4,6 +4,7 @@
 
 #include "FaceEventViews/DetailDialogPictures.h"
 #include "Plugin/Services/ResourceManagerList.h"
+#include "SiteBuilders.h"
 #include "TestEnvironment.h"
 
 #include <Sim/SimSite.h>
@@ -28,20 +29,8 @@ inline Sim::SiteDescription site()
 {
     Sim::SiteDescription s;
     s.name = QStringLiteral("detail dialog site");
-    Sim::SiteDevice d;
-    d.id = kDevice;
-    d.name = QStringLiteral("Gate");
-    for (int i = 0; i < 4; ++i) {
-        Sim::SiteChannel c;
-        c.number = i;
-        c.name = QStringLiteral("Gate %1").arg(i);
-        d.channels.append(c);
-    }
-    s.devices << d;
-    Sim::SiteRecording r;
-    r.deviceId = kDevice;
-    r.begin.seconds = -3600;
-    s.recordings << r;
+    s.devices << TestSupport::Device(kDevice, "Gate", 4, "Gate");
+    s.recordings << TestSupport::RecordingSince(kDevice, -3600);
     return s;
 }
 

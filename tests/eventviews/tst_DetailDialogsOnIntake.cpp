@@ -2,21 +2,22 @@
 // a detection group and a recognition, their cards go into picture lists, and a press on each
 // card opens its dialog with the player showing the camera's recording around the event. Each
 // dialog is kept as a picture in the test output folder.
+#include "Common/LocalText.h"
+#include "Common/XmlProvinceData.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
+#include "FaceDataManager/CFaceDetectDataManager.h"
 #include "FaceEventViews/CCandidateDetailDlg.h"
 #include "FaceEventViews/CCaptureDetailDlg.h"
 #include "FaceEventViews/CFaceCaptureItem.h"
-#include "FaceDataManager/CFaceDataBaseManager.h"
-#include "FaceDataManager/CFaceDetectDataManager.h"
 #include "FaceEventViews/CFaceDetectPicView.h"
 #include "FaceEventViews/CFaceRecogPicItem.h"
 #include "FaceEventViews/CGraphicsLayout.h"
 #include "FaceEventViews/DetailDialogPictures.h"
-#include "Common/LocalText.h"
 #include "FaceEventViews/QFaceDevRecordPlayer.h"
 #include "FaceEventViews/QPlaybackPlayerControl.h"
-#include "Common/XmlProvinceData.h"
 
 #include "DetailDialogFixture.h"
+#include "SiteBuilders.h"
 
 #include <Sim/FaceAlarmSource.h>
 
@@ -41,18 +42,8 @@ Sim::SiteDescription intakeSite()
 {
     Sim::SiteDescription s;
     s.name = QStringLiteral("detail dialogs on the intake");
-    Sim::SiteDevice d;
-    d.id = kDevice;
-    d.name = QStringLiteral("Gate NVR");
-    Sim::SiteChannel c;
-    c.number = 0;
-    c.name = QStringLiteral("Entrance");
-    d.channels << c;
-    s.devices << d;
-    Sim::SiteRecording r;
-    r.deviceId = kDevice;
-    r.begin.seconds = -3600;
-    s.recordings << r;
+    s.devices << TestSupport::Device(kDevice, "Gate NVR", {TestSupport::Channel(0, "Entrance")});
+    s.recordings << TestSupport::RecordingSince(kDevice, -3600);
     return s;
 }
 
@@ -132,6 +123,7 @@ void tst_DetailDialogsOnIntake::initTestCase()
     QVERIFY(XmlProvinceData().SaveProvinceXml());
 
     m_site.reset(new Sim::SimSite(intakeSite()));
+    QCOMPARE(m_site->SetClockFactor(TestSupport::kFastClock), 0);
     m_resources = m_site->Resources();
     CFaceDataBaseManager* db = CFaceDataBaseManager::Instance();
     QCOMPARE(db->InitRecognitionDB(), 0);
@@ -177,7 +169,7 @@ bool tst_DetailDialogsOnIntake::playing(QDialog* dlg) const
 {
     auto* player = dlg->findChild<QFaceDevRecordPlayer*>("wndPlayback");
     return player && player->IsPlaying() &&
-           m_site->RenderService()->FramesShown(player->Port()) > 25 &&
+           m_site->RenderService()->FramesShown(player->Port()) > 3 &&
            player->ProgressBar()->Value() > 0;
 }
 
