@@ -1,7 +1,8 @@
+#include "Common/LocalText.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
-#include "Common/LocalText.h"
 #include "Plugin/Services/ResourceManagerList.h"
+#include "SiteBuilders.h"
 #include "TestEnvironment.h"
 
 #include <ResourceManager/CResourceManager.h>
@@ -115,8 +116,7 @@ struct Fixture
             for (const char* suffix : {"", "-wal", "-shm"})
                 QFile::remove(env.ConfigDir() + "/" + name + suffix);
         }
-        Sim::SiteDescription description;
-        Sim::SiteDescription::Parse(kSite, &description);
+        Sim::SiteDescription description = TestSupport::SiteFromJson(kSite);
         description.alarms.platformThreads = lanes;
         site = std::make_unique<Sim::SimSite>(description);
         for (auto* resource : site->Resources())

@@ -1,8 +1,9 @@
 // The face alarms of a simulated site, through the intake, into files, rows and signals.
+#include "Common/LocalText.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
-#include "Common/LocalText.h"
 #include "Plugin/Services/ResourceManagerList.h"
+#include "SiteBuilders.h"
 #include "TestEnvironment.h"
 
 #include <Sim/SimSite.h>
@@ -67,9 +68,7 @@ void tst_FaceAlarmIntake::siteAlarmsBecomeFilesRowsAndSignals()
     TestSupport::TestEnvironment env;
     const QString faceDir = env.ConfigDir() + "/faces";
     QVERIFY(env.WriteConfigFile("SystemConfig.ini", "[FileConfig]\nFacePath=" + faceDir.toUtf8()));
-    Sim::SiteDescription description;
-    QVERIFY(Sim::SiteDescription::Parse(kSite, &description));
-    Sim::SimSite site(description);
+    Sim::SimSite site(TestSupport::SiteFromJson(kSite));
     QVERIFY(site.FaceAlarms()->IsRunning());
     ResourceManagerList list = site.Resources();
     CFaceDataBaseManager db;

@@ -1,3 +1,5 @@
+#include "SiteBuilders.h"
+
 #include <Sim/FaceAlarmSource.h>
 #include <Sim/FacePictureMaker.h>
 #include <Sim/SimHalvikAlarm.h>
@@ -28,11 +30,7 @@ const char kSite[] = R"({
 
 Sim::SiteDescription site()
 {
-    Sim::SiteDescription description;
-    QString error;
-    if (!Sim::SiteDescription::Parse(kSite, &description, &error))
-        qFatal("%s", qPrintable(error));
-    return description;
+    return TestSupport::SiteFromJson(kSite);
 }
 
 QImage decoded(const char* data, uint32_t size)

@@ -1,3 +1,5 @@
+#include "SiteBuilders.h"
+
 #include <Sim/SimDeviceManager.h>
 #include <Sim/SiteDescription.h>
 
@@ -120,17 +122,6 @@ private:
     QuarnLogic::IDeviceManager* m_manager;
 };
 
-Sim::SiteDescription demoSite()
-{
-    Sim::SiteDescription site;
-    QString error;
-    const bool loaded = Sim::SiteDescription::Load(
-        QStringLiteral(ORLENTA_SOURCE_DIR "/assets/site/demo-site.json"), &site, &error);
-    if (!loaded)
-        qWarning("%s", qPrintable(error));
-    return site;
-}
-
 } // namespace
 
 class tst_SimDeviceManager : public QObject
@@ -156,7 +147,7 @@ private slots:
 
 void tst_SimDeviceManager::demoSiteHasTheCasesPagesMeet()
 {
-    const Sim::SiteDescription site = demoSite();
+    const Sim::SiteDescription site = TestSupport::DemoSite();
     QVERIFY(site.devices.size() >= 5);
     QSet<int> types;
     QSet<int> kinds;
@@ -221,7 +212,7 @@ void tst_SimDeviceManager::siteIds()
 
 void tst_SimDeviceManager::devicesAndChannels()
 {
-    const Sim::SiteDescription site = demoSite();
+    const Sim::SiteDescription site = TestSupport::DemoSite();
     SimDeviceManager manager(site.devices);
 
     std::vector<int64_t> ids;
@@ -274,7 +265,7 @@ void tst_SimDeviceManager::devicesAndChannels()
 
 void tst_SimDeviceManager::deviceObjectIsASnapshot()
 {
-    const Sim::SiteDescription site = demoSite();
+    const Sim::SiteDescription site = TestSupport::DemoSite();
     SimDeviceManager manager(site.devices);
 
     QuarnLogic::IDevice* nvr = manager.GetDevice(1001);
@@ -318,7 +309,7 @@ void tst_SimDeviceManager::deviceObjectIsASnapshot()
 
 void tst_SimDeviceManager::unknownDevices()
 {
-    SimDeviceManager manager(demoSite().devices);
+    SimDeviceManager manager(TestSupport::DemoSite().devices);
     DeviceInfoRecord info;
     info.name = "untouched";
     QVERIFY(manager.GetDeviceInfo(77, &info) != 0);
@@ -343,7 +334,7 @@ void tst_SimDeviceManager::unknownDevices()
 
 void tst_SimDeviceManager::channelKeysSurviveAChannelChange()
 {
-    SimDeviceManager manager(demoSite().devices);
+    SimDeviceManager manager(TestSupport::DemoSite().devices);
     DeviceInfoRecord before;
     QCOMPARE(manager.GetDeviceInfo(kCarPark, &before), 0);
     QCOMPARE(int(before.channelIds.size()), 2);
@@ -391,7 +382,7 @@ void tst_SimDeviceManager::channelKeysSurviveAChannelChange()
 
 void tst_SimDeviceManager::notificationsArriveOnTheRegistryThread()
 {
-    SimDeviceManager manager(demoSite().devices);
+    SimDeviceManager manager(TestSupport::DemoSite().devices);
     RecordingObserver first(&manager);
     RecordingObserver second;
     QCOMPARE(manager.AddObserver(&first), 0);
@@ -437,7 +428,7 @@ void tst_SimDeviceManager::notificationsArriveOnTheRegistryThread()
 
 void tst_SimDeviceManager::unchangedOrUnknownDevicesNotifyNothing()
 {
-    SimDeviceManager manager(demoSite().devices);
+    SimDeviceManager manager(TestSupport::DemoSite().devices);
     RecordingObserver observer;
     QCOMPARE(manager.AddObserver(&observer), 0);
     QCOMPARE(manager.SetDeviceOnline(1001, true), 0);
@@ -456,7 +447,7 @@ void tst_SimDeviceManager::unchangedOrUnknownDevicesNotifyNothing()
 
 void tst_SimDeviceManager::removeObserverWaitsForTheCallInFlight()
 {
-    SimDeviceManager manager(demoSite().devices);
+    SimDeviceManager manager(TestSupport::DemoSite().devices);
     BlockingObserver observer;
     QCOMPARE(manager.AddObserver(&observer), 0);
     QCOMPARE(manager.SetDeviceOnline(1001, false), 0);
@@ -483,7 +474,7 @@ void tst_SimDeviceManager::removeObserverWaitsForTheCallInFlight()
 
 void tst_SimDeviceManager::observerMayRemoveItselfDuringItsCall()
 {
-    SimDeviceManager manager(demoSite().devices);
+    SimDeviceManager manager(TestSupport::DemoSite().devices);
     SelfRemovingObserver quitter(&manager);
     RecordingObserver stayer;
     QCOMPARE(manager.AddObserver(&quitter), 0);
@@ -499,7 +490,7 @@ void tst_SimDeviceManager::observerMayRemoveItselfDuringItsCall()
 
 void tst_SimDeviceManager::queriesWhileTheSiteChanges()
 {
-    const Sim::SiteDescription site = demoSite();
+    const Sim::SiteDescription site = TestSupport::DemoSite();
     SimDeviceManager manager(site.devices);
     RecordingObserver observer(&manager);
     QCOMPARE(manager.AddObserver(&observer), 0);
