@@ -1,14 +1,15 @@
+#include "Common/FaceData_info.h"
+#include "Common/FaceEventMetaTypes.h"
+#include "Common/LocalText.h"
+#include "Common/RecogInfo_e.h"
+#include "ConfigManager/FaceDBDetail/PersonGraphicsTextItem.h"
 #include "FaceEventViews/CCardPicture.h"
 #include "FaceEventViews/CFaceCandidatePics.h"
 #include "FaceEventViews/CFaceCaptureItem.h"
 #include "FaceEventViews/CFaceRecogPicItem.h"
 #include "FaceEventViews/CaptureCardContent.h"
-#include "Common/FaceData_info.h"
 #include "FaceEventViews/FaceDetailRequest.h"
-#include "Common/FaceEventMetaTypes.h"
-#include "Common/LocalText.h"
-#include "ConfigManager/FaceDBDetail/PersonGraphicsTextItem.h"
-#include "Common/RecogInfo_e.h"
+#include "FaceRecords.h"
 #include "TestEnvironment.h"
 
 #include <UICommonMdl/CommonFun.h>
@@ -253,10 +254,7 @@ void tst_FaceCards::captureItemData()
     QCOMPARE(item.data(Orlenta::FaceCardEventIdRole).toString(), QString("42120230102030405"));
     QCOMPARE(item.data(Orlenta::FaceCardKindRole).toInt(), int(Orlenta::FaceCaptureCard));
     const FaceData_info copy = item.data(Orlenta::FaceCardRecordRole).value<FaceData_info>();
-    QCOMPARE(copy.EVENTID, record.EVENTID);
-    QCOMPARE(copy.DETECT_GLOBALPICPATH, record.DETECT_GLOBALPICPATH);
-    QCOMPARE(copy.EXPRESS_CODES[31], 13);
-    QCOMPARE(copy.EVENTTYPE, 0);
+    QCOMPARE(TestSupport::Differences(copy, record), QString());
     QCOMPARE(item.toolTip(), QString("Gate 3 entrance, north side"));
     QCOMPARE(item.Content().timeText, QString("2023-01-02 03:04:05"));
     // The card shows the record's own face, not the path handed beside it.
@@ -340,9 +338,7 @@ void tst_FaceCards::recogItemTextsAndData()
     QCOMPARE(item.data(Orlenta::FaceCardKindRole).toInt(), int(Orlenta::FaceRecognitionCard));
     QVERIFY(!item.data(Orlenta::FaceCardRecordRole).isValid());
     QCOMPARE(item.toolTip(), QStringLiteral("张三丰"));
-    const RecogInfo_e copy = item.GetRecogInfo();
-    QCOMPARE(copy.CANDIDATE_NAME, info.CANDIDATE_NAME);
-    QCOMPARE(copy.DEVICE_CODE, int64_t(7));
+    QCOMPARE(TestSupport::Differences(item.GetRecogInfo(), info), QString());
 
     QCOMPARE(item.childItems().size(), 1);
     auto* groupName = dynamic_cast<PersonGraphicsTextItem*>(item.childItems().first());
