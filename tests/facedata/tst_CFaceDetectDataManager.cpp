@@ -1,4 +1,5 @@
 #include "Common/LocalText.h"
+#include "CraftedAlarms.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
 #include "Plugin/Services/ResourceManagerList.h"
@@ -11,9 +12,7 @@
 #include <ztl/DPortable.h>
 #include <ztl/DPrintLog.h>
 
-#include <QBuffer>
 #include <QDirIterator>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QThread>
 #include <QtTest>
@@ -49,21 +48,6 @@ const QByteArray kCameraD = "1003$1$0$0"; // not a face device: no name
 const QByteArray kCameraU = "1001$1$0$9"; // never subscribed
 const char kOutsideBuffer[] =
     "error:dwBuferSize < pstFacePicInfo->dwOffSet+pstFacePicInfo->dwFileLenth";
-
-QByteArray jpeg(const QSize& size, const QColor& color)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(color);
-    QPainter painter(&image);
-    painter.setBrush(color.darker());
-    painter.drawEllipse(image.rect().adjusted(4, 4, -4, -4));
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
 
 QStringList filesUnder(const QString& folder)
 {
@@ -203,17 +187,12 @@ private slots:
     void freeDiskSpace();
 
 private:
-    Sim::FaceAlarm Detection(const QByteArray& camera, int group, uint8_t kind, int announced,
-                             bool tagged = false, bool stranger = false) const;
-    Sim::FaceAlarm Recognition() const;
     QStringList LogLines();
 
     std::unique_ptr<TestSupport::TestEnvironment> m_env;
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<Fixture> m_fixture;
-    QByteArray m_face;
-    QByteArray m_scene;
-    QByteArray m_portrait;
+    const TestSupport::CraftedAlarms m_alarms;
     std::mutex m_logMutex;
     QStringList m_log;
 };
@@ -222,9 +201,6 @@ void tst_CFaceDetectDataManager::initTestCase()
 {
     // One configuration folder for the program: the settings object keeps its file paths.
     m_env = std::make_unique<TestSupport::TestEnvironment>();
-    m_face = jpeg(QSize(64, 80), QColor(220, 180, 150));
-    m_scene = jpeg(QSize(320, 180), QColor(90, 120, 90));
-    m_portrait = jpeg(QSize(60, 80), QColor(200, 210, 240));
 }
 
 void tst_CFaceDetectDataManager::init()
@@ -256,38 +232,6 @@ QStringList tst_CFaceDetectDataManager::LogLines()
 {
     std::lock_guard<std::mutex> lock(m_logMutex);
     return m_log;
-}
-
-Sim::FaceAlarm tst_CFaceDetectDataManager::Detection(const QByteArray& camera, int group,
-                                                     uint8_t kind, int announced, bool tagged,
-                                                     bool stranger) const
-{
-    Sim::FaceAlarm alarm = Sim::FaceAlarm::Detection(camera);
-    alarm.Detect()->groupId = group;
-    alarm.Detect()->pictureCount = announced;
-    alarm.Detect()->strangerMark = stranger ? 't' : 0;
-    if (tagged)
-        alarm.SetRuleTag("custom-rule-3");
-    alarm.SetDetectPicture(kind, kind == Halvik::kHalvikPictureScene ? m_scene : m_face);
-    return alarm;
-}
-
-// A recognition of camera A: face, scene, three candidates with one, two and one library
-// pictures.
-Sim::FaceAlarm tst_CFaceDetectDataManager::Recognition() const
-{
-    Sim::FaceAlarm alarm = Sim::FaceAlarm::Recognition(kCameraA);
-    alarm.SetFacePicture(m_face);
-    alarm.SetScenePicture(m_scene);
-    for (int i = 0; i < 3; ++i) {
-        Sim::FaceAlarmCandidate candidate;
-        candidate.name = QString::fromUtf8(i == 0 ? "张伟" : "Jonas Berg");
-        candidate.library = QStringLiteral("Staff");
-        candidate.similarity = 90 - i * 10;
-        candidate.pictures = QVector<QByteArray>(i == 1 ? 2 : 1, m_portrait).toList();
-        alarm.AddCandidate(candidate);
-    }
-    return alarm;
 }
 
 // Steps: camera letter (A, B, C, D, U), group number, picture kind (S scene, F face, X none),
@@ -338,9 +282,9 @@ void tst_CFaceDetectDataManager::detectionGroups()
         const uint8_t pictureKind = kind == 'S'   ? Halvik::kHalvikPictureScene
                                     : kind == 'F' ? Halvik::kHalvikPictureFace
                                                   : uint8_t(5);
-        f.Send(Detection(cameras.value(m.captured(1).at(0)), m.captured(2).toInt(), pictureKind,
-                         m.captured(6).toInt(), !m.captured(4).isEmpty(),
-                         !m.captured(5).isEmpty()));
+        f.Send(m_alarms.Detection(cameras.value(m.captured(1).at(0)), m.captured(2).toInt(),
+                                  pictureKind, m.captured(6).toInt(), !m.captured(4).isEmpty(),
+                                  !m.captured(5).isEmpty()));
     }
     f.Settle();
 
@@ -371,7 +315,7 @@ void tst_CFaceDetectDataManager::detectionRecord()
 {
     Fixture& f = *m_fixture;
     QCOMPARE(f.Start(), 0);
-    Sim::FaceAlarm scene = Detection(kCameraB, 9, Halvik::kHalvikPictureScene, 1);
+    Sim::FaceAlarm scene = m_alarms.Detection(kCameraB, 9, Halvik::kHalvikPictureScene, 1);
     Halvik::HalvikFaceDetectInfo* info = scene.Detect();
     info->channel = 1;
     info->objectId = 77;
@@ -387,7 +331,7 @@ void tst_CFaceDetectDataManager::detectionRecord()
     for (int i = 0; i < 32; ++i)
         info->features[i] = i % 14 + 1;
     Sim::FaceAlarm face = scene;
-    face.SetDetectPicture(Halvik::kHalvikPictureFace, m_face);
+    face.SetDetectPicture(Halvik::kHalvikPictureFace, m_alarms.Face());
     face.Detect()->pictureNumber = 4;
     f.Send(scene);
     f.Send(face);
@@ -419,8 +363,8 @@ void tst_CFaceDetectDataManager::detectionRecord()
     QCOMPARE(sent.EXPRESS_COUNT, 32);
     QCOMPARE(sent.SEARCH_CODE, 0);
     QCOMPARE(sent.EXTRA_STATE, 0);
-    QCOMPARE(readFile(QString::fromStdString(sent.DETECT_PICPATH)), m_face);
-    QCOMPARE(readFile(QString::fromStdString(sent.DETECT_GLOBALPICPATH)), m_scene);
+    QCOMPARE(readFile(QString::fromStdString(sent.DETECT_PICPATH)), m_alarms.Face());
+    QCOMPARE(readFile(QString::fromStdString(sent.DETECT_GLOBALPICPATH)), m_alarms.Scene());
     QVERIFY(QFileInfo(QString::fromStdString(sent.DETECT_PICPATH))
                 .fileName()
                 .startsWith("PersonDetect20240305-070809-4-"));
@@ -508,7 +452,7 @@ void tst_CFaceDetectDataManager::recognitions()
                        : 0;
         });
     }
-    Sim::FaceAlarm alarm = Recognition();
+    Sim::FaceAlarm alarm = m_alarms.Recognition(kCameraA);
     shape(alarm);
     f.Send(alarm);
     f.Settle();
@@ -531,7 +475,8 @@ void tst_CFaceDetectDataManager::recognitions()
     for (const RecogInfo_e& match : f.receiver.matches) {
         for (const std::string& path : {match.DETECT_PICPATH, match.CANDIDATE_PICPATH}) {
             const QString file = Orlenta::FromLocal8Bit(QByteArray::fromStdString(path));
-            QVERIFY(file.isEmpty() || readFile(file) == m_face || readFile(file) == m_portrait);
+            QVERIFY(file.isEmpty() || readFile(file) == m_alarms.Face() ||
+                    readFile(file) == m_alarms.Portrait());
         }
     }
 }
@@ -540,7 +485,7 @@ void tst_CFaceDetectDataManager::recognitionRecords()
 {
     Fixture& f = *m_fixture;
     QCOMPARE(f.Start(), 0);
-    Sim::FaceAlarm alarm = Recognition();
+    Sim::FaceAlarm alarm = m_alarms.Recognition(kCameraA);
     Halvik::HalvikFaceRecogInfo* info = alarm.Recog();
     info->objectId = 12;
     info->time = {2023, 11, 2, 16, 5, 0};
@@ -571,7 +516,7 @@ void tst_CFaceDetectDataManager::recognitionRecords()
     QCOMPARE(event.AGE, 41);
     QCOMPARE(event.RACE, 4);
     QCOMPARE(event.CHANNELNAME, std::string("Entrance"));
-    QCOMPARE(readFile(QString::fromStdString(event.DETECT_GLOBALPICPATH)), m_scene);
+    QCOMPARE(readFile(QString::fromStdString(event.DETECT_GLOBALPICPATH)), m_alarms.Scene());
     QVERIFY(QFileInfo(QString::fromStdString(event.DETECT_PICPATH))
                 .fileName()
                 .startsWith("PersonFace20231102-160500-3-"));
@@ -620,7 +565,7 @@ void tst_CFaceDetectDataManager::textFieldsStayInsideTheirFields()
 {
     Fixture& f = *m_fixture;
     QCOMPARE(f.Start(), 0);
-    Sim::FaceAlarm alarm = Recognition();
+    Sim::FaceAlarm alarm = m_alarms.Recognition(kCameraA);
     Halvik::HalvikFaceCandidateInfo& entry = alarm.Recog()->candidates[0];
     // Full fields without terminators, with non-zero bytes right behind them.
     std::memset(entry.cardId, '1', sizeof entry.cardId);
@@ -669,13 +614,13 @@ void tst_CFaceDetectDataManager::existingFilesAreNeverReplaced()
     const Halvik::HalvikAlarmTime time{2024, 1, 1, 12, 0, 0};
     if (stem.startsWith("PersonDetect") || stem.startsWith("GlobalPic")) {
         for (uint8_t kind : {Halvik::kHalvikPictureScene, Halvik::kHalvikPictureFace}) {
-            Sim::FaceAlarm alarm = Detection(kCameraA, 1, kind, 1);
+            Sim::FaceAlarm alarm = m_alarms.Detection(kCameraA, 1, kind, 1);
             alarm.Detect()->time = time;
             alarm.Detect()->pictureNumber = 5;
             f.Send(alarm);
         }
     } else {
-        Sim::FaceAlarm alarm = Recognition();
+        Sim::FaceAlarm alarm = m_alarms.Recognition(kCameraA);
         alarm.Recog()->time = time;
         alarm.Recog()->pictureNumber = 5;
         f.Send(alarm);
@@ -691,8 +636,8 @@ void tst_CFaceDetectDataManager::existingFilesAreNeverReplaced()
         if (number < tick + taken) {
             QCOMPARE(readFile(file), QByteArray("old"));
         } else {
-            QVERIFY(readFile(file) == m_face || readFile(file) == m_scene ||
-                    readFile(file) == m_portrait);
+            QVERIFY(readFile(file) == m_alarms.Face() || readFile(file) == m_alarms.Scene() ||
+                    readFile(file) == m_alarms.Portrait());
             ++fresh;
         }
     }
@@ -710,9 +655,9 @@ void tst_CFaceDetectDataManager::failedWriteGivesNoPath()
     rlimit limit = previous;
     limit.rlim_cur = 16;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
-    f.Send(Recognition());
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Send(m_alarms.Recognition(kCameraA));
     f.Settle();
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
 
@@ -733,7 +678,7 @@ void tst_CFaceDetectDataManager::openGroupsAreBounded()
     QCOMPARE(f.Start(), 0);
     const int groups = CFaceDetectDataManager::kMaxOpenGroups + 100;
     const auto first = std::make_shared<const Sim::FaceAlarm>(
-        Detection(kCameraA, 0, Halvik::kHalvikPictureFace, 3));
+        m_alarms.Detection(kCameraA, 0, Halvik::kHalvikPictureFace, 3));
     for (int group = 1; group <= groups; ++group) {
         Sim::FaceAlarm alarm = *first;
         alarm.Detect()->groupId = group;
@@ -764,9 +709,9 @@ void tst_CFaceDetectDataManager::scenesOfBothTypesFromSeveralThreads()
     QCOMPARE(f.Start(), 0);
     const int rounds = 40;
     for (int i = 0; i < rounds; ++i) {
-        f.Send(Detection(kCameraC, i + 1, Halvik::kHalvikPictureScene, 1));
-        f.Send(Detection(kCameraC, i + 1, Halvik::kHalvikPictureFace, 1));
-        f.Send(Recognition());
+        f.Send(m_alarms.Detection(kCameraC, i + 1, Halvik::kHalvikPictureScene, 1));
+        f.Send(m_alarms.Detection(kCameraC, i + 1, Halvik::kHalvikPictureFace, 1));
+        f.Send(m_alarms.Recognition(kCameraA));
     }
     f.Settle();
     QCOMPARE(f.receiver.snapshots.size(), rounds);
@@ -774,7 +719,7 @@ void tst_CFaceDetectDataManager::scenesOfBothTypesFromSeveralThreads()
     int scenes = 0;
     for (const QString& file : filesUnder(f.faceDir)) {
         if (QFileInfo(file).fileName().startsWith("GlobalPic")) {
-            QCOMPARE(readFile(file), m_scene);
+            QCOMPARE(readFile(file), m_alarms.Scene());
             ++scenes;
         }
     }
@@ -798,8 +743,8 @@ void tst_CFaceDetectDataManager::withoutAlarmInterfaceNothingArrives()
         f.site->HalvikSdk()->SetFuncInterfaceOffered(Halvik::HalvikFuncAlarm, false);
     QCOMPARE(f.Start(), -1);
     QCOMPARE(f.Alarm()->CallbackCount(), 0);
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
     f.Settle();
     QCOMPARE(filesUnder(f.faceDir).size(), 0);
     QVERIFY(f.receiver.snapshots.isEmpty());
@@ -811,9 +756,9 @@ void tst_CFaceDetectDataManager::failedInsertIsLogged()
     Fixture& f = *m_fixture;
     f.db.CloseAll();
     QCOMPARE(f.Start(), 0);
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
-    f.Send(Recognition());
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Send(m_alarms.Recognition(kCameraA));
     f.Settle();
     // Still delivered; every lost row is in the log.
     QCOMPARE(f.receiver.snapshots.size(), 1);
@@ -837,11 +782,11 @@ void tst_CFaceDetectDataManager::destructionUnregisters()
     QCOMPARE(f.Alarm()->CallbackCount(), 1);
     // An alarm is still queued while the intake goes.
     f.Alarm()->SetDelay(50);
-    f.Send(Recognition());
+    f.Send(m_alarms.Recognition(kCameraA));
     f.intake.reset();
     QCOMPARE(f.Alarm()->CallbackCount(), 0);
     f.Alarm()->SetDelay(0);
-    f.Send(Recognition());
+    f.Send(m_alarms.Recognition(kCameraA));
     f.Settle();
 }
 
