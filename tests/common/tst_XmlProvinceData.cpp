@@ -17,12 +17,6 @@
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // An English name folded for ordering: accents dropped, case ignored ("Côte" sorts as "cote").
 QString sortKey(const QString& name)
 {
@@ -214,7 +208,7 @@ void tst_XmlProvinceData::savedFileShape()
     QVERIFY(XmlProvinceData().SaveProvinceXml());
     const QString path = m_env->ConfigDir() + "/Province.xml";
 
-    const QByteArray bytes = readFile(path);
+    const QByteArray bytes = TestSupport::ReadFile(path);
     QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF_8\"?>\n"
                              "<ProvinceData version=\"1.0\">\n"
                              "\t<Province ProvinceName=\"All the nation\">\n"

@@ -17,6 +17,7 @@
 #include "FaceEventViews/QPlaybackPlayerControl.h"
 
 #include "DetailDialogFixture.h"
+#include "IntakeReceiver.h"
 #include "SiteBuilders.h"
 
 #include <Sim/FaceAlarmSource.h>
@@ -46,19 +47,6 @@ Sim::SiteDescription intakeSite()
     s.recordings << TestSupport::RecordingSince(kDevice, -3600);
     return s;
 }
-
-/// Receives the intake's signals on the main thread, as the preview does.
-class Receiver : public QObject
-{
-    Q_OBJECT
-public:
-    QList<FaceData_info> snapshots;
-    QList<RecogInfo_e> matches;
-
-public slots:
-    void OnTransPic(QString, FaceData_info record) { snapshots.append(record); }
-    void OnTranRecogPics(RecogInfo_e match) { matches.append(match); }
-};
 
 /// While the modal dialog runs: once ready(dialog) holds, look(dialog), then close it. Gives up
 /// (and closes it) after kWait.
@@ -105,7 +93,7 @@ private:
     std::unique_ptr<Sim::SimSite> m_site;
     ResourceManagerList m_resources;
     std::unique_ptr<CFaceDetectDataManager> m_intake;
-    Receiver m_receiver;
+    TestSupport::IntakeReceiver m_receiver;
     std::unique_ptr<QWidget> m_window;
     CFaceDetectPicView* m_view = nullptr;
     std::unique_ptr<CGraphicsLayout> m_layout;
@@ -129,10 +117,7 @@ void tst_DetailDialogsOnIntake::initTestCase()
     QCOMPARE(db->InitRecognitionDB(), 0);
     QCOMPARE(db->InitCandidateDB(), 0);
     m_intake.reset(new CFaceDetectDataManager());
-    connect(m_intake.get(), &CFaceDetectDataManager::sgnTransPic, &m_receiver,
-            &Receiver::OnTransPic);
-    connect(m_intake.get(), &CFaceDetectDataManager::sgnTranRecogPics, &m_receiver,
-            &Receiver::OnTranRecogPics);
+    m_receiver.Listen(m_intake.get());
     QCOMPARE(m_intake->Init(&m_resources, db), 0);
     m_intake->SetCameraList({QString::fromLatin1(kCamera)});
 
@@ -179,7 +164,7 @@ void tst_DetailDialogsOnIntake::captureDetailOfAStoredSnapshot()
     for (const Sim::FaceAlarm& alarm : group)
         m_site->HalvikSdk()->Alarm()->Send(alarm);
     QTRY_VERIFY_WITH_TIMEOUT(!m_receiver.snapshots.isEmpty(), kWait);
-    const FaceData_info record = m_receiver.snapshots.last();
+    const FaceData_info record = m_receiver.snapshots.last().record;
     std::vector<FaceData_info> rows;
     CFaceDataBaseManager::Instance()->QueryRecognition(
         record.EVENTID, "select * from FaceRecognition where EVENTID = ?",

@@ -2,6 +2,7 @@
 #include "CraftedAlarms.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
+#include "IntakeReceiver.h"
 #include "Plugin/Services/ResourceManagerList.h"
 #include "SiteBuilders.h"
 #include "TestEnvironment.h"
@@ -59,34 +60,6 @@ QStringList filesUnder(const QString& folder)
     return files;
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-/// Receives the intake's signals on the main thread, as the preview does.
-class Receiver : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QPair<QString, FaceData_info>> snapshots;
-    QList<RecogInfo_e> matches;
-    bool offMainThread = false;
-
-public slots:
-    void OnTransPic(QString path, FaceData_info record)
-    {
-        offMainThread |= QThread::currentThread() != qApp->thread();
-        snapshots.append({path, record});
-    }
-    void OnTranRecogPics(RecogInfo_e match)
-    {
-        offMainThread |= QThread::currentThread() != qApp->thread();
-        matches.append(match);
-    }
-};
-
 /// One intake over a simulated site, its own face folder and fresh databases.
 struct Fixture
 {
@@ -108,10 +81,7 @@ struct Fixture
         db.InitRecognitionDB();
         db.InitCandidateDB();
         intake = std::make_unique<CFaceDetectDataManager>();
-        QObject::connect(intake.get(), &CFaceDetectDataManager::sgnTransPic, &receiver,
-                         &Receiver::OnTransPic);
-        QObject::connect(intake.get(), &CFaceDetectDataManager::sgnTranRecogPics, &receiver,
-                         &Receiver::OnTranRecogPics);
+        receiver.Listen(intake.get());
     }
 
     int Start(const QList<QByteArray>& cameras = {kCameraA, kCameraB, kCameraC, kCameraD})
@@ -154,7 +124,7 @@ struct Fixture
     ResourceManagerList list;
     CFaceDataBaseManager db;
     std::unique_ptr<CFaceDetectDataManager> intake;
-    Receiver receiver;
+    TestSupport::IntakeReceiver receiver;
 };
 
 } // namespace
@@ -292,13 +262,13 @@ void tst_CFaceDetectDataManager::detectionGroups()
     QCOMPARE(int(f.Events().size()), rows);
     QStringList types;
     for (const auto& snapshot : f.receiver.snapshots) {
-        types << QString::number(snapshot.second.EVENTTYPE);
+        types << QString::number(snapshot.record.EVENTTYPE);
         // The path of the alarm's own group, a picture of its own device.
-        QCOMPARE(snapshot.first, QString::fromStdString(snapshot.second.DETECT_PICPATH));
-        QVERIFY(QFileInfo::exists(snapshot.first));
-        const QString device = QFileInfo(snapshot.first).dir().dirName();
-        const QString expected = snapshot.second.DEVICE_CODE == 1001   ? "Gate NVR"
-                                 : snapshot.second.DEVICE_CODE == 1002 ? ".._x"
+        QCOMPARE(snapshot.path, QString::fromStdString(snapshot.record.DETECT_PICPATH));
+        QVERIFY(QFileInfo::exists(snapshot.path));
+        const QString device = QFileInfo(snapshot.path).dir().dirName();
+        const QString expected = snapshot.record.DEVICE_CODE == 1001   ? "Gate NVR"
+                                 : snapshot.record.DEVICE_CODE == 1002 ? ".._x"
                                                                        : "_";
         QCOMPARE(device, expected);
     }
@@ -359,12 +329,13 @@ void tst_CFaceDetectDataManager::detectionRecord()
     QVERIFY(QString::fromStdString(row.FACE_EXPRESS).startsWith("+01+02+03"));
 
     QCOMPARE(f.receiver.snapshots.size(), 1);
-    const FaceData_info& sent = f.receiver.snapshots.front().second;
+    const FaceData_info& sent = f.receiver.snapshots.front().record;
     QCOMPARE(sent.EXPRESS_COUNT, 32);
     QCOMPARE(sent.SEARCH_CODE, 0);
     QCOMPARE(sent.EXTRA_STATE, 0);
-    QCOMPARE(readFile(QString::fromStdString(sent.DETECT_PICPATH)), m_alarms.Face());
-    QCOMPARE(readFile(QString::fromStdString(sent.DETECT_GLOBALPICPATH)), m_alarms.Scene());
+    QCOMPARE(TestSupport::ReadFile(QString::fromStdString(sent.DETECT_PICPATH)), m_alarms.Face());
+    QCOMPARE(TestSupport::ReadFile(QString::fromStdString(sent.DETECT_GLOBALPICPATH)),
+             m_alarms.Scene());
     QVERIFY(QFileInfo(QString::fromStdString(sent.DETECT_PICPATH))
                 .fileName()
                 .startsWith("PersonDetect20240305-070809-4-"));
@@ -475,8 +446,8 @@ void tst_CFaceDetectDataManager::recognitions()
     for (const RecogInfo_e& match : f.receiver.matches) {
         for (const std::string& path : {match.DETECT_PICPATH, match.CANDIDATE_PICPATH}) {
             const QString file = Orlenta::FromLocal8Bit(QByteArray::fromStdString(path));
-            QVERIFY(file.isEmpty() || readFile(file) == m_alarms.Face() ||
-                    readFile(file) == m_alarms.Portrait());
+            QVERIFY(file.isEmpty() || TestSupport::ReadFile(file) == m_alarms.Face() ||
+                    TestSupport::ReadFile(file) == m_alarms.Portrait());
         }
     }
 }
@@ -516,7 +487,8 @@ void tst_CFaceDetectDataManager::recognitionRecords()
     QCOMPARE(event.AGE, 41);
     QCOMPARE(event.RACE, 4);
     QCOMPARE(event.CHANNELNAME, std::string("Entrance"));
-    QCOMPARE(readFile(QString::fromStdString(event.DETECT_GLOBALPICPATH)), m_alarms.Scene());
+    QCOMPARE(TestSupport::ReadFile(QString::fromStdString(event.DETECT_GLOBALPICPATH)),
+             m_alarms.Scene());
     QVERIFY(QFileInfo(QString::fromStdString(event.DETECT_PICPATH))
                 .fileName()
                 .startsWith("PersonFace20231102-160500-3-"));
@@ -634,10 +606,11 @@ void tst_CFaceDetectDataManager::existingFilesAreNeverReplaced()
             continue;
         const quint64 number = name.mid(stem.size()).chopped(4).toULongLong();
         if (number < tick + taken) {
-            QCOMPARE(readFile(file), QByteArray("old"));
+            QCOMPARE(TestSupport::ReadFile(file), QByteArray("old"));
         } else {
-            QVERIFY(readFile(file) == m_alarms.Face() || readFile(file) == m_alarms.Scene() ||
-                    readFile(file) == m_alarms.Portrait());
+            QVERIFY(TestSupport::ReadFile(file) == m_alarms.Face() ||
+                    TestSupport::ReadFile(file) == m_alarms.Scene() ||
+                    TestSupport::ReadFile(file) == m_alarms.Portrait());
             ++fresh;
         }
     }
@@ -663,8 +636,8 @@ void tst_CFaceDetectDataManager::failedWriteGivesNoPath()
 
     QCOMPARE(filesUnder(f.faceDir), QStringList());
     QCOMPARE(f.receiver.snapshots.size(), 1);
-    QCOMPARE(f.receiver.snapshots.front().first, QString());
-    QCOMPARE(f.receiver.snapshots.front().second.DETECT_GLOBALPICPATH, std::string());
+    QCOMPARE(f.receiver.snapshots.front().path, QString());
+    QCOMPARE(f.receiver.snapshots.front().record.DETECT_GLOBALPICPATH, std::string());
     QVERIFY(f.receiver.matches.isEmpty());
     bool logged = false;
     for (const QString& line : LogLines())
@@ -719,7 +692,7 @@ void tst_CFaceDetectDataManager::scenesOfBothTypesFromSeveralThreads()
     int scenes = 0;
     for (const QString& file : filesUnder(f.faceDir)) {
         if (QFileInfo(file).fileName().startsWith("GlobalPic")) {
-            QCOMPARE(readFile(file), m_alarms.Scene());
+            QCOMPARE(TestSupport::ReadFile(file), m_alarms.Scene());
             ++scenes;
         }
     }

@@ -2,6 +2,7 @@
 #include "Common/LocalText.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
+#include "IntakeReceiver.h"
 #include "Plugin/Services/ResourceManagerList.h"
 #include "SiteBuilders.h"
 #include "TestEnvironment.h"
@@ -25,28 +26,6 @@ const char kSite[] = R"({
   "alarms": { "enabled": true, "intervalMs": 60, "facesPerGroup": 2, "recognitionEvery": 2,
               "candidates": 2, "strangerEvery": 3, "persons": 6, "platformThreads": 2 }
 })";
-
-class Receiver : public QObject
-{
-    Q_OBJECT
-public:
-    QList<FaceData_info> snapshots;
-    QList<RecogInfo_e> matches;
-    bool offMainThread = false;
-
-public slots:
-    void OnTransPic(QString path, FaceData_info record)
-    {
-        offMainThread |= QThread::currentThread() != qApp->thread();
-        offMainThread |= path != QString::fromStdString(record.DETECT_PICPATH);
-        snapshots.append(record);
-    }
-    void OnTranRecogPics(RecogInfo_e match)
-    {
-        offMainThread |= QThread::currentThread() != qApp->thread();
-        matches.append(match);
-    }
-};
 
 bool isPicture(const QString& path)
 {
@@ -75,13 +54,10 @@ void tst_FaceAlarmIntake::siteAlarmsBecomeFilesRowsAndSignals()
     QCOMPARE(db.InitRecognitionDB(), 0);
     QCOMPARE(db.InitCandidateDB(), 0);
 
-    Receiver receiver;
+    TestSupport::IntakeReceiver receiver;
     {
         Orlenta::CFaceDetectDataManager intake;
-        connect(&intake, &Orlenta::CFaceDetectDataManager::sgnTransPic, &receiver,
-                &Receiver::OnTransPic);
-        connect(&intake, &Orlenta::CFaceDetectDataManager::sgnTranRecogPics, &receiver,
-                &Receiver::OnTranRecogPics);
+        receiver.Listen(&intake);
         QCOMPARE(intake.Init(&list, &db), 0);
         // The desk camera is not shown, so its alarms are dropped.
         intake.SetCameraList({"5001$1$0$0", "5001$1$0$1"});
@@ -113,8 +89,10 @@ void tst_FaceAlarmIntake::siteAlarmsBecomeFilesRowsAndSignals()
     QCOMPARE(int(events.size()) - recognitionEvents, receiver.snapshots.size());
     QCOMPARE(recognitionEvents * 2, receiver.matches.size());
     bool strangers = false;
-    for (const FaceData_info& snapshot : receiver.snapshots)
-        strangers |= snapshot.STRANGER;
+    for (const auto& snapshot : receiver.snapshots) {
+        QCOMPARE(snapshot.path, QString::fromStdString(snapshot.record.DETECT_PICPATH));
+        strangers |= snapshot.record.STRANGER;
+    }
     QVERIFY(strangers);
     for (const CandidateRecord& candidate : candidates) {
         QVERIFY(!candidate.CANDIDATE_NAME.empty());

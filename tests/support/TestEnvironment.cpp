@@ -76,6 +76,12 @@ QString OutputDir()
     return dir;
 }
 
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString PluginFile()
 {
     return QStringLiteral(ORLENTA_PLUGIN_FILE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -34,6 +35,9 @@ private:
 
 /// Where a test may keep outputs (screenshots) for a person to look at afterwards.
 QString OutputDir();
+
+/// The contents of a file; empty when it cannot be read.
+QByteArray ReadFile(const QString& path);
 
 /// The built plug-in file.
 QString PluginFile();
