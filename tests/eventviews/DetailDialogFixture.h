@@ -9,15 +9,20 @@
 
 #include <Sim/SimSite.h>
 
+#include <QApplication>
 #include <QColor>
 #include <QDateTime>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace DetailDialogFixture {
@@ -127,6 +132,37 @@ inline void verifyOnePlaybackAround(Sim::SimSite& site, const QDateTime& t)
     QCOMPARE(QString::fromStdString(requests.front().cameraId), QString("1001$1$0$2#1001#2"));
     QCOMPARE(qint64(requests.front().begin), t.toSecsSinceEpoch() - 10);
     QCOMPARE(qint64(requests.front().end), t.toSecsSinceEpoch() + 20);
+}
+
+/// While the next modal dialog runs: once ready(dialog) holds, look(dialog), then close it. Gives
+/// up (and closes it) after waitMs.
+inline void whileModalRuns(const std::function<bool(QDialog*)>& ready,
+                           const std::function<void(QDialog*)>& look, int waitMs = 15000)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(timer, &QTimer::timeout, timer, [=]() {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible())
+            return;
+        const bool isReady = ready(dlg);
+        if (!isReady && started->elapsed() < waitMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (isReady)
+            look(dlg);
+        dlg->reject();
+    });
+    timer->start();
+}
+
+/// Runs look on the next modal dialog as soon as it shows, then closes it.
+inline void whenModalShows(const std::function<void(QDialog*)>& look)
+{
+    whileModalRuns([](QDialog*) { return true; }, look);
 }
 
 /// The record thumbnail of a scene picture as the dialogs show it, playing and paused.

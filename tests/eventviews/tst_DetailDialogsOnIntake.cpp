@@ -22,14 +22,10 @@
 
 #include <Sim/FaceAlarmSource.h>
 
-#include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QtTest>
-
-#include <functional>
 
 using namespace Orlenta;
 using namespace DetailDialogFixture;
@@ -46,31 +42,6 @@ Sim::SiteDescription intakeSite()
     s.devices << TestSupport::Device(kDevice, "Gate NVR", {TestSupport::Channel(0, "Entrance")});
     s.recordings << TestSupport::RecordingSince(kDevice, -3600);
     return s;
-}
-
-/// While the modal dialog runs: once ready(dialog) holds, look(dialog), then close it. Gives up
-/// (and closes it) after kWait.
-void whileModalRuns(const std::function<bool(QDialog*)>& ready,
-                    const std::function<void(QDialog*)>& look)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    QObject::connect(timer, &QTimer::timeout, timer, [=]() {
-        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dlg || !dlg->isVisible())
-            return;
-        const bool isReady = ready(dlg);
-        if (!isReady && started->elapsed() < kWait)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (isReady)
-            look(dlg);
-        dlg->reject();
-    });
-    timer->start();
 }
 
 } // namespace
