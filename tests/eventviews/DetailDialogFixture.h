@@ -66,7 +66,7 @@ inline void writeSettings(const TestSupport::TestEnvironment& env, bool valid, i
 
 inline QString skinFile(const QString& name)
 {
-    return QStringLiteral("./Skin/DustyBlue/Orlenta/Orlenta/") + name;
+    return TestSupport::SkinFile(name);
 }
 
 /// A skin picture as the dialogs show it in an attribute cell.

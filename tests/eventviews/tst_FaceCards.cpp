@@ -43,8 +43,7 @@ FaceData_info recordWith(int sex, int age, const Codes& codes, int count = -1)
 
 QString skinPicture(const QString& skin, const QString& name)
 {
-    return name.isEmpty() ? QString()
-                          : QStringLiteral("./Skin/%1/Orlenta/Orlenta/%2.png").arg(skin, name);
+    return name.isEmpty() ? QString() : TestSupport::SkinFile(name + ".png", skin);
 }
 
 bool writePicture(const QString& path, const QColor& colour, const QSize& size = QSize(60, 80))
@@ -357,10 +356,8 @@ void tst_FaceCards::recogCheckBox()
     QSignalSpy spy(item, &CFaceRecogPicItem::sgnItemCheckStateChanged);
     const QRectF card(0, 0, 220, 165);
     const QPoint inBox(21, 21);
-    const QColor ticked =
-        QImage("./Skin/DustyBlue/Orlenta/Orlenta/checkbox_select.png").pixelColor(6, 6);
-    const QColor unticked =
-        QImage("./Skin/DustyBlue/Orlenta/Orlenta/checkbox_unselect.png").pixelColor(6, 6);
+    const QColor ticked = QImage(TestSupport::SkinFile("checkbox_select.png")).pixelColor(6, 6);
+    const QColor unticked = QImage(TestSupport::SkinFile("checkbox_unselect.png")).pixelColor(6, 6);
     QVERIFY(ticked.isValid() && unticked.isValid() && ticked != unticked);
 
     QCOMPARE(renderScene(scene, card).pixelColor(inBox), QColor(35, 38, 41));

@@ -76,6 +76,11 @@ QString OutputDir()
     return dir;
 }
 
+QString SkinFile(const QString& fileName, const QString& skin)
+{
+    return QStringLiteral("./Skin/%1/Orlenta/Orlenta/%2").arg(skin, fileName);
+}
+
 QByteArray ReadFile(const QString& path)
 {
     QFile file(path);

@@ -36,6 +36,10 @@ private:
 /// Where a test may keep outputs (screenshots) for a person to look at afterwards.
 QString OutputDir();
 
+/// A picture of the module's skin folder as the environment holds it, relative to the working
+/// folder; an empty fileName gives the folder itself (ending in "/").
+QString SkinFile(const QString& fileName, const QString& skin = QStringLiteral("DustyBlue"));
+
 /// The contents of a file; empty when it cannot be read.
 QByteArray ReadFile(const QString& path);
 
