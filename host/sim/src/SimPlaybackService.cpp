@@ -247,12 +247,7 @@ int SimPlaybackService::SetClockFactor(double factor)
     if (!(factor > 0))
         return -1;
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto now = Clock::now();
-    const double wall = wallNow();
-    for (auto& entry : m_sessions) {
-        if (!entry.second.paused)
-            advance(entry.first, &entry.second, elapsed(entry.second, now), wall);
-    }
+    advancePlaying();
     m_clockFactor = factor;
     return 0;
 }
@@ -273,6 +268,16 @@ double SimPlaybackService::elapsed(const Session& session, Clock::time_point now
 {
     return std::chrono::duration<double>(now - session.advancedAt).count() * session.speed *
            m_clockFactor;
+}
+
+void SimPlaybackService::advancePlaying()
+{
+    const auto now = Clock::now();
+    const double wall = wallNow();
+    for (auto& entry : m_sessions) {
+        if (!entry.second.paused)
+            advance(entry.first, &entry.second, elapsed(entry.second, now), wall);
+    }
 }
 
 void SimPlaybackService::advance(int id, Session* session, double seconds, double now)
@@ -325,12 +330,7 @@ void SimPlaybackService::feed(int id, const Session& session)
 void SimPlaybackService::tick()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto now = Clock::now();
-    const double wall = wallNow();
-    for (auto& entry : m_sessions) {
-        if (!entry.second.paused)
-            advance(entry.first, &entry.second, elapsed(entry.second, now), wall);
-    }
+    advancePlaying();
     ++m_ticks;
 }
 

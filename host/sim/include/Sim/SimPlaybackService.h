@@ -109,6 +109,8 @@ private:
 
     /// Recorded seconds the session has played since it last advanced.
     double elapsed(const Session& session, Clock::time_point now) const;
+    /// Every session that is not paused advances up to now.
+    void advancePlaying();
     void advance(int id, Session* session, double seconds, double now);
     void feed(int id, const Session& session);
     void tick();
