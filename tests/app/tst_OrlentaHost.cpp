@@ -58,7 +58,7 @@ HostRun tst_OrlentaHost::runHost(const QString& root, const QStringList& extra)
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(root);
     QStringList args = {"--config",     root + "/config",   "--workdir",    root + "/work",
-                        "--screenshot", root + "/shot.png", "--quit-after", "1500"};
+                        "--screenshot", root + "/shot.png", "--quit-after", "400"};
     args += extra;
     process.start(QStringLiteral(ORLENTA_RUNTIME_DIR "/orlenta-host"), args);
     HostRun run;
