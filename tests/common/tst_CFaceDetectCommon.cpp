@@ -1,5 +1,7 @@
 #include "Common/CFaceDetectCommon.h"
 
+#include "SiteBuilders.h"
+
 #include <Sim/DeviceFunctionManager.h>
 #include <Sim/LumoPluginManager.h>
 #include <Sim/SimDeviceManager.h>
@@ -9,26 +11,10 @@
 #include <memory>
 
 using Orlenta::CFaceDetectCommon;
+using TestSupport::Channel;
+using TestSupport::Device;
 
 namespace {
-
-Sim::SiteChannel channel(int number, const QString& name, int kind = 1)
-{
-    Sim::SiteChannel c;
-    c.number = number;
-    c.name = name;
-    c.kind = kind;
-    return c;
-}
-
-Sim::SiteDevice device(qint64 id, const QString& name, const QList<Sim::SiteChannel>& channels)
-{
-    Sim::SiteDevice d;
-    d.id = id;
-    d.name = name;
-    d.channels = channels;
-    return d;
-}
 
 // 2^32 + 1001: its low 32 bits are device 1001's id, so a lookup that narrows ids finds the
 // wrong device.
@@ -67,13 +53,13 @@ private:
 void tst_CFaceDetectCommon::initTestCase()
 {
     m_devices = std::make_unique<Sim::SimDeviceManager>(QList<Sim::SiteDevice>{
-        device(1001, QStringLiteral("Main Gate NVR"),
-               {channel(0, QStringLiteral("Gate entrance")),
-                channel(2, QStringLiteral("Visitor's lobby")),
-                channel(2, QStringLiteral("Door contact"), 2)}),
-        device(kWideId, QStringLiteral("前台 人脸机"), {channel(2, QStringLiteral("大厅 入口"))}),
-        device(-7, QStringLiteral("Negative"), {channel(0, QStringLiteral("Minus one"))}),
-        device(1005, QStringLiteral("Spare Encoder"), {}),
+        Device(1001, QStringLiteral("Main Gate NVR"),
+               {Channel(0, QStringLiteral("Gate entrance")),
+                Channel(2, QStringLiteral("Visitor's lobby")),
+                Channel(2, QStringLiteral("Door contact"), 2)}),
+        Device(kWideId, QStringLiteral("前台 人脸机"), {Channel(2, QStringLiteral("大厅 入口"))}),
+        Device(-7, QStringLiteral("Negative"), {Channel(0, QStringLiteral("Minus one"))}),
+        Device(1005, QStringLiteral("Spare Encoder"), {}),
     });
     m_lumo.SetDeviceManager(m_devices.get());
     m_list = {&m_other, &m_lumo};
@@ -263,7 +249,7 @@ void tst_CFaceDetectCommon::lookupsWithoutDeviceManager()
 void tst_CFaceDetectCommon::lookupAfterRemoval()
 {
     Sim::SimDeviceManager devices(
-        {device(31, QStringLiteral("Short-lived"), {channel(0, QStringLiteral("Only"))})});
+        {Device(31, QStringLiteral("Short-lived"), {Channel(0, QStringLiteral("Only"))})});
     Sim::LumoPluginManager lumo;
     lumo.SetDeviceManager(&devices);
     ResourceManagerList list = {&lumo};

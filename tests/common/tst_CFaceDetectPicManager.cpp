@@ -20,7 +20,7 @@ QImage expectedImage(const QString& name, const QString& skin = QStringLiteral("
 {
     if (name == kNoPicture)
         return QImage();
-    const QString path = QStringLiteral("./Skin/%1/Orlenta/Orlenta/%2.png").arg(skin, name);
+    const QString path = TestSupport::SkinFile(name + ".png", skin);
     const QImage image(path);
     if (image.isNull())
         qWarning("missing test picture %s", qPrintable(path));
@@ -38,19 +38,16 @@ class tst_CFaceDetectPicManager : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { m_env = std::make_unique<TestSupport::TestEnvironment>(); }
+
     void init()
     {
-        m_env.reset(new TestSupport::TestEnvironment);
         UICommonMdl::CommonFun::SetCurrentSkin(QStringLiteral("DustyBlue"));
         m_pics.reset(new CFaceDetectPicManager);
         m_pics->LoadAttributePixmaps();
     }
 
-    void cleanup()
-    {
-        m_pics.reset();
-        m_env.reset();
-    }
+    void cleanup() { m_pics.reset(); }
 
     void iconNames_data()
     {
@@ -112,8 +109,7 @@ private slots:
                   << CFaceDetectPicManager::BeardIconName(code);
         names.removeAll(QString());
         for (const QString& name : qAsConst(names))
-            QVERIFY2(!QImage("./Skin/DustyBlue/Orlenta/Orlenta/" + name + ".png").isNull(),
-                     qPrintable(name));
+            QVERIFY2(!QImage(TestSupport::SkinFile(name + ".png")).isNull(), qPrintable(name));
     }
 
     void getters_data()
@@ -203,14 +199,14 @@ private slots:
     // Icons come from the host's current skin; the default face always from DustyBlue.
     void currentSkin()
     {
-        const QString folder = m_env->WorkDir() + "/Skin/Night/Orlenta/Orlenta";
+        const QString folder = TestSupport::SkinFile(QString(), "Night");
         QVERIFY(QDir().mkpath(folder));
         QImage red(16, 16, QImage::Format_ARGB32);
         red.fill(Qt::red);
-        QVERIFY(red.save(folder + "/smile.png"));
+        QVERIFY(red.save(folder + "smile.png"));
         QImage blue(16, 8, QImage::Format_ARGB32);
         blue.fill(Qt::blue);
-        QVERIFY(blue.save(folder + "/glass.png"));
+        QVERIFY(blue.save(folder + "glass.png"));
 
         UICommonMdl::CommonFun::SetCurrentSkin(QStringLiteral("Night"));
         CFaceDetectPicManager pics;

@@ -45,9 +45,7 @@ void tst_CSystemCfgManager::initTestCase()
 
 void tst_CSystemCfgManager::init()
 {
-    QFile::remove(m_config + "/SystemConfig.ini");
-    QFile::remove(m_config + "/Settings.ini");
-    QDir(m_config + "/cache").removeRecursively();
+    QVERIFY(m_env->ResetConfig());
 }
 
 void tst_CSystemCfgManager::instanceFromManyThreadsAtOnce()

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 // Everything below the temporary root, so that a path that escaped the configuration folder
@@ -30,12 +32,18 @@ class tst_ConfigPaths : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { m_env = std::make_unique<TestSupport::TestEnvironment>(); }
+    void init() { QVERIFY(m_env->ResetConfig()); }
+
     void makeConfigSubPath_data();
     void makeConfigSubPath();
     void makeConfigSubPathRefusesEscapes_data();
     void makeConfigSubPathRefusesEscapes();
     void makeConfigSubPathFolderThatCannotBeMade();
     void makeConfigSubPathRefusesLinksOut();
+
+private:
+    std::unique_ptr<TestSupport::TestEnvironment> m_env;
 };
 
 void tst_ConfigPaths::makeConfigSubPath_data()
@@ -64,8 +72,7 @@ void tst_ConfigPaths::makeConfigSubPath()
     QFETCH(QString, relPath);
     QFETCH(QString, expected);
     QFETCH(QStringList, folders);
-    TestSupport::TestEnvironment env;
-    const QString config = QDir(env.ConfigDir()).absolutePath();
+    const QString config = QDir(m_env->ConfigDir()).absolutePath();
 
     const QString answer = MakeConfigSubPath(relPath);
 
@@ -97,8 +104,7 @@ void tst_ConfigPaths::makeConfigSubPathRefusesEscapes_data()
 void tst_ConfigPaths::makeConfigSubPathRefusesEscapes()
 {
     QFETCH(QString, relPath);
-    TestSupport::TestEnvironment env;
-    const QString root = QFileInfo(env.ConfigDir()).absolutePath();
+    const QString root = QFileInfo(m_env->ConfigDir()).absolutePath();
     const QStringList before = treeBelow(root);
 
     QCOMPARE(MakeConfigSubPath(relPath), QString());
@@ -107,19 +113,17 @@ void tst_ConfigPaths::makeConfigSubPathRefusesEscapes()
 
 void tst_ConfigPaths::makeConfigSubPathFolderThatCannotBeMade()
 {
-    TestSupport::TestEnvironment env;
-    QVERIFY(env.WriteConfigFile("plain", "a file, not a folder"));
+    QVERIFY(m_env->WriteConfigFile("plain", "a file, not a folder"));
 
     // An empty answer: the relative path would make the caller write under the working folder.
     QCOMPARE(MakeConfigSubPath("plain/sub/x.xml"), QString());
-    QVERIFY(QFileInfo(env.ConfigDir() + "/plain").isFile());
+    QVERIFY(QFileInfo(m_env->ConfigDir() + "/plain").isFile());
 }
 
 void tst_ConfigPaths::makeConfigSubPathRefusesLinksOut()
 {
-    TestSupport::TestEnvironment env;
     QTemporaryDir outside;
-    const QString config = env.ConfigDir();
+    const QString config = m_env->ConfigDir();
     QVERIFY(QFile::link(outside.path() + "/Province.xml", config + "/Province.xml"));
     QVERIFY(QFile::link(outside.path(), config + "/linked"));
 

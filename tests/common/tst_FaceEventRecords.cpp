@@ -3,6 +3,8 @@
 #include "Common/FaceExpressText.h"
 #include "Common/RecogInfo_e.h"
 
+#include "FaceRecords.h"
+
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -20,102 +22,6 @@ signals:
     void sgnTranRecogPics(RecogInfo_e);
     void sgnUpdateViewInfo(std::vector<RecogInfo_e>, int);
 };
-
-FaceData_info fullEvent()
-{
-    FaceData_info r;
-    r.DEVICE_CODE = 9007199254740993LL;
-    r.SEARCH_CODE = 7;
-    r.DEVICE_CHANNEL = 3;
-    r.EVENTID = "900719925474099331220240102030405";
-    r.RESERVED_TEXT = "reserved";
-    r.CHANNELNAME = "Gate 'A' \"north\"";
-    r.DETECTTIME = "2024-01-02 03:04:05";
-    r.DETECT_PICPATH = "/faces/Dev\xC3\xA9/PersonDetect.jpg";
-    r.DETECT_GLOBALPICPATH = "/faces/Dev/GlobalPic1.jpg";
-    r.SEX = 1;
-    r.AGE = 33;
-    r.RACE = 2;
-    r.EYESTATE = 4;
-    r.EXTRA_STATE = 5;
-    r.MASK = 3;
-    r.BEARD = 2;
-    r.ATTRACTIVE = 80;
-    r.CANDIDATENUM = 2;
-    r.RESERVED_FLAG = 9;
-    for (int i = 0; i < 32; ++i)
-        r.EXPRESS_CODES[i] = 100 + i;
-    r.SEARCH_EXPRESS = 8;
-    r.EXPRESS_COUNT = 2;
-    r.FACE_EXPRESS = "+05+10";
-    r.SEARCH_GLASSES = 10;
-    r.STRANGER = true;
-    r.EVENTTYPE = 2;
-    return r;
-}
-
-RecogInfo_e fullMatch()
-{
-    RecogInfo_e m;
-    m.CANDIDATE_NAME = "\xD5\xC5\xC8\xFD"; // local 8-bit
-    m.DETECT_PICPATH = "/faces/PersonFace.jpg";
-    m.CANDIDATE_PICPATH = "/faces/Candidate.jpg";
-    m.EVENTID = "123";
-    m.RESERVED_TEXT_A = "a";
-    m.DEVICE_CODE = -5;
-    m.CANDIDATE_SIMILATY = 255;
-    m.DEVICE_CHANNEL = 12;
-    m.CANDIDATE_TIME = "2024-01-02 03:04:05";
-    m.RESERVED_TEXT_B = "b";
-    m.CANDIDATE_GROUPNAME = "VIP";
-    return m;
-}
-
-void compareEvents(const FaceData_info& a, const FaceData_info& b)
-{
-    QCOMPARE(a.DEVICE_CODE, b.DEVICE_CODE);
-    QCOMPARE(a.SEARCH_CODE, b.SEARCH_CODE);
-    QCOMPARE(a.DEVICE_CHANNEL, b.DEVICE_CHANNEL);
-    QCOMPARE(a.EVENTID, b.EVENTID);
-    QCOMPARE(a.RESERVED_TEXT, b.RESERVED_TEXT);
-    QCOMPARE(a.CHANNELNAME, b.CHANNELNAME);
-    QCOMPARE(a.DETECTTIME, b.DETECTTIME);
-    QCOMPARE(a.DETECT_PICPATH, b.DETECT_PICPATH);
-    QCOMPARE(a.DETECT_GLOBALPICPATH, b.DETECT_GLOBALPICPATH);
-    QCOMPARE(a.SEX, b.SEX);
-    QCOMPARE(a.AGE, b.AGE);
-    QCOMPARE(a.RACE, b.RACE);
-    QCOMPARE(a.EYESTATE, b.EYESTATE);
-    QCOMPARE(a.EXTRA_STATE, b.EXTRA_STATE);
-    QCOMPARE(a.MASK, b.MASK);
-    QCOMPARE(a.BEARD, b.BEARD);
-    QCOMPARE(a.ATTRACTIVE, b.ATTRACTIVE);
-    QCOMPARE(a.CANDIDATENUM, b.CANDIDATENUM);
-    QCOMPARE(a.RESERVED_FLAG, b.RESERVED_FLAG);
-    for (int i = 0; i < 32; ++i)
-        QCOMPARE(a.EXPRESS_CODES[i], b.EXPRESS_CODES[i]);
-    QCOMPARE(a.SEARCH_EXPRESS, b.SEARCH_EXPRESS);
-    QCOMPARE(a.EXPRESS_COUNT, b.EXPRESS_COUNT);
-    QCOMPARE(a.FACE_EXPRESS, b.FACE_EXPRESS);
-    QCOMPARE(a.SEARCH_GLASSES, b.SEARCH_GLASSES);
-    QCOMPARE(a.STRANGER, b.STRANGER);
-    QCOMPARE(a.EVENTTYPE, b.EVENTTYPE);
-}
-
-void compareMatches(const RecogInfo_e& a, const RecogInfo_e& b)
-{
-    QCOMPARE(a.CANDIDATE_NAME, b.CANDIDATE_NAME);
-    QCOMPARE(a.DETECT_PICPATH, b.DETECT_PICPATH);
-    QCOMPARE(a.CANDIDATE_PICPATH, b.CANDIDATE_PICPATH);
-    QCOMPARE(a.EVENTID, b.EVENTID);
-    QCOMPARE(a.RESERVED_TEXT_A, b.RESERVED_TEXT_A);
-    QCOMPARE(a.DEVICE_CODE, b.DEVICE_CODE);
-    QCOMPARE(a.CANDIDATE_SIMILATY, b.CANDIDATE_SIMILATY);
-    QCOMPARE(a.DEVICE_CHANNEL, b.DEVICE_CHANNEL);
-    QCOMPARE(a.CANDIDATE_TIME, b.CANDIDATE_TIME);
-    QCOMPARE(a.RESERVED_TEXT_B, b.RESERVED_TEXT_B);
-    QCOMPARE(a.CANDIDATE_GROUPNAME, b.CANDIDATE_GROUPNAME);
-}
 
 } // namespace
 
@@ -143,13 +49,13 @@ private slots:
 
     void copyKeepsAllExpressCodes()
     {
-        const FaceData_info original = fullEvent();
+        const FaceData_info original = TestSupport::FullEvent();
         FaceData_info assigned;
         assigned = original;
-        compareEvents(assigned, original);
+        QCOMPARE(TestSupport::Differences(assigned, original), QString());
         FaceData_info source = original;
         const FaceData_info moved(std::move(source));
-        compareEvents(moved, original);
+        QCOMPARE(TestSupport::Differences(moved, original), QString());
     }
 
     void registeredNames()
@@ -193,8 +99,8 @@ private slots:
                 });
 
         std::unique_ptr<QThread> thread(QThread::create([&sender] {
-            FaceData_info r = fullEvent();
-            RecogInfo_e m = fullMatch();
+            FaceData_info r = TestSupport::FullEvent();
+            RecogInfo_e m = TestSupport::FullMatch();
             emit sender.sgnTransPic(QStringLiteral("/faces/\u5f20.jpg"), r);
             emit sender.sgnTranRecogPics(m);
             emit sender.sgnUpdateViewInfo({m, RecogInfo_e()}, 2);
@@ -208,12 +114,12 @@ private slots:
 
         QVERIFY(allOnMainThread);
         QCOMPARE(gotPath, QStringLiteral("/faces/\u5f20.jpg"));
-        compareEvents(gotEvent, fullEvent());
-        compareMatches(gotMatch, fullMatch());
+        QCOMPARE(TestSupport::Differences(gotEvent, TestSupport::FullEvent()), QString());
+        QCOMPARE(TestSupport::Differences(gotMatch, TestSupport::FullMatch()), QString());
         QCOMPARE(gotCount, 2);
         QCOMPARE(gotMatches.size(), size_t(2));
-        compareMatches(gotMatches[0], fullMatch());
-        compareMatches(gotMatches[1], RecogInfo_e());
+        QCOMPARE(TestSupport::Differences(gotMatches[0], TestSupport::FullMatch()), QString());
+        QCOMPARE(TestSupport::Differences(gotMatches[1], RecogInfo_e()), QString());
     }
 
     void formatFaceExpress_data()

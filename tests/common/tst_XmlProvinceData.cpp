@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <memory>
+
 #include <pugixml.hpp>
 #include <ztl/DPrintLog.h>
 
@@ -91,6 +93,9 @@ class tst_XmlProvinceData : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { m_env = std::make_unique<TestSupport::TestEnvironment>(); }
+    void init() { QVERIFY(m_env->ResetConfig()); }
+
     void builtInTableShape();
     void builtInRows_data();
     void builtInRows();
@@ -109,6 +114,9 @@ private slots:
     void loadNation();
     void loadNationWithoutFile();
     void shippedNationTable();
+
+private:
+    std::unique_ptr<TestSupport::TestEnvironment> m_env;
 };
 
 void tst_XmlProvinceData::builtInTableShape()
@@ -259,11 +267,10 @@ void tst_XmlProvinceData::builtInRows()
 
 void tst_XmlProvinceData::savedFileShape()
 {
-    TestSupport::TestEnvironment env;
     QVERIFY(XmlProvinceData().SaveProvinceXml());
-    const QString path = env.ConfigDir() + "/Province.xml";
+    const QString path = m_env->ConfigDir() + "/Province.xml";
 
-    const QByteArray bytes = readFile(path);
+    const QByteArray bytes = TestSupport::ReadFile(path);
     QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF_8\"?>\n"
                              "<ProvinceData version=\"1.0\">\n"
                              "\t<Province ProvinceName=\"All the nation\">\n"
@@ -296,7 +303,6 @@ void tst_XmlProvinceData::savedFileShape()
 
 void tst_XmlProvinceData::saveAndLoadGiveTheBuiltInTable()
 {
-    TestSupport::TestEnvironment env;
     XmlProvinceData writer;
     QVERIFY(writer.SaveProvinceXml());
 
@@ -307,8 +313,7 @@ void tst_XmlProvinceData::saveAndLoadGiveTheBuiltInTable()
 
 void tst_XmlProvinceData::saveReplacesAnOldFile()
 {
-    TestSupport::TestEnvironment env;
-    QVERIFY(env.WriteConfigFile("Province.xml", QByteArray(100000, 'x')));
+    QVERIFY(m_env->WriteConfigFile("Province.xml", QByteArray(100000, 'x')));
     QVERIFY(XmlProvinceData().SaveProvinceXml());
 
     XmlProvinceData reader;
@@ -318,24 +323,22 @@ void tst_XmlProvinceData::saveReplacesAnOldFile()
 
 void tst_XmlProvinceData::saveFailureIsReported()
 {
-    TestSupport::TestEnvironment env;
-    QVERIFY(QDir(env.ConfigDir()).mkdir("Province.xml"));
+    QVERIFY(QDir(m_env->ConfigDir()).mkdir("Province.xml"));
     QVERIFY(!XmlProvinceData().SaveProvinceXml());
 }
 
 void tst_XmlProvinceData::failedSaveKeepsTheOldFile()
 {
-    TestSupport::TestEnvironment env;
     const QByteArray old = "<ProvinceData><Province ProvinceName=\"Old\"/></ProvinceData>";
-    QVERIFY(env.WriteConfigFile("Province.xml", old));
+    QVERIFY(m_env->WriteConfigFile("Province.xml", old));
     LogLines log;
     {
         FileSizeLimit limit(1000);
         QVERIFY(limit.ok);
         QVERIFY(!XmlProvinceData().SaveProvinceXml());
     }
-    QCOMPARE(readFile(env.ConfigDir() + "/Province.xml"), old);
-    QCOMPARE(QDir(env.ConfigDir()).entryList({"Province.xml*"}), QStringList{"Province.xml"});
+    QCOMPARE(readFile(m_env->ConfigDir() + "/Province.xml"), old);
+    QCOMPARE(QDir(m_env->ConfigDir()).entryList({"Province.xml*"}), QStringList{"Province.xml"});
     QCOMPARE(log.lines.size(), 1);
     QVERIFY2(log.lines.first().contains("Province.xml"), qPrintable(log.lines.first()));
 }
@@ -354,8 +357,7 @@ void tst_XmlProvinceData::hostileTableFiles()
 {
     QFETCH(QString, kind);
     QFETCH(QString, file);
-    TestSupport::TestEnvironment env;
-    QVERIFY(makeHostile(kind, env.ConfigDir() + "/" + file));
+    QVERIFY(makeHostile(kind, m_env->ConfigDir() + "/" + file));
     LogLines log;
 
     XmlProvinceData tables;
@@ -370,8 +372,7 @@ void tst_XmlProvinceData::hostileTableFiles()
 
 void tst_XmlProvinceData::loadProvinceFileWithOtherElements()
 {
-    TestSupport::TestEnvironment env;
-    QVERIFY(env.WriteConfigFile(
+    QVERIFY(m_env->WriteConfigFile(
         "Province.xml", "<?xml version=\"1.0\" encoding=\"UTF_8\"?>\n"
                         "<ProvinceData version=\"1.0\">\n"
                         "  <Province ProvinceName=\"A\"><City CityName=\"a1\"/>"
@@ -394,7 +395,6 @@ void tst_XmlProvinceData::loadProvinceFileWithOtherElements()
 
 void tst_XmlProvinceData::loadTwiceAppends()
 {
-    TestSupport::TestEnvironment env;
     QVERIFY(XmlProvinceData().SaveProvinceXml());
     XmlProvinceData tables;
     QCOMPARE(tables.LoadProvinceXml(), 1);
@@ -417,11 +417,10 @@ void tst_XmlProvinceData::loadProvinceFailures_data()
 void tst_XmlProvinceData::loadProvinceFailures()
 {
     QFETCH(QByteArray, content);
-    TestSupport::TestEnvironment env;
     if (!content.isEmpty())
-        QVERIFY(env.WriteConfigFile("Province.xml", content));
-    QVERIFY(
-        env.WriteConfigFile("Nation.xml", "<NationData><Nation NationName=\"X\"/></NationData>"));
+        QVERIFY(m_env->WriteConfigFile("Province.xml", content));
+    QVERIFY(m_env->WriteConfigFile("Nation.xml",
+                                   "<NationData><Nation NationName=\"X\"/></NationData>"));
 
     XmlProvinceData tables;
     QCOMPARE(tables.LoadNationXml(), 1);
@@ -468,8 +467,7 @@ void tst_XmlProvinceData::loadNation()
     QFETCH(QByteArray, content);
     QFETCH(int, result);
     QFETCH(QList<QStringList>, expected);
-    TestSupport::TestEnvironment env;
-    QVERIFY(env.WriteConfigFile("Nation.xml", content));
+    QVERIFY(m_env->WriteConfigFile("Nation.xml", content));
 
     XmlProvinceData tables;
     QCOMPARE(tables.LoadNationXml(), result);
@@ -479,16 +477,16 @@ void tst_XmlProvinceData::loadNation()
 
 void tst_XmlProvinceData::loadNationWithoutFile()
 {
-    TestSupport::TestEnvironment env;
     XmlProvinceData tables;
     QCOMPARE(tables.LoadNationXml(), -1);
     QVERIFY(tables.GetNationList().isEmpty());
-    QVERIFY2(!QFile::exists(env.ConfigDir() + "/Nation.xml"), "the nation table is never written");
+    QVERIFY2(!QFile::exists(m_env->ConfigDir() + "/Nation.xml"),
+             "the nation table is never written");
 }
 
 void tst_XmlProvinceData::shippedNationTable()
 {
-    TestSupport::TestEnvironment env(true);
+    QVERIFY(m_env->ResetConfig(true));
     XmlProvinceData tables;
     QCOMPARE(tables.LoadNationXml(), 1);
     const QList<QStringList> nations = tables.GetNationList();

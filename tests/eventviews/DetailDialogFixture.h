@@ -4,12 +4,16 @@
 
 #include "FaceEventViews/DetailDialogPictures.h"
 #include "Plugin/Services/ResourceManagerList.h"
+#include "SiteBuilders.h"
 #include "TestEnvironment.h"
 
 #include <Sim/SimSite.h>
 
+#include <QApplication>
 #include <QColor>
 #include <QDateTime>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
 #include <QImageReader>
@@ -17,7 +21,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace DetailDialogFixture {
@@ -29,20 +35,8 @@ inline Sim::SiteDescription site()
 {
     Sim::SiteDescription s;
     s.name = QStringLiteral("detail dialog site");
-    Sim::SiteDevice d;
-    d.id = kDevice;
-    d.name = QStringLiteral("Gate");
-    for (int i = 0; i < 4; ++i) {
-        Sim::SiteChannel c;
-        c.number = i;
-        c.name = QStringLiteral("Gate %1").arg(i);
-        d.channels.append(c);
-    }
-    s.devices << d;
-    Sim::SiteRecording r;
-    r.deviceId = kDevice;
-    r.begin.seconds = -3600;
-    s.recordings << r;
+    s.devices << TestSupport::Device(kDevice, "Gate", 4, "Gate");
+    s.recordings << TestSupport::RecordingSince(kDevice, -3600);
     return s;
 }
 
@@ -73,7 +67,7 @@ inline void writeSettings(const TestSupport::TestEnvironment& env, bool valid, i
 
 inline QString skinFile(const QString& name)
 {
-    return QStringLiteral("./Skin/DustyBlue/Orlenta/Orlenta/") + name;
+    return TestSupport::SkinFile(name);
 }
 
 /// A skin picture as the dialogs show it in an attribute cell.
@@ -142,6 +136,37 @@ inline void verifyOnePlaybackAround(Sim::SimSite& site, const QDateTime& t)
     QCOMPARE(QString::fromStdString(requests.front().cameraId), QString("1001$1$0$2#1001#2"));
     QCOMPARE(qint64(requests.front().begin), t.toSecsSinceEpoch() - 10);
     QCOMPARE(qint64(requests.front().end), t.toSecsSinceEpoch() + 20);
+}
+
+/// While the next modal dialog runs: once ready(dialog) holds, look(dialog), then close it. Gives
+/// up (and closes it) after waitMs.
+inline void whileModalRuns(const std::function<bool(QDialog*)>& ready,
+                           const std::function<void(QDialog*)>& look, int waitMs = 15000)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(timer, &QTimer::timeout, timer, [=]() {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible())
+            return;
+        const bool isReady = ready(dlg);
+        if (!isReady && started->elapsed() < waitMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (isReady)
+            look(dlg);
+        dlg->reject();
+    });
+    timer->start();
+}
+
+/// Runs look on the next modal dialog as soon as it shows, then closes it.
+inline void whenModalShows(const std::function<void(QDialog*)>& look)
+{
+    whileModalRuns([](QDialog*) { return true; }, look);
 }
 
 /// The record thumbnail of a scene picture as the dialogs show it, playing and paused.

@@ -1,10 +1,10 @@
 // The pure parts of the detail dialogs: reading FACE_EXPRESS, the attribute switches, candidate
 // texts, the province lookup, the strip arithmetic and the record thumbnail.
+#include "Common/FaceData_info.h"
+#include "Common/XmlProvinceData.h"
 #include "FaceEventViews/CandidateDetailContent.h"
 #include "FaceEventViews/CaptureDetailAttributes.h"
 #include "FaceEventViews/DetailDialogPictures.h"
-#include "Common/FaceData_info.h"
-#include "Common/XmlProvinceData.h"
 
 #include "TestEnvironment.h"
 
@@ -211,7 +211,7 @@ void tst_DetailDialogContent::recordThumbnail()
     QVERIFY(playing.copy(25, 13, 49, 49) != plain.copy(25, 13, 49, 49));
 
     // The icon is the top (playing) or bottom (paused) square of the play-bar picture.
-    const QPixmap bar("./Skin/DustyBlue/Orlenta/Orlenta/playbar.png");
+    const QPixmap bar(TestSupport::SkinFile("playbar.png"));
     QCOMPARE(bar.size(), QSize(49, 98));
     QImage expected(100, 75, QImage::Format_ARGB32_Premultiplied);
     expected.fill(Qt::transparent);

@@ -2,32 +2,30 @@
 // a detection group and a recognition, their cards go into picture lists, and a press on each
 // card opens its dialog with the player showing the camera's recording around the event. Each
 // dialog is kept as a picture in the test output folder.
+#include "Common/LocalText.h"
+#include "Common/XmlProvinceData.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
+#include "FaceDataManager/CFaceDetectDataManager.h"
 #include "FaceEventViews/CCandidateDetailDlg.h"
 #include "FaceEventViews/CCaptureDetailDlg.h"
 #include "FaceEventViews/CFaceCaptureItem.h"
-#include "FaceDataManager/CFaceDataBaseManager.h"
-#include "FaceDataManager/CFaceDetectDataManager.h"
 #include "FaceEventViews/CFaceDetectPicView.h"
 #include "FaceEventViews/CFaceRecogPicItem.h"
 #include "FaceEventViews/CGraphicsLayout.h"
 #include "FaceEventViews/DetailDialogPictures.h"
-#include "Common/LocalText.h"
 #include "FaceEventViews/QFaceDevRecordPlayer.h"
 #include "FaceEventViews/QPlaybackPlayerControl.h"
-#include "Common/XmlProvinceData.h"
 
 #include "DetailDialogFixture.h"
+#include "IntakeReceiver.h"
+#include "SiteBuilders.h"
 
 #include <Sim/FaceAlarmSource.h>
 
-#include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QtTest>
-
-#include <functional>
 
 using namespace Orlenta;
 using namespace DetailDialogFixture;
@@ -41,57 +39,9 @@ Sim::SiteDescription intakeSite()
 {
     Sim::SiteDescription s;
     s.name = QStringLiteral("detail dialogs on the intake");
-    Sim::SiteDevice d;
-    d.id = kDevice;
-    d.name = QStringLiteral("Gate NVR");
-    Sim::SiteChannel c;
-    c.number = 0;
-    c.name = QStringLiteral("Entrance");
-    d.channels << c;
-    s.devices << d;
-    Sim::SiteRecording r;
-    r.deviceId = kDevice;
-    r.begin.seconds = -3600;
-    s.recordings << r;
+    s.devices << TestSupport::Device(kDevice, "Gate NVR", {TestSupport::Channel(0, "Entrance")});
+    s.recordings << TestSupport::RecordingSince(kDevice, -3600);
     return s;
-}
-
-/// Receives the intake's signals on the main thread, as the preview does.
-class Receiver : public QObject
-{
-    Q_OBJECT
-public:
-    QList<FaceData_info> snapshots;
-    QList<RecogInfo_e> matches;
-
-public slots:
-    void OnTransPic(QString, FaceData_info record) { snapshots.append(record); }
-    void OnTranRecogPics(RecogInfo_e match) { matches.append(match); }
-};
-
-/// While the modal dialog runs: once ready(dialog) holds, look(dialog), then close it. Gives up
-/// (and closes it) after kWait.
-void whileModalRuns(const std::function<bool(QDialog*)>& ready,
-                    const std::function<void(QDialog*)>& look)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    QObject::connect(timer, &QTimer::timeout, timer, [=]() {
-        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dlg || !dlg->isVisible())
-            return;
-        const bool isReady = ready(dlg);
-        if (!isReady && started->elapsed() < kWait)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (isReady)
-            look(dlg);
-        dlg->reject();
-    });
-    timer->start();
 }
 
 } // namespace
@@ -114,7 +64,7 @@ private:
     std::unique_ptr<Sim::SimSite> m_site;
     ResourceManagerList m_resources;
     std::unique_ptr<CFaceDetectDataManager> m_intake;
-    Receiver m_receiver;
+    TestSupport::IntakeReceiver m_receiver;
     std::unique_ptr<QWidget> m_window;
     CFaceDetectPicView* m_view = nullptr;
     std::unique_ptr<CGraphicsLayout> m_layout;
@@ -132,15 +82,13 @@ void tst_DetailDialogsOnIntake::initTestCase()
     QVERIFY(XmlProvinceData().SaveProvinceXml());
 
     m_site.reset(new Sim::SimSite(intakeSite()));
+    QCOMPARE(m_site->SetClockFactor(TestSupport::kFastClock), 0);
     m_resources = m_site->Resources();
     CFaceDataBaseManager* db = CFaceDataBaseManager::Instance();
     QCOMPARE(db->InitRecognitionDB(), 0);
     QCOMPARE(db->InitCandidateDB(), 0);
     m_intake.reset(new CFaceDetectDataManager());
-    connect(m_intake.get(), &CFaceDetectDataManager::sgnTransPic, &m_receiver,
-            &Receiver::OnTransPic);
-    connect(m_intake.get(), &CFaceDetectDataManager::sgnTranRecogPics, &m_receiver,
-            &Receiver::OnTranRecogPics);
+    m_receiver.Listen(m_intake.get());
     QCOMPARE(m_intake->Init(&m_resources, db), 0);
     m_intake->SetCameraList({QString::fromLatin1(kCamera)});
 
@@ -177,7 +125,7 @@ bool tst_DetailDialogsOnIntake::playing(QDialog* dlg) const
 {
     auto* player = dlg->findChild<QFaceDevRecordPlayer*>("wndPlayback");
     return player && player->IsPlaying() &&
-           m_site->RenderService()->FramesShown(player->Port()) > 25 &&
+           m_site->RenderService()->FramesShown(player->Port()) > 3 &&
            player->ProgressBar()->Value() > 0;
 }
 
@@ -187,7 +135,7 @@ void tst_DetailDialogsOnIntake::captureDetailOfAStoredSnapshot()
     for (const Sim::FaceAlarm& alarm : group)
         m_site->HalvikSdk()->Alarm()->Send(alarm);
     QTRY_VERIFY_WITH_TIMEOUT(!m_receiver.snapshots.isEmpty(), kWait);
-    const FaceData_info record = m_receiver.snapshots.last();
+    const FaceData_info record = m_receiver.snapshots.last().record;
     std::vector<FaceData_info> rows;
     CFaceDataBaseManager::Instance()->QueryRecognition(
         record.EVENTID, "select * from FaceRecognition where EVENTID = ?",

@@ -11,6 +11,7 @@
 #include "FaceEventViews/CaptureCardContent.h"
 #include "FaceEventViews/DetailDialogPictures.h"
 #include "FaceEventViews/FaceDetailRequest.h"
+#include "FaceRecords.h"
 #include "TestEnvironment.h"
 
 #include <UICommonMdl/CommonFun.h>
@@ -49,8 +50,7 @@ FaceData_info recordWith(int sex, int age, const Codes& codes, int count = -1)
 
 QString skinPicture(const QString& skin, const QString& name)
 {
-    return name.isEmpty() ? QString()
-                          : QStringLiteral("./Skin/%1/Orlenta/Orlenta/%2.png").arg(skin, name);
+    return name.isEmpty() ? QString() : TestSupport::SkinFile(name + ".png", skin);
 }
 
 bool writePicture(const QString& path, const QColor& colour, const QSize& size = QSize(60, 80))
@@ -344,10 +344,7 @@ void tst_FaceCards::captureItemData()
     QCOMPARE(item.data(Orlenta::FaceCardEventIdRole).toString(), QString("42120230102030405"));
     QCOMPARE(item.data(Orlenta::FaceCardKindRole).toInt(), int(Orlenta::FaceCaptureCard));
     const FaceData_info copy = item.data(Orlenta::FaceCardRecordRole).value<FaceData_info>();
-    QCOMPARE(copy.EVENTID, record.EVENTID);
-    QCOMPARE(copy.DETECT_GLOBALPICPATH, record.DETECT_GLOBALPICPATH);
-    QCOMPARE(copy.EXPRESS_CODES[31], 13);
-    QCOMPARE(copy.EVENTTYPE, 0);
+    QCOMPARE(TestSupport::Differences(copy, record), QString());
     QCOMPARE(item.toolTip(), QString("Gate 3 entrance, north side"));
     QCOMPARE(item.Content().timeText, QString("2023-01-02 03:04:05"));
     // The card shows the record's own face, not the path handed beside it.
@@ -478,9 +475,7 @@ void tst_FaceCards::recogItemTextsAndData()
     QCOMPARE(item.data(Orlenta::FaceCardKindRole).toInt(), int(Orlenta::FaceRecognitionCard));
     QVERIFY(!item.data(Orlenta::FaceCardRecordRole).isValid());
     QCOMPARE(item.toolTip(), QStringLiteral("张三丰"));
-    const RecogInfo_e copy = item.GetRecogInfo();
-    QCOMPARE(copy.CANDIDATE_NAME, info.CANDIDATE_NAME);
-    QCOMPARE(copy.DEVICE_CODE, int64_t(7));
+    QCOMPARE(TestSupport::Differences(item.GetRecogInfo(), info), QString());
 
     QCOMPARE(item.childItems().size(), 1);
     auto* groupName = dynamic_cast<PersonGraphicsTextItem*>(item.childItems().first());
@@ -499,10 +494,8 @@ void tst_FaceCards::recogCheckBox()
     QSignalSpy spy(item, &CFaceRecogPicItem::sgnItemCheckStateChanged);
     const QRectF card(0, 0, 220, 165);
     const QPoint inBox(21, 21);
-    const QColor ticked =
-        QImage("./Skin/DustyBlue/Orlenta/Orlenta/checkbox_select.png").pixelColor(6, 6);
-    const QColor unticked =
-        QImage("./Skin/DustyBlue/Orlenta/Orlenta/checkbox_unselect.png").pixelColor(6, 6);
+    const QColor ticked = QImage(TestSupport::SkinFile("checkbox_select.png")).pixelColor(6, 6);
+    const QColor unticked = QImage(TestSupport::SkinFile("checkbox_unselect.png")).pixelColor(6, 6);
     QVERIFY(ticked.isValid() && unticked.isValid() && ticked != unticked);
 
     QCOMPARE(renderScene(scene, card).pixelColor(inBox), QColor(35, 38, 41));

@@ -1,9 +1,9 @@
 // A press on a card of a live picture list opens the card's detail dialog modally, with the
 // card's event, and the dialog is gone once it closes.
+#include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceEventViews/CCandidateDetailDlg.h"
 #include "FaceEventViews/CCaptureDetailDlg.h"
 #include "FaceEventViews/CFaceCaptureItem.h"
-#include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceEventViews/CFaceDetectPicScene.h"
 #include "FaceEventViews/CFaceDetectPicView.h"
 #include "FaceEventViews/CFaceRecogPicItem.h"
@@ -11,35 +11,10 @@
 
 #include "DetailDialogFixture.h"
 
-#include <QApplication>
-#include <QTimer>
 #include <QtTest>
-
-#include <functional>
 
 using namespace Orlenta;
 using namespace DetailDialogFixture;
-
-namespace {
-
-/// Runs look on the modal dialog as soon as it shows, then closes it.
-void whenModalShows(const std::function<void(QDialog*)>& look)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, look]() {
-        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dlg || !dlg->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        look(dlg);
-        dlg->reject();
-    });
-    timer->start();
-}
-
-} // namespace
 
 class tst_FaceDetailDialogs : public QObject
 {

@@ -2,6 +2,7 @@
 #include "FaceEventViews/QFaceDevRecordPlayer.h"
 #include "FaceEventViews/QPlaybackPlayerControl.h"
 #include "Plugin/Services/ResourceManagerList.h"
+#include "SiteBuilders.h"
 #include "TestEnvironment.h"
 
 #include <Sim/SimSite.h>
@@ -16,6 +17,9 @@
 
 using Orlenta::QFaceDevRecordPlayer;
 using Orlenta::QPlaybackPlayerControl;
+using TestSupport::CameraId;
+using TestSupport::Device;
+using TestSupport::RecordingSince;
 
 namespace {
 
@@ -37,38 +41,16 @@ QStringList notifiedTexts()
     return texts;
 }
 
-Sim::SiteDevice device(qint64 id, const QString& name, int channels)
-{
-    Sim::SiteDevice d;
-    d.id = id;
-    d.name = name;
-    for (int i = 0; i < channels; ++i) {
-        Sim::SiteChannel c;
-        c.number = i;
-        c.name = QStringLiteral("Channel %1").arg(i);
-        d.channels.append(c);
-    }
-    return d;
-}
-
-Sim::SiteRecording ongoingSince(qint64 deviceId, qint64 secondsFromStart)
-{
-    Sim::SiteRecording r;
-    r.deviceId = deviceId;
-    r.begin.seconds = secondsFromStart;
-    return r;
-}
-
 // Gate and the big-id device record continuously from an hour ago; the lobby kept only
 // [start - 300, start - 290].
 Sim::SiteDescription makeSite()
 {
     Sim::SiteDescription site;
     site.name = QStringLiteral("player test site");
-    site.devices << device(kGateDevice, "Gate", 4) << device(kLobbyDevice, "Lobby", 1)
-                 << device(kBigDevice, "Car park", 2);
-    site.recordings << ongoingSince(kGateDevice, -3600) << ongoingSince(kBigDevice, -3600);
-    Sim::SiteRecording lobby = ongoingSince(kLobbyDevice, -300);
+    site.devices << Device(kGateDevice, "Gate", 4) << Device(kLobbyDevice, "Lobby", 1)
+                 << Device(kBigDevice, "Car park", 2);
+    site.recordings << RecordingSince(kGateDevice, -3600) << RecordingSince(kBigDevice, -3600);
+    Sim::SiteRecording lobby = RecordingSince(kLobbyDevice, -300);
     lobby.ongoing = false;
     lobby.end.seconds = -290;
     site.recordings << lobby;
@@ -80,17 +62,13 @@ QDateTime at(qint64 secs)
     return QDateTime::fromSecsSinceEpoch(secs);
 }
 
-QString camera(qint64 deviceId, int channel)
-{
-    return Orlenta::CFaceDetectCommon::MakeCameraId(deviceId, channel);
-}
-
 /// A player as the detail dialogs hold it: made without a parent, moved into its page, given the
-/// site's resources and initialised.
+/// site's resources and initialised. The site's play clock runs fast.
 struct Fixture
 {
     Fixture() : site(makeSite()), now(QDateTime::currentSecsSinceEpoch())
     {
+        site.SetClockFactor(TestSupport::kFastClock);
         list = site.Resources();
         host.resize(482, 372);
         player = new QFaceDevRecordPlayer();
@@ -107,7 +85,7 @@ struct Fixture
     /// Plays Gate channel 0 over [now + from, now + to].
     int play(qint64 from, qint64 to)
     {
-        return player->PlaybackRecord(camera(kGateDevice, 0), at(now + from), at(now + to));
+        return player->PlaybackRecord(CameraId(kGateDevice, 0), at(now + from), at(now + to));
     }
 
     void sendToPlayer(int code, int port, int value)
@@ -164,16 +142,16 @@ void tst_QFaceDevRecordPlayer::playbackRecord_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("sessionText");
 
-    QTest::newRow("four parts") << camera(kGateDevice, 3) << 20 << 0 << "1001$1$0$3#1001#3";
+    QTest::newRow("four parts") << CameraId(kGateDevice, 3) << 20 << 0 << "1001$1$0$3#1001#3";
     QTest::newRow("64-bit device id")
-        << camera(kBigDevice, 1) << 20 << 0 << "3000000001$1$0$1#3000000001#1";
+        << CameraId(kBigDevice, 1) << 20 << 0 << "3000000001$1$0$1#3000000001#1";
     QTest::newRow("three parts") << "1001$1$0" << 20 << -1 << "";
     QTest::newRow("five parts") << "1001$1$0$3$9" << 20 << -1 << "";
     QTest::newRow("device not a number") << "x$1$0$3" << 20 << -1 << "";
-    QTest::newRow("unknown device") << camera(77, 0) << 20 << -1 << "";
-    QTest::newRow("unknown channel") << camera(kGateDevice, 9) << 20 << -1 << "";
-    QTest::newRow("begin equals end") << camera(kGateDevice, 0) << 0 << -1 << "";
-    QTest::newRow("begin after end") << camera(kGateDevice, 0) << -5 << -1 << "";
+    QTest::newRow("unknown device") << CameraId(77, 0) << 20 << -1 << "";
+    QTest::newRow("unknown channel") << CameraId(kGateDevice, 9) << 20 << -1 << "";
+    QTest::newRow("begin equals end") << CameraId(kGateDevice, 0) << 0 << -1 << "";
+    QTest::newRow("begin after end") << CameraId(kGateDevice, 0) << -5 << -1 << "";
 }
 
 void tst_QFaceDevRecordPlayer::playbackRecord()
@@ -211,7 +189,7 @@ void tst_QFaceDevRecordPlayer::missingServicesRefuseEverything()
     player.SetResourceManager(&empty);
     player.Init();
     const QDateTime t = QDateTime::currentDateTime();
-    QCOMPARE(player.PlaybackRecord(camera(kGateDevice, 0), t.addSecs(-20), t), -1);
+    QCOMPARE(player.PlaybackRecord(CameraId(kGateDevice, 0), t.addSecs(-20), t), -1);
     QCOMPARE(player.StopPlay(), -1);
     QCOMPARE(player.Seek(0.5f), -1);
     QCOMPARE(player.PlayPause(true), 0);
@@ -331,7 +309,7 @@ void tst_QFaceDevRecordPlayer::recordingThatEndsLaterStopsWithNoRecord()
     Fixture f;
     QSignalSpy noRecord(f.player, &QFaceDevRecordPlayer::SignalNoRecord);
     // The lobby's recording stops at now - 290, inside the range.
-    QCOMPARE(f.player->PlaybackRecord(camera(kLobbyDevice, 0), at(f.now - 292), at(f.now - 280)),
+    QCOMPARE(f.player->PlaybackRecord(CameraId(kLobbyDevice, 0), at(f.now - 292), at(f.now - 280)),
              0);
     QTRY_COMPARE_WITH_TIMEOUT(noRecord.count(), 1, kWait);
     QCOMPARE(notifiedTexts(), QStringList{"No record now"});

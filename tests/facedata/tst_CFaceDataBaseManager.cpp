@@ -1,5 +1,6 @@
 #include "Common/LocalText.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
+#include "FaceRecords.h"
 #include "TestEnvironment.h"
 
 #include <Common/CGlobalDataCenter.h>
@@ -11,7 +12,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -92,106 +95,31 @@ Columns tableInfo(sqlite3* db, const QString& table)
     return columns;
 }
 
-FaceData_info makeEvent(const std::string& eventId)
+/// What a FaceRecognition row gives back of an event: the fields that only live in memory come
+/// back at their defaults.
+FaceData_info storedForm(FaceData_info event)
 {
-    FaceData_info r;
-    r.DEVICE_CODE = 9007199254740993LL;
-    r.DEVICE_CHANNEL = 4;
-    r.EVENTID = eventId;
-    r.CHANNELNAME = "Gate";
-    r.DETECTTIME = "2024-01-02 03:04:05";
-    r.DETECT_PICPATH = "/faces/Gate/PersonDetect.jpg";
-    r.DETECT_GLOBALPICPATH = "/faces/Gate/GlobalPic1.jpg";
-    r.SEX = 2;
-    r.AGE = 41;
-    r.RACE = 3;
-    r.EYESTATE = 2;
-    r.MASK = 3;
-    r.BEARD = 2;
-    r.ATTRACTIVE = 7;
-    r.CANDIDATENUM = 1;
-    r.FACE_EXPRESS = "+05+10";
-    r.EVENTTYPE = 1;
-    return r;
-}
-
-CandidateRecord makeCandidate(const std::string& eventId)
-{
-    CandidateRecord c;
-    c.DEVICE_CODE = -42;
-    c.DEVICE_CHANNEL = 9;
-    c.EVENTID = eventId;
-    c.CANDIDATE_PICPATH = "/faces/Gate/Candidate1.jpg";
-    c.CANDIDATE_ADDRESS = "1 Main St";
-    c.CANDIDATE_TIME = "2024-01-02 03:04:05";
-    c.CANDIDATE_SIMILATY = 93;
-    c.CANDIDATE_NAME = "Ann";
-    c.CANDIDATE_SEX = 2;
-    c.CANDIDATE_AGE = 30;
-    c.CANDIDATE_BIRTHDAY = "1994 - 1 - 2";
-    c.CANDIDATE_PROVINCE = "P";
-    c.CANDIDATE_CITY = "C";
-    c.CANDIDATE_CARDTYPE = 1;
-    c.CANDIDATE_CARDID = "110101199401020000";
-    c.DETECT_PICPATH = "/faces/Gate/PersonFace.jpg";
-    c.CANDIDATE_GROUPNAME = "VIP";
-    return c;
-}
-
-void compareStored(const FaceData_info& got, const FaceData_info& put)
-{
-    QCOMPARE(got.EVENTID, put.EVENTID);
-    QCOMPARE(got.SEX, put.SEX);
-    QCOMPARE(got.AGE, put.AGE);
-    QCOMPARE(got.EYESTATE, put.EYESTATE);
-    QCOMPARE(got.ATTRACTIVE, put.ATTRACTIVE);
-    QCOMPARE(got.MASK, put.MASK);
-    QCOMPARE(got.RACE, put.RACE);
-    QCOMPARE(got.BEARD, put.BEARD);
-    QCOMPARE(got.CANDIDATENUM, put.CANDIDATENUM);
-    QCOMPARE(got.DEVICE_CODE, put.DEVICE_CODE);
-    QCOMPARE(got.DEVICE_CHANNEL, put.DEVICE_CHANNEL);
-    QCOMPARE(got.DETECT_PICPATH, put.DETECT_PICPATH);
-    QCOMPARE(got.DETECT_GLOBALPICPATH, put.DETECT_GLOBALPICPATH);
-    QCOMPARE(got.DETECTTIME, put.DETECTTIME);
-    QCOMPARE(got.CHANNELNAME, put.CHANNELNAME);
-    QCOMPARE(got.FACE_EXPRESS, put.FACE_EXPRESS);
-    QCOMPARE(got.STRANGER, put.STRANGER);
-    QCOMPARE(got.EVENTTYPE, put.EVENTTYPE);
-    // Fields that only live in memory come back at their defaults.
     const FaceData_info defaults;
-    QCOMPARE(got.SEARCH_CODE, defaults.SEARCH_CODE);
-    QCOMPARE(got.EXTRA_STATE, 0);
-    QCOMPARE(got.EXPRESS_COUNT, 0);
-    QCOMPARE(got.SEARCH_EXPRESS, 0);
-    QCOMPARE(got.SEARCH_GLASSES, 0);
-    QVERIFY(got.RESERVED_TEXT.empty());
-    for (int code : got.EXPRESS_CODES)
-        QCOMPARE(code, 0);
+    event.SEARCH_CODE = defaults.SEARCH_CODE;
+    event.RESERVED_TEXT.clear();
+    event.EXTRA_STATE = 0;
+    event.RESERVED_FLAG = 0;
+    std::fill(std::begin(event.EXPRESS_CODES), std::end(event.EXPRESS_CODES), 0);
+    event.SEARCH_EXPRESS = 0;
+    event.EXPRESS_COUNT = 0;
+    event.SEARCH_GLASSES = 0;
+    return event;
 }
 
-void compareCandidate(const CandidateRecord& got, const CandidateRecord& put,
-                      const std::string& utf8Name)
+/// What a FaceCandidate row gives back of a candidate: the name in UTF-8, the reserved fields
+/// at their defaults.
+CandidateRecord storedForm(CandidateRecord candidate, const std::string& utf8Name)
 {
-    QCOMPARE(got.EVENTID, put.EVENTID);
-    QCOMPARE(got.CANDIDATE_SIMILATY, put.CANDIDATE_SIMILATY);
-    QCOMPARE(got.CANDIDATE_NAME, utf8Name);
-    QCOMPARE(got.CANDIDATE_SEX, put.CANDIDATE_SEX);
-    QCOMPARE(got.CANDIDATE_AGE, put.CANDIDATE_AGE);
-    QCOMPARE(got.CANDIDATE_BIRTHDAY, put.CANDIDATE_BIRTHDAY);
-    QCOMPARE(got.CANDIDATE_PROVINCE, put.CANDIDATE_PROVINCE);
-    QCOMPARE(got.CANDIDATE_CITY, put.CANDIDATE_CITY);
-    QCOMPARE(got.CANDIDATE_CARDTYPE, put.CANDIDATE_CARDTYPE);
-    QCOMPARE(got.CANDIDATE_CARDID, put.CANDIDATE_CARDID);
-    QCOMPARE(got.DEVICE_CODE, put.DEVICE_CODE);
-    QCOMPARE(got.DEVICE_CHANNEL, put.DEVICE_CHANNEL);
-    QCOMPARE(got.CANDIDATE_PICPATH, put.CANDIDATE_PICPATH);
-    QCOMPARE(got.CANDIDATE_ADDRESS, put.CANDIDATE_ADDRESS);
-    QCOMPARE(got.CANDIDATE_TIME, put.CANDIDATE_TIME);
-    QCOMPARE(got.DETECT_PICPATH, put.DETECT_PICPATH);
-    QCOMPARE(got.CANDIDATE_GROUPNAME, put.CANDIDATE_GROUPNAME);
-    QCOMPARE(got.RESERVED_INT_A, 0);
-    QVERIFY(got.RESERVED_TEXT_C.empty());
+    candidate.CANDIDATE_NAME = utf8Name;
+    candidate.RESERVED_INT_A = 0;
+    candidate.RESERVED_INT_B = 0;
+    candidate.RESERVED_TEXT_C.clear();
+    return candidate;
 }
 
 std::string local8(const QString& text)
@@ -205,19 +133,17 @@ class tst_CFaceDataBaseManager : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { m_env = std::make_unique<TestSupport::TestEnvironment>(); }
+
     void init()
     {
-        m_env.reset(new TestSupport::TestEnvironment);
+        QVERIFY(m_env->ResetConfig());
         m_db.reset(new CFaceDataBaseManager);
         QCOMPARE(m_db->InitRecognitionDB(), 0);
         QCOMPARE(m_db->InitCandidateDB(), 0);
     }
 
-    void cleanup()
-    {
-        m_db.reset();
-        m_env.reset();
-    }
+    void cleanup() { m_db.reset(); }
 
     void schema_data()
     {
@@ -259,7 +185,7 @@ private slots:
         QCOMPARE(m_db->GetCandidateDB(), candidate);
 
         // Closing and opening again finds the stored rows.
-        const FaceData_info event = makeEvent("1");
+        const FaceData_info event = TestSupport::FullEvent("1");
         QCOMPARE(m_db->InsertRecognition(&event, 5), 0);
         m_db->CloseAll();
         QVERIFY(!m_db->GetRecognitionDB());
@@ -296,7 +222,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(qlonglong, deviceCode);
         QFETCH(bool, stranger);
-        FaceData_info event = makeEvent("12345");
+        FaceData_info event = TestSupport::FullEvent("12345");
         event.CHANNELNAME = channelName.toStdString();
         event.DETECT_PICPATH = path.toStdString();
         event.DETECT_GLOBALPICPATH = path.toStdString() + "'";
@@ -313,7 +239,7 @@ private slots:
                                         {QString::fromStdString(event.EVENTID)}, &rows),
                  0);
         QCOMPARE(rows.size(), size_t(2)); // existing entries stay
-        compareStored(rows[1], event);
+        QCOMPARE(TestSupport::Differences(rows[1], storedForm(event)), QString());
         QCOMPARE(column(m_db->GetRecognitionDB(), "select DELETETIME from FaceRecognition"),
                  QStringList{"1234567890123"});
         QCOMPARE(
@@ -346,7 +272,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, province);
-        CandidateRecord c = makeCandidate("777");
+        CandidateRecord c = TestSupport::FullCandidate("777");
         c.CANDIDATE_NAME = local8(name);
         c.CANDIDATE_PROVINCE = local8(province);
         c.CANDIDATE_ADDRESS = local8(QString::fromUtf8("O'Neil Rd \"5\" 号"));
@@ -356,7 +282,8 @@ private slots:
         std::vector<CandidateRecord> rows;
         QCOMPARE(m_db->QueryCandidate("777", kCandidatesByEvent, {QByteArray("777")}, &rows), 0);
         QCOMPARE(rows.size(), size_t(1));
-        compareCandidate(rows[0], c, name.toUtf8().toStdString());
+        QCOMPARE(TestSupport::Differences(rows[0], storedForm(c, name.toUtf8().toStdString())),
+                 QString());
         // Stored in UTF-8; the other texts as the bytes given.
         QCOMPARE(column(m_db->GetCandidateDB(), "select CANDIDATE_NAME from FaceCandidate"),
                  QStringList{name});
@@ -413,7 +340,7 @@ private slots:
             {"e3", 8000000000LL, 3, 2, 41, "\xE6\x9D\x8E\xE5\xBC\xA0", 2},
         };
         for (const auto& in : rowsIn) {
-            CandidateRecord c = makeCandidate(in.id);
+            CandidateRecord c = TestSupport::FullCandidate(in.id);
             c.DEVICE_CODE = in.device;
             c.DEVICE_CHANNEL = in.channel;
             c.CANDIDATE_SEX = in.sex;
@@ -451,7 +378,7 @@ private slots:
     {
         QFETCH(QString, sql);
         QFETCH(QVariantList, values);
-        const FaceData_info event = makeEvent("1");
+        const FaceData_info event = TestSupport::FullEvent("1");
         QCOMPARE(m_db->InsertRecognition(&event, 0), 0);
         std::vector<FaceData_info> rows(1);
         rows[0].EVENTID = "kept";
@@ -523,8 +450,8 @@ private slots:
         QCOMPARE(db.InitCandidateDB(), -1);
         QVERIFY(!db.GetRecognitionDB());
         QVERIFY(!db.GetCandidateDB());
-        const FaceData_info event = makeEvent("1");
-        const CandidateRecord candidate = makeCandidate("1");
+        const FaceData_info event = TestSupport::FullEvent("1");
+        const CandidateRecord candidate = TestSupport::FullCandidate("1");
         QCOMPARE(db.InsertRecognition(&event, 0), -1);
         QCOMPARE(db.InsertCandidate(&candidate, 0), -1);
         std::vector<CandidateRecord> rows;
@@ -558,7 +485,7 @@ private slots:
         QCOMPARE(m_db->InitRecognitionDB(), 0);
         const Columns old = {{"EVENTID", "varchar(100)"}, {"SEX", "INTEGER"}};
         QCOMPARE(tableInfo(m_db->GetRecognitionDB(), "FaceRecognition"), old);
-        const FaceData_info event = makeEvent("new");
+        const FaceData_info event = TestSupport::FullEvent("new");
         QCOMPARE(m_db->InsertRecognition(&event, 0), -1);
         QCOMPARE(m_db->InsertRecognition(&event, 0), -1);
         QCOMPARE(column(m_db->GetRecognitionDB(), "select EVENTID from FaceRecognition"),
@@ -576,9 +503,9 @@ private slots:
             threads.emplace_back(QThread::create([this, t, &failures] {
                 for (int i = 0; i < perThread; ++i) {
                     const std::string id = std::to_string(t) + "-" + std::to_string(i);
-                    FaceData_info event = makeEvent(id);
+                    FaceData_info event = TestSupport::FullEvent(id);
                     event.CHANNELNAME = "T" + std::to_string(t) + "'s";
-                    CandidateRecord candidate = makeCandidate(id);
+                    CandidateRecord candidate = TestSupport::FullCandidate(id);
                     candidate.CANDIDATE_NAME = local8(QString::fromUtf8("张%1").arg(t));
                     if (m_db->InsertRecognition(&event,
                                                 CFaceDataBaseManager::CurrentDeleteTime()) ||

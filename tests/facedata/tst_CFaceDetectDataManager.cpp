@@ -1,9 +1,12 @@
 #include "Common/CFaceDetectCommon.h"
 #include "Common/LocalText.h"
 #include "Common/SafePath.h"
+#include "CraftedAlarms.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
+#include "IntakeReceiver.h"
 #include "Plugin/Services/ResourceManagerList.h"
+#include "SiteBuilders.h"
 #include "TestEnvironment.h"
 
 #include <ResourceManager/CResourceManager.h>
@@ -12,7 +15,6 @@
 #include <ztl/DPortable.h>
 #include <ztl/DPrintLog.h>
 
-#include <QBuffer>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -63,21 +65,6 @@ const QByteArray kCameraU = camera(1001, 9); // never subscribed
 const char kOutsideBuffer[] =
     "error:dwBuferSize < pstFacePicInfo->dwOffSet+pstFacePicInfo->dwFileLenth";
 
-QByteArray jpeg(const QSize& size, const QColor& color)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(color);
-    QPainter painter(&image);
-    painter.setBrush(color.darker());
-    painter.drawEllipse(image.rect().adjusted(4, 4, -4, -4));
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
 QStringList filesUnder(const QString& folder)
 {
     QStringList files;
@@ -87,34 +74,6 @@ QStringList filesUnder(const QString& folder)
     files.sort();
     return files;
 }
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-/// Receives the intake's signals on the main thread, as the preview does.
-class Receiver : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QPair<QString, FaceData_info>> snapshots;
-    QList<RecogInfo_e> matches;
-    bool offMainThread = false;
-
-public slots:
-    void OnTransPic(QString path, FaceData_info record)
-    {
-        offMainThread |= QThread::currentThread() != qApp->thread();
-        snapshots.append({path, record});
-    }
-    void OnTranRecogPics(RecogInfo_e match)
-    {
-        offMainThread |= QThread::currentThread() != qApp->thread();
-        matches.append(match);
-    }
-};
 
 /// One intake over a simulated site, its own face folder and fresh databases.
 struct Fixture
@@ -130,8 +89,7 @@ struct Fixture
             for (const char* suffix : {"", "-wal", "-shm"})
                 QFile::remove(env.ConfigDir() + "/" + name + suffix);
         }
-        Sim::SiteDescription description;
-        Sim::SiteDescription::Parse(siteText, &description);
+        Sim::SiteDescription description = TestSupport::SiteFromJson(siteText);
         description.alarms.platformThreads = lanes;
         site = std::make_unique<Sim::SimSite>(description);
         for (auto* resource : site->Resources())
@@ -139,10 +97,7 @@ struct Fixture
         db.InitRecognitionDB();
         db.InitCandidateDB();
         intake = std::make_unique<CFaceDetectDataManager>();
-        QObject::connect(intake.get(), &CFaceDetectDataManager::sgnTransPic, &receiver,
-                         &Receiver::OnTransPic);
-        QObject::connect(intake.get(), &CFaceDetectDataManager::sgnTranRecogPics, &receiver,
-                         &Receiver::OnTranRecogPics);
+        receiver.Listen(intake.get());
     }
 
     int Start(const QList<QByteArray>& cameras = {kCameraA, kCameraB, kCameraC, kCameraD, kCameraE})
@@ -185,7 +140,7 @@ struct Fixture
     ResourceManagerList list;
     CFaceDataBaseManager db;
     std::unique_ptr<CFaceDetectDataManager> intake;
-    Receiver receiver;
+    TestSupport::IntakeReceiver receiver;
 };
 
 } // namespace
@@ -230,17 +185,12 @@ private slots:
     void changedFacePathIsSeen();
 
 private:
-    Sim::FaceAlarm Detection(const QByteArray& camera, int group, uint8_t kind, int announced,
-                             bool tagged = false, bool stranger = false) const;
-    Sim::FaceAlarm Recognition() const;
     QStringList LogLines();
 
     std::unique_ptr<TestSupport::TestEnvironment> m_env;
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<Fixture> m_fixture;
-    QByteArray m_face;
-    QByteArray m_scene;
-    QByteArray m_portrait;
+    const TestSupport::CraftedAlarms m_alarms;
     std::mutex m_logMutex;
     QStringList m_log;
     QString m_faceFolder = "faces";
@@ -250,9 +200,6 @@ void tst_CFaceDetectDataManager::initTestCase()
 {
     // One configuration folder for the program: the settings object keeps its file paths.
     m_env = std::make_unique<TestSupport::TestEnvironment>();
-    m_face = jpeg(QSize(64, 80), QColor(220, 180, 150));
-    m_scene = jpeg(QSize(320, 180), QColor(90, 120, 90));
-    m_portrait = jpeg(QSize(60, 80), QColor(200, 210, 240));
 }
 
 void tst_CFaceDetectDataManager::init()
@@ -285,38 +232,6 @@ QStringList tst_CFaceDetectDataManager::LogLines()
 {
     std::lock_guard<std::mutex> lock(m_logMutex);
     return m_log;
-}
-
-Sim::FaceAlarm tst_CFaceDetectDataManager::Detection(const QByteArray& camera, int group,
-                                                     uint8_t kind, int announced, bool tagged,
-                                                     bool stranger) const
-{
-    Sim::FaceAlarm alarm = Sim::FaceAlarm::Detection(camera);
-    alarm.Detect()->groupId = group;
-    alarm.Detect()->pictureCount = announced;
-    alarm.Detect()->strangerMark = stranger ? 't' : 0;
-    if (tagged)
-        alarm.SetRuleTag("custom-rule-3");
-    alarm.SetDetectPicture(kind, kind == Halvik::kHalvikPictureScene ? m_scene : m_face);
-    return alarm;
-}
-
-// A recognition of camera A: face, scene, three candidates with one, two and one library
-// pictures.
-Sim::FaceAlarm tst_CFaceDetectDataManager::Recognition() const
-{
-    Sim::FaceAlarm alarm = Sim::FaceAlarm::Recognition(kCameraA);
-    alarm.SetFacePicture(m_face);
-    alarm.SetScenePicture(m_scene);
-    for (int i = 0; i < 3; ++i) {
-        Sim::FaceAlarmCandidate candidate;
-        candidate.name = QString::fromUtf8(i == 0 ? "张伟" : "Jonas Berg");
-        candidate.library = QStringLiteral("Staff");
-        candidate.similarity = 90 - i * 10;
-        candidate.pictures = QVector<QByteArray>(i == 1 ? 2 : 1, m_portrait).toList();
-        alarm.AddCandidate(candidate);
-    }
-    return alarm;
 }
 
 // Steps: camera letter (A, B, C, D, U), group number, picture kind (S scene, F face, X none),
@@ -374,9 +289,9 @@ void tst_CFaceDetectDataManager::detectionGroups()
         const uint8_t pictureKind = kind == 'S'   ? Halvik::kHalvikPictureScene
                                     : kind == 'F' ? Halvik::kHalvikPictureFace
                                                   : uint8_t(5);
-        f.Send(Detection(cameras.value(m.captured(1).at(0)), m.captured(2).toInt(), pictureKind,
-                         m.captured(6).toInt(), !m.captured(4).isEmpty(),
-                         !m.captured(5).isEmpty()));
+        f.Send(m_alarms.Detection(cameras.value(m.captured(1).at(0)), m.captured(2).toInt(),
+                                  pictureKind, m.captured(6).toInt(), !m.captured(4).isEmpty(),
+                                  !m.captured(5).isEmpty()));
     }
     f.Settle();
 
@@ -384,13 +299,13 @@ void tst_CFaceDetectDataManager::detectionGroups()
     QCOMPARE(int(f.Events().size()), rows);
     QStringList types;
     for (const auto& snapshot : f.receiver.snapshots) {
-        types << QString::number(snapshot.second.EVENTTYPE);
+        types << QString::number(snapshot.record.EVENTTYPE);
         // The path of the alarm's own group, a picture of its own device.
-        QCOMPARE(snapshot.first, QString::fromStdString(snapshot.second.DETECT_PICPATH));
-        QVERIFY(QFileInfo::exists(snapshot.first));
-        const QString device = QFileInfo(snapshot.first).dir().dirName();
-        const QString expected = snapshot.second.DEVICE_CODE == 1001   ? "Gate NVR"
-                                 : snapshot.second.DEVICE_CODE == 1002 ? ".._x"
+        QCOMPARE(snapshot.path, QString::fromStdString(snapshot.record.DETECT_PICPATH));
+        QVERIFY(QFileInfo::exists(snapshot.path));
+        const QString device = QFileInfo(snapshot.path).dir().dirName();
+        const QString expected = snapshot.record.DEVICE_CODE == 1001   ? "Gate NVR"
+                                 : snapshot.record.DEVICE_CODE == 1002 ? ".._x"
                                                                        : "_";
         QCOMPARE(device, expected);
     }
@@ -407,7 +322,7 @@ void tst_CFaceDetectDataManager::detectionRecord()
 {
     Fixture& f = *m_fixture;
     QCOMPARE(f.Start(), 0);
-    Sim::FaceAlarm scene = Detection(kCameraB, 9, Halvik::kHalvikPictureScene, 1);
+    Sim::FaceAlarm scene = m_alarms.Detection(kCameraB, 9, Halvik::kHalvikPictureScene, 1);
     Halvik::HalvikFaceDetectInfo* info = scene.Detect();
     info->channel = 1;
     info->objectId = 77;
@@ -423,7 +338,7 @@ void tst_CFaceDetectDataManager::detectionRecord()
     for (int i = 0; i < 32; ++i)
         info->features[i] = i % 14 + 1;
     Sim::FaceAlarm face = scene;
-    face.SetDetectPicture(Halvik::kHalvikPictureFace, m_face);
+    face.SetDetectPicture(Halvik::kHalvikPictureFace, m_alarms.Face());
     face.Detect()->pictureNumber = 4;
     f.Send(scene);
     f.Send(face);
@@ -450,12 +365,13 @@ void tst_CFaceDetectDataManager::detectionRecord()
     QVERIFY(QString::fromStdString(row.FACE_EXPRESS).startsWith("+01+02+03"));
 
     QCOMPARE(f.receiver.snapshots.size(), 1);
-    const FaceData_info& sent = f.receiver.snapshots.front().second;
+    const FaceData_info& sent = f.receiver.snapshots.front().record;
     QCOMPARE(sent.EXPRESS_COUNT, 32);
     QCOMPARE(sent.SEARCH_CODE, 0);
     QCOMPARE(sent.EXTRA_STATE, 0);
-    QCOMPARE(readFile(QString::fromStdString(sent.DETECT_PICPATH)), m_face);
-    QCOMPARE(readFile(QString::fromStdString(sent.DETECT_GLOBALPICPATH)), m_scene);
+    QCOMPARE(TestSupport::ReadFile(QString::fromStdString(sent.DETECT_PICPATH)), m_alarms.Face());
+    QCOMPARE(TestSupport::ReadFile(QString::fromStdString(sent.DETECT_GLOBALPICPATH)),
+             m_alarms.Scene());
     QVERIFY(QFileInfo(QString::fromStdString(sent.DETECT_PICPATH))
                 .fileName()
                 .startsWith("PersonDetect20240305-070809-4-"));
@@ -544,7 +460,7 @@ void tst_CFaceDetectDataManager::recognitions()
                        : 0;
         });
     }
-    Sim::FaceAlarm alarm = Recognition();
+    Sim::FaceAlarm alarm = m_alarms.Recognition(kCameraA);
     shape(alarm);
     f.Send(alarm);
     f.Settle();
@@ -570,7 +486,8 @@ void tst_CFaceDetectDataManager::recognitions()
     for (const RecogInfo_e& match : f.receiver.matches) {
         for (const std::string& path : {match.DETECT_PICPATH, match.CANDIDATE_PICPATH}) {
             const QString file = PathFromStored(path);
-            QVERIFY(file.isEmpty() || readFile(file) == m_face || readFile(file) == m_portrait);
+            QVERIFY(file.isEmpty() || TestSupport::ReadFile(file) == m_alarms.Face() ||
+                    TestSupport::ReadFile(file) == m_alarms.Portrait());
         }
     }
     for (const QString& file : filesUnder(f.faceDir))
@@ -581,7 +498,7 @@ void tst_CFaceDetectDataManager::recognitionRecords()
 {
     Fixture& f = *m_fixture;
     QCOMPARE(f.Start(), 0);
-    Sim::FaceAlarm alarm = Recognition();
+    Sim::FaceAlarm alarm = m_alarms.Recognition(kCameraA);
     Halvik::HalvikFaceRecogInfo* info = alarm.Recog();
     info->objectId = 12;
     info->time = {2023, 11, 2, 16, 5, 0};
@@ -612,7 +529,8 @@ void tst_CFaceDetectDataManager::recognitionRecords()
     QCOMPARE(event.AGE, 41);
     QCOMPARE(event.RACE, 4);
     QCOMPARE(event.CHANNELNAME, std::string("Entrance"));
-    QCOMPARE(readFile(QString::fromStdString(event.DETECT_GLOBALPICPATH)), m_scene);
+    QCOMPARE(TestSupport::ReadFile(QString::fromStdString(event.DETECT_GLOBALPICPATH)),
+             m_alarms.Scene());
     QVERIFY(QFileInfo(QString::fromStdString(event.DETECT_PICPATH))
                 .fileName()
                 .startsWith("PersonFace20231102-160500-3-"));
@@ -660,7 +578,7 @@ void tst_CFaceDetectDataManager::textFieldsStayInsideTheirFields()
 {
     Fixture& f = *m_fixture;
     QCOMPARE(f.Start(), 0);
-    Sim::FaceAlarm alarm = Recognition();
+    Sim::FaceAlarm alarm = m_alarms.Recognition(kCameraA);
     Halvik::HalvikFaceCandidateInfo& entry = alarm.Recog()->candidates[0];
     // Full fields without terminators, with non-zero bytes right behind them.
     std::memset(entry.cardId, '1', sizeof entry.cardId);
@@ -709,13 +627,13 @@ void tst_CFaceDetectDataManager::existingFilesAreNeverReplaced()
     const Halvik::HalvikAlarmTime time{2024, 1, 1, 12, 0, 0};
     if (stem.startsWith("PersonDetect") || stem.startsWith("GlobalPic")) {
         for (uint8_t kind : {Halvik::kHalvikPictureScene, Halvik::kHalvikPictureFace}) {
-            Sim::FaceAlarm alarm = Detection(kCameraA, 1, kind, 1);
+            Sim::FaceAlarm alarm = m_alarms.Detection(kCameraA, 1, kind, 1);
             alarm.Detect()->time = time;
             alarm.Detect()->pictureNumber = 5;
             f.Send(alarm);
         }
     } else {
-        Sim::FaceAlarm alarm = Recognition();
+        Sim::FaceAlarm alarm = m_alarms.Recognition(kCameraA);
         alarm.Recog()->time = time;
         alarm.Recog()->pictureNumber = 5;
         f.Send(alarm);
@@ -729,10 +647,11 @@ void tst_CFaceDetectDataManager::existingFilesAreNeverReplaced()
             continue;
         const quint64 number = name.mid(stem.size()).chopped(4).toULongLong();
         if (number < tick + taken) {
-            QCOMPARE(readFile(file), QByteArray("old"));
+            QCOMPARE(TestSupport::ReadFile(file), QByteArray("old"));
         } else {
-            QVERIFY(readFile(file) == m_face || readFile(file) == m_scene ||
-                    readFile(file) == m_portrait);
+            QVERIFY(TestSupport::ReadFile(file) == m_alarms.Face() ||
+                    TestSupport::ReadFile(file) == m_alarms.Scene() ||
+                    TestSupport::ReadFile(file) == m_alarms.Portrait());
             ++fresh;
         }
     }
@@ -750,9 +669,9 @@ void tst_CFaceDetectDataManager::failedWriteGivesNoRowAndNoCard()
     rlimit limit = previous;
     limit.rlim_cur = 16;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
-    f.Send(Recognition());
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Send(m_alarms.Recognition(kCameraA));
     f.Settle();
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
 
@@ -773,7 +692,7 @@ void tst_CFaceDetectDataManager::openGroupsAreBounded()
     QCOMPARE(f.Start(), 0);
     const int groups = CFaceDetectDataManager::kMaxOpenGroups + 100;
     const auto first = std::make_shared<const Sim::FaceAlarm>(
-        Detection(kCameraA, 0, Halvik::kHalvikPictureFace, 3));
+        m_alarms.Detection(kCameraA, 0, Halvik::kHalvikPictureFace, 3));
     for (int group = 1; group <= groups; ++group) {
         Sim::FaceAlarm alarm = *first;
         alarm.Detect()->groupId = group;
@@ -806,9 +725,9 @@ void tst_CFaceDetectDataManager::scenesOfBothTypesFromSeveralThreads()
     QCOMPARE(f.Start(), 0);
     const int rounds = 40;
     for (int i = 0; i < rounds; ++i) {
-        f.Send(Detection(kCameraC, i + 1, Halvik::kHalvikPictureScene, 1));
-        f.Send(Detection(kCameraC, i + 1, Halvik::kHalvikPictureFace, 1));
-        f.Send(Recognition());
+        f.Send(m_alarms.Detection(kCameraC, i + 1, Halvik::kHalvikPictureScene, 1));
+        f.Send(m_alarms.Detection(kCameraC, i + 1, Halvik::kHalvikPictureFace, 1));
+        f.Send(m_alarms.Recognition(kCameraA));
     }
     f.Settle();
     QCOMPARE(f.receiver.snapshots.size(), rounds);
@@ -816,7 +735,7 @@ void tst_CFaceDetectDataManager::scenesOfBothTypesFromSeveralThreads()
     int scenes = 0;
     for (const QString& file : filesUnder(f.faceDir)) {
         if (QFileInfo(file).fileName().startsWith("GlobalPic")) {
-            QCOMPARE(readFile(file), m_scene);
+            QCOMPARE(TestSupport::ReadFile(file), m_alarms.Scene());
             ++scenes;
         }
     }
@@ -840,8 +759,8 @@ void tst_CFaceDetectDataManager::withoutAlarmInterfaceNothingArrives()
         f.site->HalvikSdk()->SetFuncInterfaceOffered(Halvik::HalvikFuncAlarm, false);
     QCOMPARE(f.Start(), -1);
     QCOMPARE(f.Alarm()->CallbackCount(), 0);
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
     f.Settle();
     QCOMPARE(filesUnder(f.faceDir).size(), 0);
     QVERIFY(f.receiver.snapshots.isEmpty());
@@ -853,9 +772,9 @@ void tst_CFaceDetectDataManager::failedInsertIsLogged()
     Fixture& f = *m_fixture;
     f.db.CloseAll();
     QCOMPARE(f.Start(), 0);
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
-    f.Send(Recognition());
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Send(m_alarms.Recognition(kCameraA));
     f.Settle();
     // Still delivered; every lost event is in the log.
     QCOMPARE(f.receiver.snapshots.size(), 1);
@@ -874,11 +793,11 @@ void tst_CFaceDetectDataManager::destructionUnregisters()
     QCOMPARE(f.Alarm()->CallbackCount(), 1);
     // An alarm is still queued while the intake goes.
     f.Alarm()->SetDelay(50);
-    f.Send(Recognition());
+    f.Send(m_alarms.Recognition(kCameraA));
     f.intake.reset();
     QCOMPARE(f.Alarm()->CallbackCount(), 0);
     f.Alarm()->SetDelay(0);
-    f.Send(Recognition());
+    f.Send(m_alarms.Recognition(kCameraA));
     f.Settle();
 }
 

@@ -1,9 +1,12 @@
 // The face alarms of a simulated site, through the intake, into files, rows and signals.
 #include "Common/CFaceDetectCommon.h"
+#include "Common/LocalText.h"
 #include "Common/SafePath.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
+#include "IntakeReceiver.h"
 #include "Plugin/Services/ResourceManagerList.h"
+#include "SiteBuilders.h"
 #include "TestEnvironment.h"
 
 #include <Sim/SimSite.h>
@@ -26,28 +29,6 @@ const char kSite[] = R"({
               "candidates": 2, "strangerEvery": 3, "persons": 6, "platformThreads": 2 }
 })";
 
-class Receiver : public QObject
-{
-    Q_OBJECT
-public:
-    QList<FaceData_info> snapshots;
-    QList<RecogInfo_e> matches;
-    bool offMainThread = false;
-
-public slots:
-    void OnTransPic(QString path, FaceData_info record)
-    {
-        offMainThread |= QThread::currentThread() != qApp->thread();
-        offMainThread |= path != QString::fromStdString(record.DETECT_PICPATH);
-        snapshots.append(record);
-    }
-    void OnTranRecogPics(RecogInfo_e match)
-    {
-        offMainThread |= QThread::currentThread() != qApp->thread();
-        matches.append(match);
-    }
-};
-
 bool isPicture(const QString& path)
 {
     return !QImage(path).isNull();
@@ -68,22 +49,17 @@ void tst_FaceAlarmIntake::siteAlarmsBecomeFilesRowsAndSignals()
     TestSupport::TestEnvironment env;
     const QString faceDir = env.ConfigDir() + "/faces";
     QVERIFY(env.WriteConfigFile("SystemConfig.ini", "[FileConfig]\nFacePath=" + faceDir.toUtf8()));
-    Sim::SiteDescription description;
-    QVERIFY(Sim::SiteDescription::Parse(kSite, &description));
-    Sim::SimSite site(description);
+    Sim::SimSite site(TestSupport::SiteFromJson(kSite));
     QVERIFY(site.FaceAlarms()->IsRunning());
     ResourceManagerList list = site.Resources();
     CFaceDataBaseManager db;
     QCOMPARE(db.InitRecognitionDB(), 0);
     QCOMPARE(db.InitCandidateDB(), 0);
 
-    Receiver receiver;
+    TestSupport::IntakeReceiver receiver;
     {
         Orlenta::CFaceDetectDataManager intake;
-        connect(&intake, &Orlenta::CFaceDetectDataManager::sgnTransPic, &receiver,
-                &Receiver::OnTransPic);
-        connect(&intake, &Orlenta::CFaceDetectDataManager::sgnTranRecogPics, &receiver,
-                &Receiver::OnTranRecogPics);
+        receiver.Listen(&intake);
         QCOMPARE(intake.Init(&list, &db), 0);
         // The desk camera is not shown, so its alarms are dropped.
         intake.SetCameraList({Orlenta::CFaceDetectCommon::MakeCameraId(5001, 0),
@@ -116,8 +92,10 @@ void tst_FaceAlarmIntake::siteAlarmsBecomeFilesRowsAndSignals()
     QCOMPARE(int(events.size()) - recognitionEvents, receiver.snapshots.size());
     QCOMPARE(recognitionEvents * 2, receiver.matches.size());
     bool strangers = false;
-    for (const FaceData_info& snapshot : receiver.snapshots)
-        strangers |= snapshot.STRANGER;
+    for (const auto& snapshot : receiver.snapshots) {
+        QCOMPARE(snapshot.path, QString::fromStdString(snapshot.record.DETECT_PICPATH));
+        strangers |= snapshot.record.STRANGER;
+    }
     QVERIFY(strangers);
     for (const CandidateRecord& candidate : candidates) {
         QVERIFY(!candidate.CANDIDATE_NAME.empty());

@@ -1,9 +1,9 @@
-#include "Search/CCaptureSearch.h"
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
-#include "PreviewMainWnd/CFaceDetectPreviewCtrl.h"
 #include "FaceGather/CFaceGather.h"
-#include "Search/CRecognitionSearchWnd.h"
 #include "Plugin/Frame/QFaceDetectCtrl.h"
+#include "PreviewMainWnd/CFaceDetectPreviewCtrl.h"
+#include "Search/CCaptureSearch.h"
+#include "Search/CRecognitionSearchWnd.h"
 
 #include "TestEnvironment.h"
 
@@ -214,7 +214,7 @@ void tst_QFaceDetectCtrl::toolListItems()
                                   "FaceDatabase config", "Face Gather"};
     const QList<QPair<QIcon::Mode, QString>> modes = {
         {QIcon::Normal, "-n"}, {QIcon::Active, "-h"}, {QIcon::Selected, "-p"}};
-    const QString skin = m_env->WorkDir() + "/Skin/DustyBlue/Orlenta/Orlenta/";
+    const QString skin = m_env->WorkDir() + "/" + TestSupport::SkinFile(QString());
 
     QCOMPARE(parts.list->count(), 5);
     for (int i = 0; i < 5; ++i) {

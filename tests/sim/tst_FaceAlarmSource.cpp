@@ -1,3 +1,5 @@
+#include "SiteBuilders.h"
+
 #include <Sim/FaceAlarmSource.h>
 #include <Sim/FacePictureMaker.h>
 #include <Sim/SimHalvikAlarm.h>
@@ -28,11 +30,7 @@ const char kSite[] = R"({
 
 Sim::SiteDescription site()
 {
-    Sim::SiteDescription description;
-    QString error;
-    if (!Sim::SiteDescription::Parse(kSite, &description, &error))
-        qFatal("%s", qPrintable(error));
-    return description;
+    return TestSupport::SiteFromJson(kSite);
 }
 
 QImage decoded(const char* data, uint32_t size)
@@ -252,8 +250,11 @@ void tst_FaceAlarmSource::runsForEveryCameraAndStops()
     QTRY_VERIFY_WITH_TIMEOUT(source.EventsSent() >= 6, 20000);
     source.Stop();
     QVERIFY(!source.IsRunning());
+    // Nothing more after Stop: no event is due, and everything sent has been delivered.
+    QVERIFY(source.IsIdle());
     QVERIFY(alarm.WaitIdle());
     const int delivered = collector.Count();
+    QCOMPARE(alarm.DeliveredCount(), (long long)(delivered));
     const long long sent = source.EventsSent();
 
     QSet<QByteArray> cameras;
@@ -274,9 +275,9 @@ void tst_FaceAlarmSource::runsForEveryCameraAndStops()
     QVERIFY(recognitions >= 3);
     for (int size : groupSizes)
         QCOMPARE(size, 4);
-    // Nothing more after Stop.
-    QVERIFY(!QTest::qWaitFor([&] { return collector.Count() > delivered; }, 200));
+    QVERIFY(source.IsIdle());
     QCOMPARE(source.EventsSent(), sent);
+    QCOMPARE(collector.Count(), delivered);
     alarm.UnregisterCallback(&Collector::Callback, &collector);
 }
 

@@ -1,3 +1,5 @@
+#include "SiteBuilders.h"
+
 #include <Sim/SimDeviceManager.h>
 #include <Sim/SiteDescription.h>
 
@@ -124,17 +126,6 @@ private:
     QuarnLogic::IDeviceManager* m_manager;
 };
 
-Sim::SiteDescription demoSite()
-{
-    Sim::SiteDescription site;
-    QString error;
-    const bool loaded = Sim::SiteDescription::Load(
-        QStringLiteral(ORLENTA_SOURCE_DIR "/assets/site/demo-site.json"), &site, &error);
-    if (!loaded)
-        qWarning("%s", qPrintable(error));
-    return site;
-}
-
 } // namespace
 
 class tst_SimDeviceManager : public QObject
@@ -161,7 +152,7 @@ private slots:
 
 void tst_SimDeviceManager::demoSiteHasTheCasesPagesMeet()
 {
-    const Sim::SiteDescription site = demoSite();
+    const Sim::SiteDescription site = TestSupport::DemoSite();
     QVERIFY(site.devices.size() >= 5);
     QSet<int> types;
     QSet<int> kinds;
@@ -226,7 +217,7 @@ void tst_SimDeviceManager::siteIds()
 
 void tst_SimDeviceManager::devicesAndChannels()
 {
-    const Sim::SiteDescription site = demoSite();
+    const Sim::SiteDescription site = TestSupport::DemoSite();
     SimDeviceManager manager(site.devices);
 
     std::vector<int64_t> ids;
@@ -279,7 +270,7 @@ void tst_SimDeviceManager::devicesAndChannels()
 
 void tst_SimDeviceManager::deviceObjectIsASnapshot()
 {
-    const Sim::SiteDescription site = demoSite();
+    const Sim::SiteDescription site = TestSupport::DemoSite();
     SimDeviceManager manager(site.devices);
 
     QuarnLogic::IDevice* nvr = manager.GetDevice(1001);
@@ -323,7 +314,7 @@ void tst_SimDeviceManager::deviceObjectIsASnapshot()
 
 void tst_SimDeviceManager::unknownDevices()
 {
-    SimDeviceManager manager(demoSite().devices);
+    SimDeviceManager manager(TestSupport::DemoSite().devices);
     DeviceInfoRecord info;
     info.name = "untouched";
     QVERIFY(manager.GetDeviceInfo(77, &info) != 0);
@@ -348,7 +339,7 @@ void tst_SimDeviceManager::unknownDevices()
 
 void tst_SimDeviceManager::channelKeysSurviveAChannelChange()
 {
-    SimDeviceManager manager(demoSite().devices);
+    SimDeviceManager manager(TestSupport::DemoSite().devices);
     DeviceInfoRecord before;
     QCOMPARE(manager.GetDeviceInfo(kCarPark, &before), 0);
     QCOMPARE(int(before.channelIds.size()), 2);
@@ -439,7 +430,7 @@ void tst_SimDeviceManager::removalKeepsTheOtherDevicesFound()
 
 void tst_SimDeviceManager::notificationsArriveOnTheRegistryThread()
 {
-    SimDeviceManager manager(demoSite().devices);
+    SimDeviceManager manager(TestSupport::DemoSite().devices);
     RecordingObserver first(&manager);
     RecordingObserver second;
     QCOMPARE(manager.AddObserver(&first), 0);
@@ -485,7 +476,7 @@ void tst_SimDeviceManager::notificationsArriveOnTheRegistryThread()
 
 void tst_SimDeviceManager::unchangedOrUnknownDevicesNotifyNothing()
 {
-    SimDeviceManager manager(demoSite().devices);
+    SimDeviceManager manager(TestSupport::DemoSite().devices);
     RecordingObserver observer;
     QCOMPARE(manager.AddObserver(&observer), 0);
     QCOMPARE(manager.SetDeviceOnline(1001, true), 0);
@@ -504,7 +495,7 @@ void tst_SimDeviceManager::unchangedOrUnknownDevicesNotifyNothing()
 
 void tst_SimDeviceManager::removeObserverWaitsForTheCallInFlight()
 {
-    SimDeviceManager manager(demoSite().devices);
+    SimDeviceManager manager(TestSupport::DemoSite().devices);
     BlockingObserver observer;
     QCOMPARE(manager.AddObserver(&observer), 0);
     QCOMPARE(manager.SetDeviceOnline(1001, false), 0);
@@ -531,7 +522,7 @@ void tst_SimDeviceManager::removeObserverWaitsForTheCallInFlight()
 
 void tst_SimDeviceManager::observerMayRemoveItselfDuringItsCall()
 {
-    SimDeviceManager manager(demoSite().devices);
+    SimDeviceManager manager(TestSupport::DemoSite().devices);
     SelfRemovingObserver quitter(&manager);
     RecordingObserver stayer;
     QCOMPARE(manager.AddObserver(&quitter), 0);
@@ -547,7 +538,7 @@ void tst_SimDeviceManager::observerMayRemoveItselfDuringItsCall()
 
 void tst_SimDeviceManager::queriesWhileTheSiteChanges()
 {
-    const Sim::SiteDescription site = demoSite();
+    const Sim::SiteDescription site = TestSupport::DemoSite();
     SimDeviceManager manager(site.devices);
     RecordingObserver observer(&manager);
     QCOMPARE(manager.AddObserver(&observer), 0);

@@ -25,16 +25,11 @@ void copyTree(const QString& from, const QString& to)
 
 TestEnvironment::TestEnvironment(bool withDefaults) : m_previousDir(QDir::currentPath())
 {
-    QDir().mkpath(ConfigDir());
+    ResetConfig(withDefaults);
     QDir().mkpath(WorkDir());
-    if (withDefaults) {
-        for (const char* name : {"SystemConfig.ini", "Settings.ini", "Nation.xml"})
-            QFile::copy(DataDir() + "/config/" + name, ConfigDir() + "/" + name);
-    }
     copyTree(DataDir() + "/Skin", WorkDir() + "/Skin");
     copyTree(DataDir() + "/sound", WorkDir() + "/sound");
     QFile::copy(DataDir() + "/WndSplit.xml", WorkDir() + "/WndSplit.xml");
-    Common::CGlobalDataCenter::GetInstance()->SetConfigDirPath(ConfigDir().toStdString());
     QDir::setCurrent(WorkDir());
 }
 
@@ -53,6 +48,21 @@ QString TestEnvironment::WorkDir() const
     return m_root.path() + "/work";
 }
 
+bool TestEnvironment::ResetConfig(bool withDefaults) const
+{
+    QDir config(ConfigDir());
+    if (!config.removeRecursively() || !QDir().mkpath(ConfigDir()))
+        return false;
+    Common::CGlobalDataCenter::GetInstance()->SetConfigDirPath(ConfigDir().toStdString());
+    if (withDefaults) {
+        for (const char* name : {"SystemConfig.ini", "Settings.ini", "Nation.xml"}) {
+            if (!QFile::copy(DataDir() + "/config/" + name, ConfigDir() + "/" + name))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool TestEnvironment::WriteConfigFile(const QString& name, const QByteArray& text) const
 {
     QFile file(ConfigDir() + "/" + name);
@@ -64,6 +74,17 @@ QString OutputDir()
     const QString dir = qEnvironmentVariable("ORLENTA_TEST_OUTPUT", QDir::tempPath());
     QDir().mkpath(dir);
     return dir;
+}
+
+QString SkinFile(const QString& fileName, const QString& skin)
+{
+    return QStringLiteral("./Skin/%1/Orlenta/Orlenta/%2").arg(skin, fileName);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString PluginFile()

@@ -44,6 +44,12 @@ bool PlatformThread::IsCurrent() const
     return std::this_thread::get_id() == m_thread.get_id();
 }
 
+bool PlatformThread::IsIdle() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_tasks.empty() && !m_running;
+}
+
 void PlatformThread::Run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);

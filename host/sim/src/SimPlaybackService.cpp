@@ -102,9 +102,7 @@ int SimPlaybackService::PausePlayback(int session)
         return -1;
     Session& s = it->second;
     if (!s.paused) {
-        const auto now = Clock::now();
-        advance(session, &s, std::chrono::duration<double>(now - s.advancedAt).count() * s.speed,
-                wallNow());
+        advance(session, &s, elapsed(s, Clock::now()), wallNow());
         s.paused = true;
     }
     return 0;
@@ -117,11 +115,8 @@ int SimPlaybackService::ResumePlayback(int session, float speed)
     if (it == m_sessions.end() || !(speed > 0))
         return -1;
     Session& s = it->second;
-    if (!s.paused) {
-        const auto now = Clock::now();
-        advance(session, &s, std::chrono::duration<double>(now - s.advancedAt).count() * s.speed,
-                wallNow());
-    }
+    if (!s.paused)
+        advance(session, &s, elapsed(s, Clock::now()), wallNow());
     s.paused = false;
     s.speed = speed;
     s.advancedAt = Clock::now();
@@ -247,6 +242,44 @@ void SimPlaybackService::WaitForReports()
     m_thread->Flush();
 }
 
+int SimPlaybackService::SetClockFactor(double factor)
+{
+    if (!(factor > 0))
+        return -1;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    advancePlaying();
+    m_clockFactor = factor;
+    return 0;
+}
+
+double SimPlaybackService::ClockFactor() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_clockFactor;
+}
+
+qint64 SimPlaybackService::TickCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_ticks;
+}
+
+double SimPlaybackService::elapsed(const Session& session, Clock::time_point now) const
+{
+    return std::chrono::duration<double>(now - session.advancedAt).count() * session.speed *
+           m_clockFactor;
+}
+
+void SimPlaybackService::advancePlaying()
+{
+    const auto now = Clock::now();
+    const double wall = wallNow();
+    for (auto& entry : m_sessions) {
+        if (!entry.second.paused)
+            advance(entry.first, &entry.second, elapsed(entry.second, now), wall);
+    }
+}
+
 void SimPlaybackService::advance(int id, Session* session, double seconds, double now)
 {
     session->advancedAt = Clock::now();
@@ -297,15 +330,8 @@ void SimPlaybackService::feed(int id, const Session& session)
 void SimPlaybackService::tick()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto now = Clock::now();
-    const double wall = wallNow();
-    for (auto& entry : m_sessions) {
-        Session& s = entry.second;
-        if (s.paused)
-            continue;
-        advance(entry.first, &s,
-                std::chrono::duration<double>(now - s.advancedAt).count() * s.speed, wall);
-    }
+    advancePlaying();
+    ++m_ticks;
 }
 
 void SimPlaybackService::post(std::function<void(Pelm::IPlaybackListener*)> report)

@@ -260,11 +260,37 @@ int SimRenderService::CallbackCount() const
     return int(m_callbacks.size());
 }
 
+int SimRenderService::SetClockFactor(double factor)
+{
+    if (!(factor > 0))
+        return -1;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Clock::time_point now = Clock::now();
+    for (auto& entry : m_ports) {
+        if (entry.second.started)
+            settle(&entry.second, now);
+    }
+    m_clockFactor = factor;
+    return 0;
+}
+
+double SimRenderService::ClockFactor() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_clockFactor;
+}
+
+qint64 SimRenderService::DrawCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_draws;
+}
+
 double SimRenderService::position(const Port& port, Clock::time_point now) const
 {
     double time = port.anchorTime;
     if (!port.paused)
-        time += std::chrono::duration<double>(now - port.anchorAt).count();
+        time += std::chrono::duration<double>(now - port.anchorAt).count() * m_clockFactor;
     auto feed = m_feeds.find(port.session);
     // A port never shows more than the data that has arrived.
     const double limit = feed == m_feeds.end() ? port.anchorTime : feed->second.end;
@@ -358,6 +384,7 @@ void SimRenderService::draw()
             }
             frames.push_back(frame);
         }
+        ++m_draws;
     }
     for (const Frame& frame : frames) {
         if (!frame.surface)

@@ -26,4 +26,11 @@ std::vector<ZtPluginAPI::IAbstractResourceManager*> SimSite::Resources()
     return {&m_lumo, &m_deviceFunction};
 }
 
+int SimSite::SetClockFactor(double factor)
+{
+    if (m_playbackService.SetClockFactor(factor) != 0)
+        return -1;
+    return m_renderService.SetClockFactor(factor);
+}
+
 } // namespace Sim

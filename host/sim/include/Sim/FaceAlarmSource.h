@@ -47,6 +47,8 @@ public:
     /// Nothing is sent after it returns.
     void Stop();
     bool IsRunning() const;
+    /// True while no event is due or being sent: after Stop, no more alarms can come.
+    bool IsIdle() const { return m_thread.IsIdle(); }
     void SetIntervalMs(int milliseconds);
     const QList<Camera>& Cameras() const { return m_cameras; }
     const QList<SyntheticPerson>& People() const { return m_people; }

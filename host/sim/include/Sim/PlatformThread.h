@@ -31,11 +31,13 @@ public:
     /// Discards pending tasks and waits for the running one (unless called from this thread).
     void Clear();
     bool IsCurrent() const;
+    /// True while no task is queued or running.
+    bool IsIdle() const;
 
 private:
     void Run();
 
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;
     std::map<std::pair<Clock::time_point, uint64_t>, Task> m_tasks;

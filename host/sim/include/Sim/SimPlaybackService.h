@@ -23,7 +23,9 @@ class SimPlaybackSink;
 /// simulated render it was opened with (SimRenderService); a still running recording is sent up
 /// to the present moment. When the data reaches a time outside every recording before the end of
 /// the range, the listeners hear PlaybackNoRecord for that time; at the end of the range the data
-/// ends. Listener reports come on the client's own thread, in order.
+/// ends. Listener reports come on the client's own thread, in order. The play clock runs at
+/// ClockFactor() recorded seconds per wall-clock second at speed 1; tests raise the factor to
+/// play recordings faster.
 class SimPlaybackService : public Pelm::IPlaybackService
 {
 public:
@@ -72,6 +74,12 @@ public:
     int ListenerCount() const;
     /// Returns once every report raised so far has been delivered.
     void WaitForReports();
+    /// 0; -1 for a factor that is not above 0. Sessions keep the data sent up to now.
+    int SetClockFactor(double factor);
+    double ClockFactor() const;
+    /// Passes of the play clock so far: a test waits for a few to see that a paused session
+    /// stays where it is.
+    qint64 TickCount() const;
 
     /// Data a session sends at once when it opens.
     static constexpr double kPrefetchSeconds = 1.0;
@@ -99,6 +107,10 @@ private:
         qint64 reportedSecond = 0;
     };
 
+    /// Recorded seconds the session has played since it last advanced.
+    double elapsed(const Session& session, Clock::time_point now) const;
+    /// Every session that is not paused advances up to now.
+    void advancePlaying();
     void advance(int id, Session* session, double seconds, double now);
     void feed(int id, const Session& session);
     void tick();
@@ -111,6 +123,8 @@ private:
     std::map<int, Session> m_sessions;
     std::vector<OpenRequest> m_requests;
     int m_nextSession = 1;
+    double m_clockFactor = 1.0;
+    qint64 m_ticks = 0;
 
     mutable std::recursive_mutex m_listenerMutex; ///< held while a report is delivered
     std::vector<Pelm::IPlaybackListener*> m_listeners;

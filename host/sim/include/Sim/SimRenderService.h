@@ -25,8 +25,9 @@ class SimRenderSurface;
 /// their own that raises the port messages: the picture size when a port starts, flow control
 /// (hold the data back while more than kFlowHoldSeconds are buffered, let it flow again below
 /// kFlowReleaseSeconds) and data over once a port has shown the last data of its session.
-/// Create and destroy it on the GUI thread; GetFreePort, FreePort and ReleasePlaybackPort run
-/// there too, everything else on any thread.
+/// Play time runs at ClockFactor() seconds per wall-clock second, as the playback client's clock;
+/// tests raise both together. Create and destroy it on the GUI thread; GetFreePort, FreePort and
+/// ReleasePlaybackPort run there too, everything else on any thread.
 class SimRenderService : public Pelm::IRenderService, public SimPlaybackSink
 {
 public:
@@ -66,6 +67,12 @@ public:
     /// Frames the port has drawn while its picture ran.
     qint64 FramesShown(int port) const;
     int CallbackCount() const;
+    /// 0; -1 for a factor that is not above 0. Ports keep the position they have reached.
+    int SetClockFactor(double factor);
+    double ClockFactor() const;
+    /// Drawing passes over the ports so far: a test waits for a few to see that a paused port
+    /// shows the same frame.
+    qint64 DrawCount() const;
 
     static constexpr int kPictureWidth = 1280;
     static constexpr int kPictureHeight = 720;
@@ -114,6 +121,8 @@ private:
     std::map<int, Port> m_ports;
     std::map<int, Feed> m_feeds;
     int m_nextPort = 1;
+    double m_clockFactor = 1.0;
+    qint64 m_draws = 0;
 
     mutable std::recursive_mutex m_callbackMutex; ///< held while a message is delivered
     std::vector<std::pair<Pelm::RenderMessageCallback, void*>> m_callbacks;

@@ -39,6 +39,10 @@ public:
     /// The face alarms of the site's cameras; running from the start when the site file says so.
     FaceAlarmSource* FaceAlarms() { return m_faceAlarms.get(); }
 
+    /// Speeds up (or slows down) the media services' play clock: recorded seconds per wall-clock
+    /// second. 0; -1 for a factor that is not above 0.
+    int SetClockFactor(double factor);
+
 private:
     SiteDescription m_description;
     SimDeviceManager m_deviceManager;

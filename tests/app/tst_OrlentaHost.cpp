@@ -22,12 +22,6 @@ struct HostRun
     QByteArray err;
 };
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A picture of a whole window rather than an empty or single-coloured surface.
 bool looksDrawn(const QImage& image)
 {
@@ -65,7 +59,7 @@ HostRun tst_OrlentaHost::runHost(const QString& root, const QStringList& extra)
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(root);
     QStringList args = {"--config",     root + "/config",   "--workdir",    root + "/work",
-                        "--screenshot", root + "/shot.png", "--quit-after", "1500"};
+                        "--screenshot", root + "/shot.png", "--quit-after", "400"};
     args += extra;
     process.start(QStringLiteral(ORLENTA_RUNTIME_DIR "/orlenta-host"), args);
     HostRun run;
@@ -133,15 +127,17 @@ void tst_OrlentaHost::headlessRun()
 
     const QString data = TestSupport::DataDir();
     if (initialPage.isEmpty()) {
-        QCOMPARE(readFile(config + "/SystemConfig.ini"),
-                 readFile(data + "/config/SystemConfig.ini"));
+        QCOMPARE(TestSupport::ReadFile(config + "/SystemConfig.ini"),
+                 TestSupport::ReadFile(data + "/config/SystemConfig.ini"));
     } else {
-        QCOMPARE(readFile(config + "/SystemConfig.ini"),
+        QCOMPARE(TestSupport::ReadFile(config + "/SystemConfig.ini"),
                  "[NormalConfig]\nInitialPage=" + initialPage + "\n");
     }
-    QCOMPARE(readFile(config + "/Settings.ini"), readFile(data + "/config/Settings.ini"));
-    QCOMPARE(readFile(config + "/Nation.xml"), readFile(data + "/config/Nation.xml"));
-    const QByteArray province = readFile(config + "/Province.xml");
+    QCOMPARE(TestSupport::ReadFile(config + "/Settings.ini"),
+             TestSupport::ReadFile(data + "/config/Settings.ini"));
+    QCOMPARE(TestSupport::ReadFile(config + "/Nation.xml"),
+             TestSupport::ReadFile(data + "/config/Nation.xml"));
+    const QByteArray province = TestSupport::ReadFile(config + "/Province.xml");
     QVERIFY(province.contains("<ProvinceData version=\"1.0\">"));
     QCOMPARE(province.count("<Province "), 35);
 

@@ -1,5 +1,7 @@
 #include "SiteMenu.h"
 
+#include "SiteBuilders.h"
+
 #include <Sim/SimSite.h>
 
 #include <QSignalSpy>
@@ -9,12 +11,9 @@ namespace {
 
 Sim::SiteDescription twoDevices()
 {
-    Sim::SiteDescription site;
-    Sim::SiteDescription::Parse(R"({"devices": [
+    return TestSupport::SiteFromJson(R"({"devices": [
         {"id": 7, "name": "Gate", "online": true, "channels": [{"number": 0, "name": "In"}]},
-        {"id": 8, "name": "Lobby", "online": false, "channels": []}]})",
-                                &site);
-    return site;
+        {"id": 8, "name": "Lobby", "online": false, "channels": []}]})");
 }
 
 QAction* findAction(QMenu* menu, const QString& device, const QString& text)

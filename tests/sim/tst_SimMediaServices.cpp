@@ -4,17 +4,20 @@
 #include <Sim/SimRenderSurface.h>
 #include <Sim/SiteDescription.h>
 
+#include "SiteBuilders.h"
 #include "TestEnvironment.h"
 
 #include <QImage>
 #include <QMutex>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
 
 using Sim::SimPlaybackService;
 using Sim::SimRecordingIndex;
 using Sim::SimRenderService;
+using TestSupport::kFastClock;
 
 namespace {
 
@@ -119,14 +122,7 @@ private:
 Sim::SiteDescription site()
 {
     Sim::SiteDescription description;
-    Sim::SiteDevice device;
-    device.id = 1001;
-    device.name = "Gate";
-    Sim::SiteChannel channel;
-    channel.number = 2;
-    channel.name = "Entrance";
-    device.channels << channel;
-    description.devices << device;
+    description.devices << TestSupport::Device(1001, "Gate", {TestSupport::Channel(2, "Entrance")});
     return description;
 }
 
@@ -314,9 +310,11 @@ void tst_SimMediaServices::renderDrawsIntoItsWindowAndFollowsIt()
     // A paused port shows the same frame on and on.
     QCOMPARE(render.Pause(port), 0);
     const qint64 position = render.GetPlayPosition(port);
-    QTest::qWait(2 * SimRenderService::kDrawPeriodMs); // the frame of the pause itself
+    const qint64 draws = render.DrawCount();
+    QTRY_VERIFY_WITH_TIMEOUT(render.DrawCount() > draws + 1, kWait); // the frame of the pause
     const qint64 pausedFrames = render.FramesShown(port);
-    QTest::qWait(3 * SimRenderService::kDrawPeriodMs);
+    const qint64 pausedDraws = render.DrawCount();
+    QTRY_VERIFY_WITH_TIMEOUT(render.DrawCount() > pausedDraws + 2, kWait);
     QCOMPARE(render.FramesShown(port), pausedFrames);
     QCOMPARE(render.GetPlayPosition(port), position);
 
@@ -344,6 +342,9 @@ void tst_SimMediaServices::renderRefusesWhatItCannotDo()
     QCOMPARE(render.FreePort(port), -1);
     QCOMPARE(render.Pause(port), -1);
     QCOMPARE(render.GetPlayPosition(port), -1);
+    for (double factor : {0.0, -2.0, std::nan("")})
+        QCOMPARE(render.SetClockFactor(factor), -1);
+    QCOMPARE(render.ClockFactor(), 1.0);
 
     MessageLog log;
     QCOMPARE(render.RegisterMsgCallback(nullptr, &log), -1);
@@ -416,7 +417,13 @@ void tst_SimMediaServices::playbackSendsDataAndReportsTheEndOfARecording()
     QCOMPARE(playback.PausePlayback(session), 0);
     QVERIFY(playback.IsSessionPaused(session));
     const double held = playback.SessionDataTime(session);
-    QTest::qWait(3 * SimPlaybackService::kTickPeriodMs);
+    const qint64 ticks = playback.TickCount();
+    QTRY_VERIFY_WITH_TIMEOUT(playback.TickCount() > ticks + 2, kWait);
+    QCOMPARE(playback.SessionDataTime(session), held);
+    // A faster clock leaves the data sent so far as it is.
+    QCOMPARE(playback.SetClockFactor(0.0), -1);
+    QCOMPARE(playback.SetClockFactor(kFastClock), 0);
+    QCOMPARE(playback.ClockFactor(), kFastClock);
     QCOMPARE(playback.SessionDataTime(session), held);
     QCOMPARE(playback.ResumePlayback(session, 0.0f), -1);
     QCOMPARE(playback.ResumePlayback(session, 1.0f), 0);
@@ -447,6 +454,8 @@ void tst_SimMediaServices::renderReportsSizeAndDataOver()
     SimRenderService render;
     SimPlaybackService playback(site(), now);
     playback.AddRecording(0, -1, now - 600, 0, true);
+    QCOMPARE(render.SetClockFactor(kFastClock), 0);
+    QCOMPARE(playback.SetClockFactor(kFastClock), 0);
     MessageLog log;
     QCOMPARE(render.RegisterMsgCallback(&MessageLog::callback, &log), 0);
 
