@@ -1,5 +1,6 @@
 #include "Common/XmlProvinceData.h"
 
+#include "HostileFiles.h"
 #include "TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -18,24 +19,8 @@
 #include <iterator>
 
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 namespace {
-
-// Puts something at path that is no table file: a FIFO nobody writes, a folder, a link to an
-// endless device, or a file (sparse) far larger than any table.
-bool makeHostile(const QString& kind, const QString& path)
-{
-    if (kind == "fifo")
-        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-    if (kind == "folder")
-        return QDir().mkdir(path);
-    if (kind == "device")
-        return QFile::link("/dev/zero", path);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("<NationData>") > 0 &&
-           file.resize(qint64(3) << 30);
-}
 
 // Collects the log lines written while it lives.
 struct LogLines
@@ -69,12 +54,6 @@ struct FileSizeLimit
     void (*oldHandler)(int) = nullptr;
     bool ok = false;
 };
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // An English name folded for ordering: accents dropped, case ignored ("Côte" sorts as "cote").
 QString sortKey(const QString& name)
@@ -337,7 +316,7 @@ void tst_XmlProvinceData::failedSaveKeepsTheOldFile()
         QVERIFY(limit.ok);
         QVERIFY(!XmlProvinceData().SaveProvinceXml());
     }
-    QCOMPARE(readFile(m_env->ConfigDir() + "/Province.xml"), old);
+    QCOMPARE(TestSupport::ReadFile(m_env->ConfigDir() + "/Province.xml"), old);
     QCOMPARE(QDir(m_env->ConfigDir()).entryList({"Province.xml*"}), QStringList{"Province.xml"});
     QCOMPARE(log.lines.size(), 1);
     QVERIFY2(log.lines.first().contains("Province.xml"), qPrintable(log.lines.first()));
@@ -357,7 +336,7 @@ void tst_XmlProvinceData::hostileTableFiles()
 {
     QFETCH(QString, kind);
     QFETCH(QString, file);
-    QVERIFY(makeHostile(kind, m_env->ConfigDir() + "/" + file));
+    QVERIFY(TestSupport::MakeHostileFile(kind, m_env->ConfigDir() + "/" + file, "<NationData>"));
     LogLines log;
 
     XmlProvinceData tables;

@@ -422,17 +422,19 @@ private slots:
             QCOMPARE(sqlite3_exec(m_db->GetCandidateDB(), trigger.constData(), nullptr, nullptr,
                                   nullptr),
                      SQLITE_OK);
-        std::vector<CandidateRecord> rows(3, makeCandidate("e1"));
+        std::vector<CandidateRecord> rows(3, TestSupport::FullCandidate("e1"));
         rows[0].CANDIDATE_NAME = "first";
         rows[1].CANDIDATE_NAME = "second";
         rows[2].CANDIDATE_NAME = "third";
-        QCOMPARE(m_db->InsertRecognitionEvent(makeEvent("e1"), rows, 7), result);
+        QCOMPARE(m_db->InsertRecognitionEvent(TestSupport::FullEvent("e1"), rows, 7), result);
         QCOMPARE(column(m_db->GetRecognitionDB(), "select count(*) from FaceRecognition"),
                  QStringList{QString::number(events)});
         QCOMPARE(column(m_db->GetCandidateDB(), "select count(*) from FaceCandidate"),
                  QStringList{QString::number(candidates)});
         // The connection takes the next event as usual.
-        QCOMPARE(m_db->InsertRecognitionEvent(makeEvent("e2"), {makeCandidate("e2")}, 7), 0);
+        QCOMPARE(m_db->InsertRecognitionEvent(TestSupport::FullEvent("e2"),
+                                              {TestSupport::FullCandidate("e2")}, 7),
+                 0);
     }
 
     // The configuration folder cannot be written (its parent is a file): every call says so.

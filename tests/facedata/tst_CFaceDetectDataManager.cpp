@@ -479,7 +479,7 @@ void tst_CFaceDetectDataManager::recognitions()
     for (const FaceData_info& row : f.Events()) {
         QCOMPARE(row.CANDIDATENUM, candidates);
         named << PathFromStored(row.DETECT_PICPATH) << PathFromStored(row.DETECT_GLOBALPICPATH);
-        QVERIFY(readFile(PathFromStored(row.DETECT_PICPATH)) == m_face);
+        QVERIFY(TestSupport::ReadFile(PathFromStored(row.DETECT_PICPATH)) == m_alarms.Face());
     }
     for (const CandidateRecord& row : f.Candidates())
         named << PathFromStored(row.DETECT_PICPATH) << PathFromStored(row.CANDIDATE_PICPATH);
@@ -812,7 +812,7 @@ void tst_CFaceDetectDataManager::eventIdsOfTwoChannelsDiffer()
     Fixture& f = *m_fixture;
     QCOMPARE(f.Start(), 0);
     // Channel 1 object 23 and channel 12 object 3 of one device, at the same time.
-    Sim::FaceAlarm first = Recognition();
+    Sim::FaceAlarm first = m_alarms.Recognition(kCameraA);
     first.SetCameraId(kCameraB);
     first.Recog()->channel = 1;
     first.Recog()->objectId = 23;
@@ -843,17 +843,17 @@ void tst_CFaceDetectDataManager::taggedAndStrangerRecords()
     Fixture& f = *m_fixture;
     QCOMPARE(f.Start(), 0);
     // A tagged known person: a card without an event id, no row.
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1, true));
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1, true));
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1, true));
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1, true));
     f.Settle();
     QCOMPARE(f.receiver.snapshots.size(), 1);
-    QCOMPARE(f.receiver.snapshots.front().second.EVENTTYPE, 1);
-    QCOMPARE(f.receiver.snapshots.front().second.EVENTID, std::string());
+    QCOMPARE(f.receiver.snapshots.front().record.EVENTTYPE, 1);
+    QCOMPARE(f.receiver.snapshots.front().record.EVENTID, std::string());
     QVERIFY(f.Events().empty());
 
     // An untagged stranger: stored as a stranger of a plain detection.
-    f.Send(Detection(kCameraA, 2, Halvik::kHalvikPictureScene, 1, false, true));
-    f.Send(Detection(kCameraA, 2, Halvik::kHalvikPictureFace, 1, false, true));
+    f.Send(m_alarms.Detection(kCameraA, 2, Halvik::kHalvikPictureScene, 1, false, true));
+    f.Send(m_alarms.Detection(kCameraA, 2, Halvik::kHalvikPictureFace, 1, false, true));
     f.Settle();
     const std::vector<FaceData_info> rows = f.Events();
     QCOMPARE(int(rows.size()), 1);
@@ -899,9 +899,9 @@ void tst_CFaceDetectDataManager::storedPathsNameTheirFiles()
     m_fixture = std::make_unique<Fixture>(*m_env, m_root->path(), 1, site, faceFolder);
     Fixture& f = *m_fixture;
     QCOMPARE(f.Start(), 0);
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
-    f.Send(Recognition());
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Send(m_alarms.Recognition(kCameraA));
     f.Settle();
 
     std::vector<std::string> stored;
@@ -915,7 +915,7 @@ void tst_CFaceDetectDataManager::storedPathsNameTheirFiles()
     QCOMPARE(f.receiver.snapshots.size(), 1);
     const QString folder = f.faceDir + "/" + Orlenta::SafeFileName(device);
     QVERIFY(QFile::encodeName(QFileInfo(folder).fileName()).size() <= 255);
-    QVERIFY(QFileInfo(f.receiver.snapshots.front().first).isFile());
+    QVERIFY(QFileInfo(f.receiver.snapshots.front().path).isFile());
     for (const std::string& path : stored) {
         const QFileInfo file(PathFromStored(path));
         QVERIFY2(file.isFile(), path.c_str());
@@ -936,10 +936,10 @@ void tst_CFaceDetectDataManager::eachWrittenPictureRegisteredOnce()
                 *unwritten << PathFromStored(path);
             return 0;
         });
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 2));
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 2));
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 2));
-    f.Send(Recognition());
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 2));
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 2));
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 2));
+    f.Send(m_alarms.Recognition(kCameraA));
     f.Settle();
     ResourceManager::CResourceManager::SetInsertFilter({});
     QStringList once = *registered;
@@ -968,7 +968,7 @@ void tst_CFaceDetectDataManager::agesNeverOverflow()
     QFETCH(int, age);
     Fixture& f = *m_fixture;
     QCOMPARE(f.Start(), 0);
-    Sim::FaceAlarm alarm = Recognition();
+    Sim::FaceAlarm alarm = m_alarms.Recognition(kCameraA);
     alarm.Recog()->time.year = year;
     alarm.Recog()->candidates[0].birthYear = uint16_t(birthYear);
     f.Send(alarm);
@@ -984,9 +984,9 @@ void tst_CFaceDetectDataManager::linkInFaceFolderLeadsNowhere()
     QCOMPARE(f.Start(), 0);
     QTemporaryDir outside;
     QVERIFY(QFile::link(outside.path(), f.faceDir + "/Gate NVR"));
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
-    f.Send(Recognition());
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Send(m_alarms.Recognition(kCameraA));
     f.Settle();
     QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());
@@ -1013,7 +1013,7 @@ void tst_CFaceDetectDataManager::eventRowNeverWithoutItsCandidates()
     const QByteArray trigger = "CREATE TRIGGER crash BEFORE INSERT ON " + failingTable.toLatin1() +
                                " BEGIN SELECT RAISE(ABORT, 'crash'); END";
     QCOMPARE(sqlite3_exec(db, trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-    f.Send(Recognition());
+    f.Send(m_alarms.Recognition(kCameraA));
     f.Settle();
     for (const FaceData_info& event : f.Events()) {
         std::vector<CandidateRecord> rows;
@@ -1028,18 +1028,18 @@ void tst_CFaceDetectDataManager::changedFacePathIsSeen()
 {
     Fixture& f = *m_fixture;
     QCOMPARE(f.Start(), 0);
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
-    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
     f.Settle();
     const QString moved = f.faceDir + "/moved";
     QVERIFY(m_env->WriteConfigFile("SystemConfig.ini",
                                    "[FileConfig]\nFacePath=" + moved.toUtf8() + "\n"));
-    f.Send(Detection(kCameraA, 2, Halvik::kHalvikPictureScene, 1));
-    f.Send(Detection(kCameraA, 2, Halvik::kHalvikPictureFace, 1));
+    f.Send(m_alarms.Detection(kCameraA, 2, Halvik::kHalvikPictureScene, 1));
+    f.Send(m_alarms.Detection(kCameraA, 2, Halvik::kHalvikPictureFace, 1));
     f.Settle();
     QCOMPARE(f.receiver.snapshots.size(), 2);
-    QVERIFY(f.receiver.snapshots.at(0).first.startsWith(f.faceDir + "/Gate NVR/"));
-    QVERIFY(f.receiver.snapshots.at(1).first.startsWith(moved + "/Gate NVR/"));
+    QVERIFY(f.receiver.snapshots.at(0).path.startsWith(f.faceDir + "/Gate NVR/"));
+    QVERIFY(f.receiver.snapshots.at(1).path.startsWith(moved + "/Gate NVR/"));
 }
 
 QTEST_MAIN(tst_CFaceDetectDataManager)

@@ -1,32 +1,13 @@
 #include <UICommonMdl/CIniFile.h>
 
+#include "HostileFiles.h"
+
 #include <ztl/DPrintLog.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/stat.h>
-
-namespace {
-
-// Puts something at path that is no settings file: a FIFO nobody writes, a folder, a link to an
-// endless device, or a file (sparse) far larger than any settings file.
-bool makeHostile(const QString& kind, const QString& path)
-{
-    if (kind == "fifo")
-        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-    if (kind == "folder")
-        return QDir().mkdir(path);
-    if (kind == "device")
-        return QFile::link("/dev/zero", path);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("[A]\nk=v\n") > 0 &&
-           file.resize(qint64(3) << 30);
-}
-
-} // namespace
 
 class tst_CIniFile : public QObject
 {
@@ -109,7 +90,7 @@ void tst_CIniFile::hostileFileGivesDefaultAndALogLine()
     QFETCH(QString, kind);
     QTemporaryDir dir;
     const QString path = dir.filePath("SystemConfig.ini");
-    QVERIFY(makeHostile(kind, path));
+    QVERIFY(TestSupport::MakeHostileFile(kind, path, "[A]\nk=v\n"));
     QStringList lines;
     ztl::SetLogSink(
         [&lines](const ztl::DLogRecord& r) { lines << QString::fromStdString(r.text); });

@@ -387,7 +387,7 @@ void tst_SimDeviceManager::channelKeysSurviveAChannelChange()
 
 void tst_SimDeviceManager::removalKeepsTheOtherDevicesFound()
 {
-    const Sim::SiteDescription site = demoSite();
+    const Sim::SiteDescription site = TestSupport::DemoSite();
     SimDeviceManager manager(site.devices);
     const auto channelsOf = [&](qint64 id) {
         DeviceInfoRecord info;
