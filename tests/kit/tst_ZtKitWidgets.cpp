@@ -171,6 +171,7 @@ void tst_ZtKitWidgets::calendarRemembersRangesUntilCleared()
     calendar.SetSelDate(at("2024-05-01 00:00:00"), at("2024-05-02 00:00:00"));
     calendar.SetSelDate(at("2024-05-03 00:00:00"), at("2024-05-04 00:00:00"));
     QCOMPARE(calendar.Records().value(0).first, at("2024-05-03 00:00:00"));
+    QCOMPARE(calendar.Text(), QStringLiteral("05-03 00:00 ~ 05-04 00:00"));
     calendar.ClearRecord();
     QVERIFY(calendar.Records().isEmpty());
     calendar.setChecked(true);

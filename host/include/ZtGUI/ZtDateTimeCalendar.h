@@ -6,12 +6,15 @@
 #include <QWidget>
 
 class QDateTimeEdit;
+class QFrame;
+class QToolButton;
 
 namespace ZtGUI {
 
-/// The host's date-time range field: a start and an end edit side by side. A range restriction
-/// keeps the span below a number of days: moving one end too far moves the other along. The field
-/// remembers the ranges chosen (newest first) until ClearRecord.
+/// The host's date-time range field: one compact line with the range ("MM-dd hh:mm ~ MM-dd hh:mm",
+/// the whole range as its tool tip); a click opens a popup with a start and an end edit. A range
+/// restriction keeps the span below a number of days: moving one end too far moves the other
+/// along. The field remembers the ranges chosen (newest first) until ClearRecord.
 class ZtDateTimeCalendar : public QWidget
 {
     Q_OBJECT
@@ -31,8 +34,12 @@ public:
     void setChecked(bool checked);
     bool isChecked() const { return m_checked; }
 
+    /// The popup's edits.
     QDateTimeEdit* StartEdit() const { return m_start; }
     QDateTimeEdit* EndEdit() const { return m_end; }
+    QFrame* Popup() const { return m_popup; }
+    /// The range as the field shows it.
+    QString Text() const;
 
 signals:
     void SignalDateTimeChanged(const QDateTime& start, const QDateTime& end);
@@ -41,7 +48,11 @@ private:
     void OnStartEdited(const QDateTime& start);
     void OnEndEdited(const QDateTime& end);
     void Remember();
+    void ShowPopup();
+    void ShowRange();
 
+    QToolButton* m_field = nullptr;
+    QFrame* m_popup = nullptr;
     QDateTimeEdit* m_start = nullptr;
     QDateTimeEdit* m_end = nullptr;
     int m_restrictDays = 0;

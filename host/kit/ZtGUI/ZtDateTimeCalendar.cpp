@@ -1,8 +1,10 @@
 #include <ZtGUI/ZtDateTimeCalendar.h>
 
 #include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QToolButton>
 
 namespace ZtGUI {
 
@@ -22,21 +24,53 @@ ZtDateTimeCalendar::ZtDateTimeCalendar(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    m_start = new QDateTimeEdit(this);
-    m_end = new QDateTimeEdit(this);
+    m_field = new QToolButton(this);
+    m_field->setObjectName(QStringLiteral("ZtDateTimeCalendarField"));
+    m_field->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_field->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(m_field);
+    connect(m_field, &QToolButton::clicked, this, &ZtDateTimeCalendar::ShowPopup);
+
+    m_popup = new QFrame(this, Qt::Popup);
+    m_popup->setObjectName(QStringLiteral("ZtDateTimeCalendarPopup"));
+    m_popup->setFrameShape(QFrame::StyledPanel);
+    auto* form = new QFormLayout(m_popup);
+    m_start = new QDateTimeEdit(m_popup);
+    m_end = new QDateTimeEdit(m_popup);
     for (QDateTimeEdit* edit : {m_start, m_end}) {
         edit->setDisplayFormat(kFormat);
         edit->setCalendarPopup(true);
-        edit->setMinimumWidth(10);
     }
     m_start->setObjectName(QStringLiteral("ZtDateTimeCalendarStart"));
     m_end->setObjectName(QStringLiteral("ZtDateTimeCalendarEnd"));
-    layout->addWidget(m_start, 1);
-    layout->addWidget(new QLabel(QStringLiteral("-"), this));
-    layout->addWidget(m_end, 1);
+    form->addRow(tr("Start:"), m_start);
+    form->addRow(tr("End:"), m_end);
     connect(m_start, &QDateTimeEdit::dateTimeChanged, this, &ZtDateTimeCalendar::OnStartEdited);
     connect(m_end, &QDateTimeEdit::dateTimeChanged, this, &ZtDateTimeCalendar::OnEndEdited);
+    ShowRange();
+}
+
+QString ZtDateTimeCalendar::Text() const
+{
+    return m_field->text();
+}
+
+void ZtDateTimeCalendar::ShowRange()
+{
+    const QString shortFormat = QStringLiteral("MM-dd hh:mm");
+    const QDateTime start = m_start->dateTime();
+    const QDateTime end = m_end->dateTime();
+    m_field->setText(start.toString(shortFormat) + QStringLiteral(" ~ ") +
+                     end.toString(shortFormat));
+    m_field->setToolTip(start.toString(kFormat) + QStringLiteral(" ~ ") + end.toString(kFormat));
+}
+
+void ZtDateTimeCalendar::ShowPopup()
+{
+    m_popup->adjustSize();
+    m_popup->move(mapToGlobal(QPoint(0, height())));
+    m_popup->show();
 }
 
 void ZtDateTimeCalendar::SetRestrcitDateRange(int days)
@@ -103,6 +137,7 @@ void ZtDateTimeCalendar::OnEndEdited(const QDateTime& end)
 
 void ZtDateTimeCalendar::Remember()
 {
+    ShowRange();
     const QPair<QDateTime, QDateTime> range(m_start->dateTime(), m_end->dateTime());
     m_records.removeAll(range);
     m_records.prepend(range);
