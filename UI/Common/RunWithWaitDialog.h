@@ -25,6 +25,7 @@ namespace Orlenta {
 template <typename Owner>
 int RunWithWaitDialog(Owner* owner, void (Owner::*task)(), QWidget* parent)
 {
+    // The watcher is made here, on the main thread, before the task asks it for its limit.
     ZtGUI::ZtSingleton<ZtGUI::ZtWaitDialogWatcher>::Instance();
     ZtGUI::ZtWaitDialog dialog(parent);
     std::unique_ptr<QFutureWatcher<void>> watcher(new QFutureWatcher<void>());

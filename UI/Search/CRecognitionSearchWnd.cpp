@@ -100,7 +100,6 @@ void CRecognitionSearchWnd::SetResourceManager(ResourceManagerList* list)
 {
     if (!list)
         return;
-    m_resourceList = list;
     m_deviceManager = GetDeviceManager(list);
     m_chooser = new CFaceRecognitionTree(list, nullptr);
     m_chooser->hide();

@@ -92,7 +92,6 @@ private:
     CRecognitionSearchWndForm m_ui;
     CContrastPicListView* m_resultView = nullptr;
     QuarnLogic::IDeviceManager* m_deviceManager = nullptr;
-    ResourceManagerList* m_resourceList = nullptr;
     std::vector<RecogInfo_e> m_results;
     XmlProvinceData m_provinceData;
     QList<QStringList> m_provinces;

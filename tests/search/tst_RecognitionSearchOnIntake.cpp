@@ -16,6 +16,7 @@
 #include <Sim/FaceAlarmSource.h>
 #include <Sim/SimSite.h>
 #include <UICommonMdl/ZtImpPushButton.h>
+#include <ZtGUI/ZtCheckBox.h>
 
 #include <QStandardItem>
 #include <QTreeView>
@@ -112,6 +113,7 @@ void tst_RecognitionSearchOnIntake::storedRecognitionsAreFoundAndShown()
     // Newest first: the last stored row leads.
     QCOMPARE(page.Results().front().EVENTID, stored.back().EVENTID);
     page.ResultView()->Cards().last()->setSelected(true);
+    QCOMPARE(page.Form().checkBox->checkState(), Qt::PartiallyChecked);
     QVERIFY(page.grab().save(TestSupport::OutputDir() + "/recognition-search-page.png"));
 }
 
