@@ -3,6 +3,9 @@
 #include "Common/LocalText.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Orlenta {
 
 namespace {
@@ -11,6 +14,60 @@ QString timeText(const QDateTime& time)
 {
     return time.toString(QString::fromLatin1(CRecognitionSearchQuery::kTimeFormat));
 }
+
+/// Whether text is a valid time written "yyyy-MM-dd hh:mm:ss". Only this form compares as text in
+/// the order of the times, which the statement relies on.
+bool isCanonicalTime(const std::string& text)
+{
+    static const char pattern[] = "dddd-dd-dd dd:dd:dd";
+    if (text.size() != sizeof(pattern) - 1)
+        return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (pattern[i] == 'd' ? !digit : text[i] != pattern[i])
+            return false;
+    }
+    const auto number = [&](size_t at, size_t length) {
+        return std::stoi(text.substr(at, length));
+    };
+    return QDate::isValid(number(0, 4), number(5, 2), number(8, 2)) &&
+           QTime::isValid(number(11, 2), number(14, 2), number(17, 2));
+}
+
+/// The checks of the rows the statement yields, prepared once per search.
+class RowChecks
+{
+public:
+    explicit RowChecks(const CRecognitionSearchCondition& c)
+        : m_start(timeText(c.startTime).toStdString()), m_end(timeText(c.endTime).toStdString()),
+          m_province(c.moreConditions && c.provinceIndex != 0),
+          m_city(m_province && c.cityIndex != 0), m_provinceName(c.provinceName),
+          m_cityName(c.cityName)
+    {
+    }
+
+    /// A proper time strictly inside the window (compared as text, as the statement does), and
+    /// the province and city when asked for.
+    bool Keeps(const CandidateRecord& row) const
+    {
+        if (!isCanonicalTime(row.CANDIDATE_TIME) || !(m_start < row.CANDIDATE_TIME) ||
+            !(row.CANDIDATE_TIME < m_end))
+            return false;
+        if (m_province &&
+            FromLocal8Bit(QByteArray::fromStdString(row.CANDIDATE_PROVINCE)) != m_provinceName)
+            return false;
+        return !m_city ||
+               FromLocal8Bit(QByteArray::fromStdString(row.CANDIDATE_CITY)) == m_cityName;
+    }
+
+private:
+    std::string m_start;
+    std::string m_end;
+    bool m_province;
+    bool m_city;
+    QString m_provinceName;
+    QString m_cityName;
+};
 
 } // namespace
 
@@ -60,39 +117,23 @@ CRecognitionSearchQuery::Build(const CRecognitionSearchCondition& condition)
     return statement;
 }
 
-bool CRecognitionSearchQuery::Keeps(const CRecognitionSearchCondition& condition,
-                                    const CandidateRecord& row)
-{
-    const QString text = QString::fromStdString(row.CANDIDATE_TIME);
-    const QDateTime time = QDateTime::fromString(text, QString::fromLatin1(kTimeFormat));
-    // Only the canonical form: the statement compares the texts, which orders them as times.
-    if (!time.isValid() || timeText(time) != text)
-        return false;
-    if (!(condition.startTime < time && time < condition.endTime))
-        return false;
-    if (condition.moreConditions && condition.provinceIndex != 0) {
-        if (FromLocal8Bit(QByteArray::fromStdString(row.CANDIDATE_PROVINCE)) !=
-            condition.provinceName)
-            return false;
-        if (condition.cityIndex != 0 &&
-            FromLocal8Bit(QByteArray::fromStdString(row.CANDIDATE_CITY)) != condition.cityName)
-            return false;
-    }
-    return true;
-}
-
-RecogInfo_e CRecognitionSearchQuery::ToRecogInfo(const CandidateRecord& row)
+RecogInfo_e CRecognitionSearchQuery::ToRecogInfo(CandidateRecord row)
 {
     RecogInfo_e info;
-    info.CANDIDATE_NAME = ToLocal8Bit(QString::fromStdString(row.CANDIDATE_NAME)).toStdString();
-    info.DETECT_PICPATH = row.DETECT_PICPATH;
-    info.CANDIDATE_PICPATH = row.CANDIDATE_PICPATH;
-    info.EVENTID = row.EVENTID;
+    const bool ascii = std::all_of(row.CANDIDATE_NAME.cbegin(), row.CANDIDATE_NAME.cend(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // ASCII reads the same in UTF-8 and in the local encoding.
+    info.CANDIDATE_NAME =
+        ascii ? std::move(row.CANDIDATE_NAME)
+              : ToLocal8Bit(QString::fromStdString(row.CANDIDATE_NAME)).toStdString();
+    info.DETECT_PICPATH = std::move(row.DETECT_PICPATH);
+    info.CANDIDATE_PICPATH = std::move(row.CANDIDATE_PICPATH);
+    info.EVENTID = std::move(row.EVENTID);
     info.DEVICE_CODE = row.DEVICE_CODE;
     info.CANDIDATE_SIMILATY = row.CANDIDATE_SIMILATY;
     info.DEVICE_CHANNEL = row.DEVICE_CHANNEL;
-    info.CANDIDATE_TIME = row.CANDIDATE_TIME;
-    info.CANDIDATE_GROUPNAME = row.CANDIDATE_GROUPNAME;
+    info.CANDIDATE_TIME = std::move(row.CANDIDATE_TIME);
+    info.CANDIDATE_GROUPNAME = std::move(row.CANDIDATE_GROUPNAME);
     return info;
 }
 
@@ -109,9 +150,10 @@ std::vector<RecogInfo_e> CRecognitionSearchQuery::Run(CFaceDataBaseManager* data
     if (database->InitCandidateDB() != 0 ||
         database->QueryCandidate(std::string(), statement.sql, statement.values, &rows) != 0)
         return matches;
-    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
-        if (Keeps(condition, *row))
-            matches.push_back(ToRecogInfo(*row));
+    const RowChecks checks(condition);
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (checks.Keeps(*row))
+            matches.push_back(ToRecogInfo(std::move(*row)));
     }
     return matches;
 }

@@ -34,15 +34,13 @@ public:
     /// (16,000 channels and more make the statement fail: no rows).
     static Statement Build(const CRecognitionSearchCondition& condition);
 
-    /// The checks that stay with the rows: a time that is a proper "yyyy-MM-dd hh:mm:ss" strictly
-    /// inside the window, and province and city (stored as local 8-bit text).
-    static bool Keeps(const CRecognitionSearchCondition& condition, const CandidateRecord& row);
-
     /// The match shown for a row; the name goes from UTF-8 to the local 8-bit encoding.
-    static RecogInfo_e ToRecogInfo(const CandidateRecord& row);
+    static RecogInfo_e ToRecogInfo(CandidateRecord row);
 
     /// The search: the kept rows as matches, newest first (the rows walked from the last
-    /// inserted). Nothing for invalid ages, no channels or a failed query.
+    /// inserted). The rows the statement yields are also checked here: a time that is a proper
+    /// "yyyy-MM-dd hh:mm:ss" strictly inside the window, and province and city (stored as local
+    /// 8-bit text). Nothing for invalid ages, no channels or a failed query.
     static std::vector<RecogInfo_e> Run(CFaceDataBaseManager* database,
                                         const CRecognitionSearchCondition& condition);
 

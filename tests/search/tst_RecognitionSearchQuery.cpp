@@ -57,6 +57,7 @@ const Row kRows[] = {
     {"e10", 101, 1, "2024-05-05 12:00:00", 2, 45, 0, "", "Zhejiang", "Hangzhou"},
     {"e11", 102, 1, "2024-05-05 12:00:00", 1, 45, 1, "Xu Jiu", "Zhejiang", "Hangzhou"},
     {"e12", 101, 0, "2024-04-30 23:59:59", 1, 30, 1, "Zhang Shi", "Zhejiang", "Hangzhou"},
+    {"e13", 101, 0, "2024-05-03 25:00:00", 1, 30, 1, "Zhang Shisan", "Zhejiang", "Hangzhou"},
 };
 
 CRecognitionSearchCondition baseCondition()
@@ -184,7 +185,8 @@ void tst_RecognitionSearchQuery::searchMatchesFilteringInCode_data()
     QTest::addColumn<CRecognitionSearchCondition>("condition");
     QTest::addColumn<QStringList>("expected");
     CRecognitionSearchCondition c = baseCondition();
-    // Newest first; both window bounds excluded (e01, e06); malformed times dropped (e08, e09);
+    // Newest first; both window bounds excluded (e01, e06); malformed times dropped (e08, e09,
+    // e13);
     // ages 0 and 200 included, 201 not (e04).
     QTest::newRow("defaults") << c << QStringList{"e11", "e10", "e07", "e05", "e03", "e02"};
     c = baseCondition();
