@@ -151,6 +151,8 @@ private slots:
     void exportWithoutSelectionAsksForOne();
     void exportAllReportReadsBack();
     void exportCancelledOrUnwritableWritesNothing();
+    void exportTakesTheSelectedCardsInViewOrder();
+    void chooserOpensBesideTheDeviceButton();
 
 private:
     void insert(int i, int64_t device, int channel, const QDateTime& time, const char* name);
@@ -494,6 +496,45 @@ void tst_RecognitionSearchWnd::exportCancelledOrUnwritableWritesNothing()
     QVERIFY(notify()->Notifications().isEmpty());
     QVERIFY(ZtGUI::ZtMessageBox::ShownBoxes().isEmpty());
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+void tst_RecognitionSearchWnd::exportTakesTheSelectedCardsInViewOrder()
+{
+    if (QStandardPaths::findExecutable("soffice").isEmpty())
+        QSKIP("no spreadsheet program (soffice) installed");
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/selected.xml";
+    auto page = makePage();
+    choose(*page, {{kGate, -1}});
+    page->Form().pBntSearch->click();
+    const QList<CFaceRecogPicItem*> cards = page->ResultView()->Cards();
+    cards[4]->setSelected(true);
+    cards[1]->setSelected(true);
+    ZtGUI::ZtFileDialog::SetScriptedChoices({file});
+    page->Form().pBntExport->click();
+    const QList<QStringList> rows = readBack(file, dir.path());
+    QCOMPARE(rows.size(), 2 + 2);
+    QCOMPARE(rows[2].value(4), QString::number(cards[1]->GetRecogInfo().CANDIDATE_SIMILATY));
+    QCOMPARE(rows[3].value(4), QString::number(cards[4]->GetRecogInfo().CANDIDATE_SIMILATY));
+    QCOMPARE(rows[2].value(1), QString::fromStdString(cards[1]->GetRecogInfo().CANDIDATE_TIME));
+}
+
+void tst_RecognitionSearchWnd::chooserOpensBesideTheDeviceButton()
+{
+    auto page = makePage();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->Form().btnDevice->click();
+    CFaceRecognitionTree* chooser = page->Chooser();
+    QVERIFY(chooser->isVisible());
+    const QPoint button = page->mapToGlobal(page->Form().btnDevice->mapTo(page.get(), QPoint()));
+    QCOMPARE(chooser->geometry(), QRect(button.x() + page->Form().btnDevice->width() + 20,
+                                        button.y() + page->Form().btnDevice->height() + 20, 220,
+                                        page->Form().wgtContrastList->height() + 40));
+    QCOMPARE(chooser->TreeCtrl()->height(), page->Form().wgtContrastList->height());
+    QCOMPARE(page->ResultView()->size(), page->Form().wgtContrastList->size());
+    choose(*page, {{kHall, -1}});
+    QVERIFY(chooser->isHidden());
 }
 
 QTEST_MAIN(tst_RecognitionSearchWnd)
