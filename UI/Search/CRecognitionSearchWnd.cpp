@@ -92,6 +92,8 @@ CRecognitionSearchWnd::CRecognitionSearchWnd(QWidget* parent, CFaceDataBaseManag
 
 CRecognitionSearchWnd::~CRecognitionSearchWnd()
 {
+    if (m_deviceManager)
+        m_deviceManager->RemoveObserver(this);
     delete m_dataMgr;
     delete m_chooser;
 }
@@ -100,7 +102,10 @@ void CRecognitionSearchWnd::SetResourceManager(ResourceManagerList* list)
 {
     if (!list)
         return;
+    m_dataMgr->SetResourceManager(list);
     m_deviceManager = GetDeviceManager(list);
+    if (m_deviceManager)
+        m_deviceManager->AddObserver(this);
     m_chooser = new CFaceRecognitionTree(list, nullptr);
     m_chooser->hide();
     m_chooser->setWindowFlags(Qt::Popup);
@@ -114,6 +119,25 @@ void CRecognitionSearchWnd::SetResourceManager(ResourceManagerList* list)
     ConnectCounts();
     m_resultView->show();
     PlaceResultArea();
+}
+
+int CRecognitionSearchWnd::OnDeviceChangeNotify(const DeviceNotifyMessage* message)
+{
+    if (!message)
+        return -1;
+    if ((message->messageCode == 1019 || message->messageCode == 1020) && message->result == 0)
+        emit SignalUpdateDev(message->deviceId);
+    return 0;
+}
+
+int CRecognitionSearchWnd::OnDeviceStatusNotify(const DeviceNotifyMessage* message)
+{
+    if (!message)
+        return -1;
+    if ((message->messageCode == 1038 && message->online == 0) ||
+        (message->messageCode == 1039 && message->result == 0))
+        emit SignalUpdateDev(message->deviceId);
+    return 0;
 }
 
 void CRecognitionSearchWnd::SetCurrentPage(int index)

@@ -5,6 +5,8 @@
 #include "Plugin/Services/ResourceManagerList.h"
 #include "Search/CRecognitionSearchWndForm.h"
 
+#include <QuarnLogic/IQuarnLogicObserver.h>
+
 #include <QList>
 #include <QPair>
 #include <QStringList>
@@ -29,7 +31,8 @@ class CRecognitionSearchDataMgr;
 /// The "Recognition Search" page (page 2 of the frame): recognition matches kept in the local
 /// FaceCandidate table, searched by channels, time window, sex, certificate type, age, name and
 /// place, shown 30 a page as recognition cards and exported as "Candidate Data Info" reports.
-class CRecognitionSearchWnd : public QWidget
+/// It observes the host's devices and tells their changes with SignalUpdateDev.
+class CRecognitionSearchWnd : public QWidget, public QuarnLogic::IQuarnLogicObserver
 {
     Q_OBJECT
 public:
@@ -38,8 +41,14 @@ public:
                                    CFaceDataBaseManager* database = nullptr);
     ~CRecognitionSearchWnd() override;
 
-    /// A null list does nothing; otherwise the chooser popup and the result grid are made.
+    /// A null list does nothing; otherwise the data manager registers its find callback, the page
+    /// observes the devices, and the chooser popup and the result grid are made.
     void SetResourceManager(ResourceManagerList* list);
+
+    /// Device observer (host thread): removal (1019) and 1020 without error, and status 1038 of a
+    /// device gone offline or 1039 without error, emit SignalUpdateDev.
+    int OnDeviceChangeNotify(const DeviceNotifyMessage* message) override;
+    int OnDeviceStatusNotify(const DeviceNotifyMessage* message) override;
     /// The index of the page the frame shows.
     void SetCurrentPage(int index);
     int CurrentPage() const { return m_currentPage; }
@@ -61,6 +70,9 @@ public:
     CRecognitionSearchDataMgr* DataManager() const { return m_dataMgr; }
     /// The matches of the last search ("Export All" writes these).
     const std::vector<RecogInfo_e>& Results() const { return m_results; }
+
+signals:
+    void SignalUpdateDev(qlonglong deviceId);
 
 public slots:
     void OnShowDeviceTree();

@@ -17,6 +17,7 @@
 
 #include <QuarnComponent/GroupTreeCtrl.h>
 #include <QuarnModel/GroupTreeModel.h>
+#include <Sim/SimHalvikIntelligent.h>
 #include <Sim/SimSite.h>
 #include <UICommonMdl/YxComboBox.h>
 #include <UICommonMdl/ZtImpPushButton.h>
@@ -153,6 +154,7 @@ private slots:
     void exportCancelledOrUnwritableWritesNothing();
     void exportTakesTheSelectedCardsInViewOrder();
     void chooserOpensBesideTheDeviceButton();
+    void pageRegistersWithThePlatformAndTheDevicesWhileItLives();
 
 private:
     void insert(int i, int64_t device, int channel, const QDateTime& time, const char* name);
@@ -535,6 +537,33 @@ void tst_RecognitionSearchWnd::chooserOpensBesideTheDeviceButton()
     QCOMPARE(page->ResultView()->size(), page->Form().wgtContrastList->size());
     choose(*page, {{kHall, -1}});
     QVERIFY(chooser->isHidden());
+}
+
+void tst_RecognitionSearchWnd::pageRegistersWithThePlatformAndTheDevicesWhileItLives()
+{
+    Sim::SimHalvikIntelligent* intelligent = m_site->HalvikSdk()->Intelligent();
+    const int before = intelligent->CallbackCount();
+    QList<qlonglong> told;
+    QObject receiver;
+    {
+        auto page = makePage();
+        QCOMPARE(intelligent->CallbackCount(), before + 1);
+        connect(
+            page.get(), &CRecognitionSearchWnd::SignalUpdateDev, &receiver,
+            [&](qlonglong id) { told << id; }, Qt::QueuedConnection);
+        m_site->DeviceManager()->SetDeviceOnline(kHall, true); // no change
+        m_site->DeviceManager()->SetDeviceOnline(kHall, false);
+        m_site->DeviceManager()->SetDeviceChannels(kGate, {});
+        m_site->DeviceManager()->RemoveDevice(kGate);
+        m_site->DeviceManager()->WaitForNotifications();
+        QTRY_COMPARE(told, (QList<qlonglong>{kHall, kGate}));
+    }
+    QCOMPARE(intelligent->CallbackCount(), before);
+    // The page is gone from the observers: a later change reaches nobody.
+    m_site->DeviceManager()->SetDeviceOnline(kHall, true);
+    m_site->DeviceManager()->WaitForNotifications();
+    m_site.reset(new Sim::SimSite(site()));
+    m_resources = m_site->Resources();
 }
 
 QTEST_MAIN(tst_RecognitionSearchWnd)
