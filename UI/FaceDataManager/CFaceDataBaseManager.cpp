@@ -273,8 +273,19 @@ int CFaceDataBaseManager::InitRecognitionDB()
 
 int CFaceDataBaseManager::InitCandidateDB()
 {
+    // The recognition search selects by channel and a time window.
+    static const char searchIndex[] =
+        "CREATE INDEX IF NOT EXISTS FaceCandidate_CHANNEL_TIME "
+        "ON FaceCandidate(DEVICE_CODE, DEVICE_CHANNEL, CANDIDATE_TIME)";
     ztl::DMutexGuard guard(m_mutex);
-    return Open(m_candidate, kCandidateFile, kCreateCandidate, kIndexCandidate);
+    if (m_candidate.db)
+        return 0;
+    const int rc = Open(m_candidate, kCandidateFile, kCreateCandidate, kIndexCandidate);
+    if (rc == 0 &&
+        sqlite3_exec(m_candidate.db, searchIndex, nullptr, nullptr, nullptr) != SQLITE_OK)
+        ZTL_LOG(ztl::DLogWarning, "no search index in %s: %s", kCandidateFile,
+                sqlite3_errmsg(m_candidate.db));
+    return rc;
 }
 
 int CFaceDataBaseManager::Open(Connection& conn, const char* fileName, const char* createTable,

@@ -1,21 +1,56 @@
 #pragma once
 
+#include "Common/RecogInfo_e.h"
+#include "Common/XmlProvinceData.h"
 #include "Plugin/Services/ResourceManagerList.h"
+#include "Search/CRecognitionSearchWndForm.h"
 
+#include <QuarnLogic/IQuarnLogicObserver.h>
+
+#include <QList>
+#include <QPair>
+#include <QStringList>
 #include <QWidget>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CFaceDataBaseManager;
+
+namespace QuarnLogic {
+class IDeviceManager;
+}
 
 namespace Orlenta {
 
-class CRecognitionSearchWnd : public QWidget
+class CContrastPicListView;
+class CFaceRecognitionTree;
+class CRecognitionSearchDataMgr;
+
+/// The "Recognition Search" page (page 2 of the frame): recognition matches kept in the local
+/// FaceCandidate table, searched by channels, time window, sex, certificate type, age, name and
+/// place, shown 30 a page as recognition cards and exported as "Candidate Data Info" reports.
+/// It observes the host's devices and tells their changes with SignalUpdateDev.
+class CRecognitionSearchWnd : public QWidget, public QuarnLogic::IQuarnLogicObserver
 {
     Q_OBJECT
 public:
-    explicit CRecognitionSearchWnd(QWidget* parent = nullptr);
+    /// database: the store searched; null means the process-wide manager.
+    explicit CRecognitionSearchWnd(QWidget* parent = nullptr,
+                                   CFaceDataBaseManager* database = nullptr);
     ~CRecognitionSearchWnd() override;
 
+    /// A null list does nothing; otherwise the data manager registers its find callback, the page
+    /// observes the devices, and the chooser popup and the result grid are made.
     void SetResourceManager(ResourceManagerList* list);
     /// The list the frame handed over; null before.
     ResourceManagerList* ResourceList() const { return m_resourceList; }
+
+    /// Device observer (host thread): removal (1019) and 1020 without error, and status 1038 of a
+    /// device gone offline or 1039 without error, emit SignalUpdateDev.
+    int OnDeviceChangeNotify(const DeviceNotifyMessage* message) override;
+    int OnDeviceStatusNotify(const DeviceNotifyMessage* message) override;
     /// The index of the page the frame shows.
     void SetCurrentPage(int index);
     int CurrentPage() const { return m_currentPage; }
@@ -24,10 +59,63 @@ public:
     /// How often the page was shown since it was made.
     int ShownCount() const { return m_shownCount; }
 
+    /// The save dialog of the reports; "" when cancelled or no report can be written.
+    QString ChooseExportFile();
+    /// Writes records as a "Candidate Data Info" report into file.
+    void ExportCandidateDataInfo(const QString& file, const std::vector<RecogInfo_e>& records);
+    /// The name (local 8-bit) of the device's channel with that number; "" when not found.
+    std::string GetChannelName(int64_t deviceId, int channelNo) const;
+
+    const CRecognitionSearchWndForm& Form() const { return m_ui; }
+    CContrastPicListView* ResultView() const { return m_resultView; }
+    CFaceRecognitionTree* Chooser() const { return m_chooser; }
+    CRecognitionSearchDataMgr* DataManager() const { return m_dataMgr; }
+    /// The matches of the last search ("Export All" writes these).
+    const std::vector<RecogInfo_e>& Results() const { return m_results; }
+
+signals:
+    void SignalUpdateDev(qlonglong deviceId);
+
+public slots:
+    void OnShowDeviceTree();
+    void OnGetDevChannl(QList<QPair<int64_t, int>> channels);
+    void OnProvincesChanged(const QString& text);
+    void OnSearchContrastInfo();
+    void OnReset();
+    void OnUpdateViewInfo(std::vector<RecogInfo_e> records, int count);
+    void OnChangePage(int page, int perPage);
+    void OnPerPageNumberChange(int perPage);
+    void OnItemsCheckNumNotify(int iCheckedNum, int iUnCheckedNum);
+    void OnCheckStateChanged(int state);
+    void OnBtnExport();
+    void OnBtnExportAll();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void InitDateTimeRange();
+    void FillCombos();
+    void SetMoreConditionsVisible(bool visible);
+    void ClearResultView();
+    void PlaceResultArea();
+    void ConnectCounts();
+    /// The raw (untranslated) name of the province shown as text; text itself when unknown.
+    QString ProvinceRawName(const QString& text) const;
+
+    CRecognitionSearchWndForm m_ui;
+    CContrastPicListView* m_resultView = nullptr;
     ResourceManagerList* m_resourceList = nullptr;
-    int m_shownCount = 0;
+    QuarnLogic::IDeviceManager* m_deviceManager = nullptr;
+    std::vector<RecogInfo_e> m_results;
+    XmlProvinceData m_provinceData;
+    QList<QStringList> m_provinces;
+    bool m_moreConditions = true;
+    CRecognitionSearchDataMgr* m_dataMgr = nullptr;
+    CFaceRecognitionTree* m_chooser = nullptr;
+    QMetaObject::Connection m_countConnection;
     int m_currentPage = 2;
+    int m_shownCount = 0;
 };
 
 } // namespace Orlenta

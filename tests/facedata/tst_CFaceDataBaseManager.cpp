@@ -163,9 +163,10 @@ private slots:
         QCOMPARE(tableInfo(db, table), columns);
         QCOMPARE(column(db, "PRAGMA journal_mode"), QStringList{"wal"});
         QCOMPARE(column(db, "PRAGMA synchronous"), QStringList{"1"});
+        // The EVENTID index of the detail dialogs; the searches add their own.
         const QStringList names = column(db, "select name from sqlite_master where type = 'index'");
-        QCOMPARE(names.size(), 1);
-        const QByteArray info = "PRAGMA index_info(" + names.first().toLatin1() + ")";
+        QVERIFY(names.contains(table + "_EVENTID"));
+        const QByteArray info = "PRAGMA index_info(" + table.toLatin1() + "_EVENTID)";
         sqlite3_stmt* st = nullptr;
         QCOMPARE(sqlite3_prepare_v2(db, info.constData(), -1, &st, nullptr), SQLITE_OK);
         QCOMPARE(sqlite3_step(st), SQLITE_ROW);

@@ -1,0 +1,121 @@
+// The "Recognition Search" page over what the event intake stored: recognitions from the
+// simulated platform become FaceCandidate rows and pictures, and a search on their camera shows
+// them. The page is kept as a picture in the test output folder.
+#include "Common/XmlProvinceData.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
+#include "FaceDataManager/CFaceDetectDataManager.h"
+#include "FaceEventViews/CFaceRecogPicItem.h"
+#include "Search/CContrastPicListView.h"
+#include "Search/CFaceRecognitionTree.h"
+#include "Search/CRecognitionSearchWnd.h"
+
+#include "TestEnvironment.h"
+
+#include <QuarnComponent/GroupTreeCtrl.h>
+#include <QuarnModel/GroupTreeModel.h>
+#include <Sim/FaceAlarmSource.h>
+#include <Sim/SimSite.h>
+#include <UICommonMdl/ZtImpPushButton.h>
+#include <ZtGUI/ZtCheckBox.h>
+
+#include <QStandardItem>
+#include <QTreeView>
+#include <QtTest>
+
+using namespace Orlenta;
+
+namespace {
+
+constexpr qint64 kDevice = 1001;
+const char kCamera[] = "1001$1$0$0";
+
+Sim::SiteDescription site()
+{
+    Sim::SiteDescription s;
+    s.name = QStringLiteral("recognition search on the intake");
+    Sim::SiteDevice d;
+    d.id = kDevice;
+    d.name = QStringLiteral("Gate NVR");
+    Sim::SiteChannel c;
+    c.number = 0;
+    c.name = QStringLiteral("Entrance");
+    d.channels << c;
+    s.devices << d;
+    return s;
+}
+
+class Receiver : public QObject
+{
+    Q_OBJECT
+public:
+    int matches = 0;
+
+public slots:
+    void OnTranRecogPics(RecogInfo_e) { ++matches; }
+};
+
+} // namespace
+
+class tst_RecognitionSearchOnIntake : public QObject
+{
+    Q_OBJECT
+private slots:
+    void storedRecognitionsAreFoundAndShown();
+};
+
+void tst_RecognitionSearchOnIntake::storedRecognitionsAreFoundAndShown()
+{
+    TestSupport::TestEnvironment env;
+    const QByteArray faces = (env.WorkDir() + "/faces").toUtf8();
+    env.WriteConfigFile("SystemConfig.ini", "[FileConfig]\nFacePath=" + faces + "\n");
+    env.WriteConfigFile("Settings.ini", "[Language]\nCurrentLanguage=2\n");
+    QVERIFY(XmlProvinceData().SaveProvinceXml());
+
+    Sim::SimSite simSite(site());
+    ResourceManagerList resources = simSite.Resources();
+    CFaceDataBaseManager db;
+    QCOMPARE(db.InitRecognitionDB(), 0);
+    QCOMPARE(db.InitCandidateDB(), 0);
+    Receiver receiver;
+    {
+        CFaceDetectDataManager intake;
+        connect(&intake, &CFaceDetectDataManager::sgnTranRecogPics, &receiver,
+                &Receiver::OnTranRecogPics);
+        QCOMPARE(intake.Init(&resources, &db), 0);
+        intake.SetCameraList({QString::fromLatin1(kCamera)});
+        const int people = simSite.FaceAlarms()->People().size();
+        for (int i = 0; i < 8; ++i)
+            simSite.HalvikSdk()->Alarm()->Send(
+                simSite.FaceAlarms()->MakeRecognition(0, i % people));
+        // Every alarm handled, so every row and picture is stored.
+        QVERIFY(simSite.HalvikSdk()->Alarm()->WaitIdle());
+        QTRY_VERIFY_WITH_TIMEOUT(receiver.matches >= 8, 15000);
+    }
+    std::vector<CandidateRecord> stored;
+    QCOMPARE(db.QueryCandidate(std::string(), "select * from FaceCandidate", {}, &stored), 0);
+    QTRY_COMPARE(receiver.matches, int(stored.size()));
+    QVERIFY(stored.size() >= 8);
+
+    CRecognitionSearchWnd page(nullptr, &db);
+    page.SetResourceManager(&resources);
+    page.resize(1920, 1000);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QuarnComponent::GroupTreeCtrl* tree = page.Chooser()->TreeCtrl();
+    QStandardItem* device = tree->Model()->GetItem(QuarnModel::GroupTreeModel::DeviceNode, kDevice);
+    QVERIFY(device);
+    tree->TreeView()->model()->setData(tree->IndexOf(device), Qt::Checked, Qt::CheckStateRole);
+    page.Chooser()->Form().btnOK->click();
+    page.Form().pBntSearch->click();
+
+    QCOMPARE(int(page.Results().size()), int(stored.size()));
+    QCOMPARE(page.ResultView()->Cards().size(), std::min(int(stored.size()), 30));
+    // Newest first: the last stored row leads.
+    QCOMPARE(page.Results().front().EVENTID, stored.back().EVENTID);
+    page.ResultView()->Cards().last()->setSelected(true);
+    QCOMPARE(page.Form().checkBox->checkState(), Qt::PartiallyChecked);
+    QVERIFY(page.grab().save(TestSupport::OutputDir() + "/recognition-search-page.png"));
+}
+
+QTEST_MAIN(tst_RecognitionSearchOnIntake)
+#include "tst_RecognitionSearchOnIntake.moc"
