@@ -7,6 +7,7 @@ namespace Sim {
 SimSite::SimSite(const SiteDescription& description)
     : m_description(description), m_deviceManager(description.devices),
       m_playbackService(description, QDateTime::currentSecsSinceEpoch()),
+      m_realStreamService(&m_deviceManager), m_captureStore(&m_renderService),
       m_halvikSdk(description.alarms.platformThreads),
       m_faceAlarms(std::make_unique<FaceAlarmSource>(
           m_halvikSdk.Alarm(), FaceAlarmSource::CamerasOf(description), description.alarms))
@@ -14,6 +15,11 @@ SimSite::SimSite(const SiteDescription& description)
     m_lumo.SetDeviceManager(&m_deviceManager);
     m_lumo.SetRenderService(&m_renderService);
     m_lumo.SetPlaybackService(&m_playbackService);
+    m_lumo.SetRealStreamService(&m_realStreamService);
+    m_lumo.SetTalkStreamService(&m_talkStreamService);
+    m_lumo.SetIvsOverlayService(&m_ivsOverlayService);
+    m_lumo.SetCaptureRecordService(&m_captureStore);
+    m_lumo.SetLoginUserService(&m_loginUserService);
     m_lumo.SetHalvikSdk(&m_halvikSdk);
     if (description.alarms.enabled)
         m_faceAlarms->Start();
