@@ -336,39 +336,48 @@ DragSource sourceOf(const QObject* source, const QSinglePlayMnger* cell)
 
 } // namespace
 
+bool QSinglePlayMnger::AcceptsDrag(const QMimeData* data, const QObject* source) const
+{
+    return ClassifyCellDrop(data, sourceOf(source, this), m_dragDropEnabled) != CellDrop::Refuse;
+}
+
+bool QSinglePlayMnger::HandleDrop(const QMimeData* data, const QObject* source)
+{
+    switch (ClassifyCellDrop(data, sourceOf(source, this), m_dragDropEnabled)) {
+    case CellDrop::WindowOrder:
+        // The moved window is known by its cell, so its payload need not be read.
+        report(ActiveChangeWndOrder,
+               QPoint(qobject_cast<const QSinglePlayMnger*>(source)->GetWndIndex(), m_index));
+        return true;
+    case CellDrop::GroupTree:
+        report(ActiveGroupTreeDrop, data->data(QLatin1String(CellMime::kGroupTree)));
+        return true;
+    case CellDrop::RegionTree:
+        report(ActiveRegionTreeDrop, data->data(QLatin1String(CellMime::kRegionTree)));
+        return true;
+    case CellDrop::Refuse:
+        break;
+    }
+    return false;
+}
+
 void QSinglePlayMnger::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (ClassifyCellDrop(event->mimeData(), sourceOf(event->source(), this), m_dragDropEnabled) ==
-        CellDrop::Refuse) {
+    if (AcceptsDrag(event->mimeData(), event->source()))
+        event->acceptProposedAction();
+    else
         event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
 }
 
 void QSinglePlayMnger::dropEvent(QDropEvent* event)
 {
-    const QObject* source = event->source();
-    switch (ClassifyCellDrop(event->mimeData(), sourceOf(source, this), m_dragDropEnabled)) {
-    case CellDrop::WindowOrder: {
-        event->acceptProposedAction();
-        // The moved window is known by its cell, so its payload need not be read.
-        const auto* from = qobject_cast<const QSinglePlayMnger*>(source);
-        report(ActiveChangeWndOrder, QPoint(from->GetWndIndex(), m_index));
-        break;
-    }
-    case CellDrop::GroupTree:
-        event->acceptProposedAction();
-        report(ActiveGroupTreeDrop, event->mimeData()->data(QLatin1String(CellMime::kGroupTree)));
-        break;
-    case CellDrop::RegionTree:
-        event->acceptProposedAction();
-        report(ActiveRegionTreeDrop, event->mimeData()->data(QLatin1String(CellMime::kRegionTree)));
-        break;
-    case CellDrop::Refuse:
+    // Accepted before the report, which may exchange or reopen windows.
+    if (!AcceptsDrag(event->mimeData(), event->source())) {
         event->ignore();
-        break;
+        return;
     }
+    event->acceptProposedAction();
+    HandleDrop(event->mimeData(), event->source());
 }
 
 } // namespace Orlenta

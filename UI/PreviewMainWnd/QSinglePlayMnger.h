@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class CFaceDetectWideViewWidget;
+class QMimeData;
 
 namespace Orlenta {
 
@@ -72,6 +73,10 @@ public:
     /// Whether a left drag over selection (press point to pointer, corners inclusive) is long
     /// enough to move the window: 31 pixels across either way.
     static bool IsWindowDrag(const QRect& selection);
+    /// Whether a drag of data started by source (null: another application) may enter.
+    bool AcceptsDrag(const QMimeData* data, const QObject* source) const;
+    /// Takes a drop of data started by source and reports it; false when it is refused.
+    bool HandleDrop(const QMimeData* data, const QObject* source);
 
 signals:
     void sgnChildActive(QSinglePlayMnger* child, Orlenta::_ActiveType type,
