@@ -52,7 +52,7 @@ void QInstantReplayControl::ResetButtons()
 
 bool QInstantReplayControl::IsPaused() const
 {
-    return m_btnPause->isHidden();
+    return !m_btnPause->isVisibleTo(this);
 }
 
 void QInstantReplayControl::OnBtnPauseClicked()
@@ -130,9 +130,14 @@ QInstantReplayControl::Scale QInstantReplayControl::ScaleFor(int spanLength)
     }
 }
 
+QRect QInstantReplayControl::timeLine() const
+{
+    return QRect(kButtonWidth, 0, width() - 2 * kButtonWidth, height());
+}
+
 double QInstantReplayControl::pixelsPerSecond() const
 {
-    return m_spanLength > 0 ? double(m_area.width()) / m_spanLength : 0.0;
+    return m_spanLength > 0 ? double(timeLine().width()) / m_spanLength : 0.0;
 }
 
 void QInstantReplayControl::resizeEvent(QResizeEvent*)
@@ -140,28 +145,28 @@ void QInstantReplayControl::resizeEvent(QResizeEvent*)
     m_btnResume->setGeometry(0, 0, kButtonWidth, height());
     m_btnPause->setGeometry(0, 0, kButtonWidth, height());
     m_btnClose->setGeometry(width() - kButtonWidth, 0, kButtonWidth, height());
-    m_area = QRect(kButtonWidth, 0, width() - 2 * kButtonWidth, height());
 }
 
 void QInstantReplayControl::paintEvent(QPaintEvent*)
 {
+    const QRect area = timeLine();
     QPainter painter(this);
     const double p = pixelsPerSecond();
     for (const InstantReplaySpan& span : m_spans) {
         int left = 0;
         int right = 0;
-        if (SpanExtent(m_endTime, span, m_spanLength, m_scrollOffset, m_area.width(), &left,
-                       &right))
-            painter.drawPixmap(QRect(m_area.left() + left, m_area.bottom() - 15, right - left, 12),
+        if (SpanExtent(m_endTime, span, m_spanLength, m_scrollOffset, area.width(), &left, &right))
+            painter.drawPixmap(QRect(area.left() + left, area.bottom() - 15, right - left, 12),
                                m_spanPicture);
     }
-    const int x = int(m_area.left() + (double(m_spanLength) - double(m_cursorOffset)) * p + 0.5);
+    const int x = int(area.left() + (double(m_spanLength) - double(m_cursorOffset)) * p + 0.5);
     painter.setPen(m_cursorColor);
-    painter.drawLine(x, m_area.top(), x, m_area.bottom());
+    painter.drawLine(x, area.top(), x, area.bottom());
 }
 
 void QInstantReplayControl::PaintScale(QPainter* painter) const
 {
+    const QRect area = timeLine();
     const Scale scale = ScaleFor(m_spanLength);
     const int major = m_spanLength / scale.divisions;
     const int minor = major / 5;
@@ -170,11 +175,11 @@ void QInstantReplayControl::PaintScale(QPainter* painter) const
     const double p = pixelsPerSecond();
     painter->setPen(m_scaleColor);
     for (int t = m_spanLength; t >= 0; t -= minor) {
-        const int x = int(m_area.right() - (m_spanLength - t) * p + 0.5);
+        const int x = int(area.right() - (m_spanLength - t) * p + 0.5);
         const bool isMajor = t % major == 0;
-        painter->drawLine(x, m_area.bottom(), x, m_area.bottom() - (isMajor ? 10 : 5));
+        painter->drawLine(x, area.bottom(), x, area.bottom() - (isMajor ? 10 : 5));
         if (isMajor && t != m_spanLength)
-            painter->drawText(x + 1, m_area.bottom() - 8,
+            painter->drawText(x + 1, area.bottom() - 8,
                               QStringLiteral("%1%2")
                                   .arg((scale.divisions - t / major) * scale.factor)
                                   .arg(scale.unit));
@@ -183,10 +188,11 @@ void QInstantReplayControl::PaintScale(QPainter* painter) const
 
 void QInstantReplayControl::mousePressEvent(QMouseEvent* event)
 {
+    const QRect area = timeLine();
     if (IsPaused())
         return;
-    const uint64_t target = TimeAt(m_endTime, m_spanLength, m_scrollOffset, m_area.width(),
-                                   event->pos().x() - m_area.left());
+    const uint64_t target = TimeAt(m_endTime, m_spanLength, m_scrollOffset, area.width(),
+                                   event->pos().x() - area.left());
     for (const InstantReplaySpan& span : m_spans) {
         if (span.begin <= target && target <= span.end) {
             emit sgnSeekInstantReplay(m_wndIndex, target, m_endTime);

@@ -72,6 +72,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    QRect timeLine() const;
     double pixelsPerSecond() const;
 
     CPixmapButtonEx* m_btnResume;
@@ -80,7 +81,6 @@ private:
     QPixmap m_spanPicture;
     QColor m_scaleColor = QColor(255, 255, 255);
     QColor m_cursorColor = QColor(255, 0, 0);
-    QRect m_area;
     int m_wndIndex = 0;
     uint64_t m_endTime = 0;
     int m_spanLength = 300;
