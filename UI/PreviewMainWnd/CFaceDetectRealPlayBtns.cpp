@@ -105,6 +105,9 @@ QString CFaceDetectRealPlayBtns::BtnName(int type)
 void CFaceDetectRealPlayBtns::CreateButtons()
 {
     m_titleLabel = new QLabel(this);
+    QPalette light = m_titleLabel->palette();
+    light.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    m_titleLabel->setPalette(light);
     for (int i = 0; i < BtnTypeCount; ++i) {
         const bool ptz = i >= BtnPtzLeftUp && i <= BtnPtzRightDown;
         auto* button = new CPixmapButtonEx(ptz && parentWidget() ? parentWidget() : this);
