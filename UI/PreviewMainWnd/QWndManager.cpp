@@ -236,15 +236,18 @@ void QWndManager::ShowReplayBar(int wnd, bool show)
         m_bars[wnd]->ResetButtons();
         m_bars[wnd]->setGeometry(rect.left(), rect.bottom() + 1, rect.width(), kBarHeight);
         m_bars[wnd]->show();
-    } else {
-        if (m_barShown[wnd]) {
-            rect.setBottom(rect.bottom() + kBarHeight + 1);
-            cell->setGeometry(rect);
-            cell->RefitAspectRatio();
-        }
-        m_bars[wnd]->hide();
+        m_barShown[wnd] = true;
+        return;
     }
-    m_barShown[wnd] = show;
+    m_bars[wnd]->hide();
+    if (!m_barShown[wnd])
+        return;
+    m_barShown[wnd] = false;
+    // The window takes its whole place again, however its bar was placed before.
+    if (m_multiWnd)
+        placeCell(wnd, GetGridRect(m_grid->rect(), wnd, m_wndCount).adjusted(1, 1, -1, -1));
+    else if (wnd == m_focusWnd)
+        placeCell(wnd, m_grid->rect().adjusted(1, 1, -1, -1));
 }
 
 void QWndManager::SetMarkedWnd(int wnd, const QColor& colour)

@@ -77,6 +77,10 @@ private slots:
     void customAspectIsKeptUntilAnotherMode();
     void cellsShareTheRubberBandFrames();
     void statusTextIsPaintedOnTheSurface();
+    void leftDragStartsAWindowDragOnceFarEnough();
+    void rangeModeReportsTheSelectedRange();
+    void subPicturePanes_data();
+    void subPicturePanes();
 
 private:
     std::unique_ptr<QWidget> m_grid;
@@ -274,6 +278,71 @@ void tst_QSinglePlayMnger::statusTextIsPaintedOnTheSurface()
             white = picture.pixelColor(x, y) == Qt::white;
     QVERIFY(white);
     QCOMPARE(picture.pixelColor(1, 1), QColor(25, 28, 32));
+}
+
+void tst_QSinglePlayMnger::leftDragStartsAWindowDragOnceFarEnough()
+{
+    Reports reports(m_cell);
+    sendMouse(m_cell, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(100, 100), Qt::LeftButton);
+    reports.types.clear();
+    sendMouse(m_cell, QEvent::MouseMove, Qt::NoButton, QPoint(70, 100), Qt::LeftButton);
+    QVERIFY(reports.types.isEmpty());
+    // The drag runs (and ends at once on a screen without a pointer); the press is over.
+    sendMouse(m_cell, QEvent::MouseMove, Qt::NoButton, QPoint(130, 100), Qt::LeftButton);
+    sendMouse(m_cell, QEvent::MouseMove, Qt::NoButton, QPoint(131, 100), Qt::LeftButton);
+    QCOMPARE(reports.types, QList<int>{ActiveMouseJustMove});
+}
+
+void tst_QSinglePlayMnger::rangeModeReportsTheSelectedRange()
+{
+    m_cell->SetZoomMode(true, true);
+    QVERIFY(m_cell->IsRangeSelect());
+    Reports reports(m_cell);
+    sendMouse(m_cell, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(20, 30), Qt::LeftButton);
+    sendMouse(m_cell, QEvent::MouseMove, Qt::NoButton, QPoint(120, 130), Qt::LeftButton);
+    sendMouse(m_cell, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(150, 140), Qt::NoButton);
+    QCOMPARE(reports.types, (QList<int>{ActiveMousePress, ActivePress, ActiveRangeMove, ActiveClick,
+                                        ActiveRangeSelect, ActiveMouseRelease}));
+    QCOMPARE(reports.values.at(2).toRect(), QRect(QPoint(20, 30), QPoint(120, 130)));
+    QCOMPARE(reports.values.at(4).toRect(), QRect(QPoint(20, 30), QPoint(150, 140)));
+    // A layout mode switches the range selection off.
+    m_cell->SetLayoutMode(4);
+    QVERIFY(!m_cell->IsRangeSelect());
+    QVERIFY(m_cell->IsPaneSelectable(3));
+    m_cell->SetLayoutMode(15);
+    QVERIFY(!m_cell->IsPaneSelectable(0));
+}
+
+void tst_QSinglePlayMnger::subPicturePanes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("pane");
+    QTest::addColumn<QRect>("paneRect");
+    // The surface fills the 400 x 300 cell: width and height measured as 399 and 299.
+    QTest::newRow("one pane") << 0 << QPoint(300, 200) << 0
+                              << QRect(QPoint(0, 0), QPoint(399, 299));
+    QTest::newRow("two rows, lower")
+        << 3 << QPoint(10, 200) << 1 << QRect(QPoint(0, 149), QPoint(399, 299));
+    QTest::newRow("quadrants, lower right")
+        << 13 << QPoint(300, 200) << 3 << QRect(QPoint(199, 149), QPoint(399, 299));
+    QTest::newRow("3 x 3, centre")
+        << 10 << QPoint(200, 150) << 4 << QRect(QPoint(133, 99), QPoint(266, 199));
+    QTest::newRow("main column") << 7 << QPoint(50, 250) << 0
+                                 << QRect(QPoint(0, 0), QPoint(146, 299));
+    QTest::newRow("no layout: the fixed one-pane layout")
+        << 15 << QPoint(50, 50) << 0 << QRect(QPoint(0, 0), QPoint(399, 299));
+}
+
+void tst_QSinglePlayMnger::subPicturePanes()
+{
+    QFETCH(int, mode);
+    QFETCH(QPoint, point);
+    QFETCH(int, pane);
+    QFETCH(QRect, paneRect);
+    m_cell->SetLayoutMode(mode);
+    QCOMPARE(m_cell->HitSubPicture(point), pane);
+    QCOMPARE(m_cell->SubPictureRect(pane), paneRect);
 }
 
 QTEST_MAIN(tst_QSinglePlayMnger)

@@ -240,6 +240,8 @@ void tst_QVideoWindow::replayBarTakesTheBottomOfItsWindow()
     QCOMPARE(paused.at(0).at(0).toInt(), 2);
     m_grid->ShowInstantReplayBar(2, false);
     QVERIFY(!bar->isVisible());
+    QVERIFY(m_grid->GetWndRect(2, after));
+    QCOMPARE(after, before);
 }
 
 void tst_QVideoWindow::treeDropFocusesTheWindowAndCarriesBytes()
