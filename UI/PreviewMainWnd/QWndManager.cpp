@@ -292,7 +292,7 @@ void QWndManager::PaintGrid(QPainter* painter) const
         painter->drawRect(outline(i));
     painter->setPen(m_focusColor);
     painter->drawRect(outline(m_focusWnd));
-    if (m_markedWnd >= 0) {
+    if (m_markedWnd >= 0 && m_markedWnd < m_wndCount) {
         painter->setPen(QPen(m_markColor, 1, Qt::SolidLine));
         painter->drawRect(outline(m_markedWnd));
     }

@@ -66,6 +66,7 @@ private slots:
     void otherSplitLaysOutItsWindows();
     void exchangeMovesCellsAndFocus();
     void replayBarTakesTheBottomOfItsWindow();
+    void replayBarMovesWithItsWindow();
     void treeDropFocusesTheWindowAndCarriesBytes();
     void windowDropBetweenCellsAsksForAnExchange();
 
@@ -242,6 +243,28 @@ void tst_QVideoWindow::replayBarTakesTheBottomOfItsWindow()
     QVERIFY(!bar->isVisible());
     QVERIFY(m_grid->GetWndRect(2, after));
     QCOMPARE(after, before);
+}
+
+void tst_QVideoWindow::replayBarMovesWithItsWindow()
+{
+    QRect slot1;
+    QRect slot3;
+    QVERIFY(m_grid->GetWndRect(1, slot1));
+    QVERIFY(m_grid->GetWndRect(3, slot3));
+    m_grid->ShowInstantReplayBar(1, true);
+    QInstantReplayControl* bar = m_grid->Manager()->Bar(1);
+    QCOMPARE(m_grid->ExchangeWnd(1, 3), 0);
+    QCOMPARE(m_grid->Manager()->Bar(3), bar);
+    QCOMPARE(bar->GetWndIndex(), 3);
+    QVERIFY(m_grid->Manager()->IsReplayBarShown(3));
+    QVERIFY(!m_grid->Manager()->IsReplayBarShown(1));
+    QRect rect;
+    QVERIFY(m_grid->GetWndRect(3, rect));
+    QCOMPARE(rect, slot3.adjusted(0, 0, 0, -20));
+    QCOMPARE(bar->geometry(), QRect(rect.left(), rect.bottom(), rect.width(), 20));
+    QVERIFY(m_grid->GetWndRect(1, rect));
+    QCOMPARE(rect.topLeft(), slot1.topLeft());
+    QVERIFY(!m_grid->Manager()->Bar(1)->isVisible());
 }
 
 void tst_QVideoWindow::treeDropFocusesTheWindowAndCarriesBytes()
