@@ -1,9 +1,11 @@
 #pragma once
 
+#include <Pelm/IStreamTarget.h>
+
 namespace Pelm {
 
-/// The local-recording service.
-class IRecordAccessService
+/// The local-recording service; a live stream may be opened into it in place of the render.
+class IRecordAccessService : public IStreamTarget
 {
 public:
     virtual ~IRecordAccessService() = default;

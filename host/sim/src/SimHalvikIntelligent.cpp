@@ -1,3 +1,4 @@
+#include <Sim/IvsRuleRequests.h>
 #include <Sim/SimHalvikIntelligent.h>
 
 #include <chrono>
@@ -26,9 +27,9 @@ int SimHalvikIntelligent::UnregisterCallback(Halvik::HalvikCallback callback, vo
     return m_callbacks.Unregister(callback, user);
 }
 
-int SimHalvikIntelligent::RequestIvsRule(const char*, int)
+int SimHalvikIntelligent::RequestIvsRule(const char* cameraId, int session)
 {
-    return -1;
+    return RequestIvsRuleAnswer(this, cameraId, session);
 }
 
 int SimHalvikIntelligent::SendPicturePoint(int64_t, int, int)

@@ -1,6 +1,9 @@
 #include <Sim/SimRenderService.h>
 #include <Sim/SimRenderSurface.h>
 
+#include <QBuffer>
+#include <QDateTime>
+#include <QPainter>
 #include <QThread>
 #include <QWidget>
 
@@ -51,10 +54,17 @@ SimRenderService::~SimRenderService()
         dispose(entry.second.surface);
 }
 
+void* SimRenderService::GetPortHandle(int port)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_ports.find(port);
+    return it == m_ports.end() ? nullptr : &it->second;
+}
+
 int SimRenderService::GetFreePort(int playMode, WId window, int* port)
 {
     QWidget* widget = QWidget::find(window);
-    if (!port || !widget)
+    if (!port || !widget || failing(OpGetFreePort))
         return -1;
     Port entry;
     entry.mode = playMode;
@@ -67,8 +77,104 @@ int SimRenderService::GetFreePort(int playMode, WId window, int* port)
     return 0;
 }
 
+int SimRenderService::StopPort(int port)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    logCall("StopPort", port);
+    auto it = m_ports.find(port);
+    if (it == m_ports.end())
+        return -1;
+    it->second.stopped = true;
+    it->second.sound.clear();
+    return 0;
+}
+
+// The simulated site has no fisheye cameras: every fisheye operation is refused.
+int SimRenderService::FisheyeMouseOperation(int, int, int, int, int, int, int)
+{
+    return -1;
+}
+
+int SimRenderService::RestoreFisheyeViews(int, int, int, int, int, Pelm::FisheyeModeState*)
+{
+    return -1;
+}
+
+int SimRenderService::SetFisheyeView(int, int, int, int, int, int*, int*, int*, int*, int16_t*, int,
+                                     int, int*, int*, int*, int*, int*)
+{
+    return 0;
+}
+
+bool SimRenderService::FisheyeHitTest(int, int, int, int, int, int*)
+{
+    return false;
+}
+
+int SimRenderService::SetFisheyeDisplay(int, int, int, int, int, int, bool)
+{
+    return -1;
+}
+
+bool SimRenderService::IsFisheyePort(int)
+{
+    return false;
+}
+
+int SimRenderService::GetFisheyeState(int)
+{
+    return 0;
+}
+
+int SimRenderService::SetDrawCallback(int port, Pelm::RenderDrawCallback callback, void* user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    logCall("SetDrawCallback", port);
+    auto it = m_ports.find(port);
+    if (it == m_ports.end())
+        return -1;
+    it->second.drawCallback = callback;
+    it->second.drawUser = user;
+    return 0;
+}
+
+int SimRenderService::FisheyePointToSource(int, int, int, int, int*, int*)
+{
+    return 0;
+}
+
+int SimRenderService::GetTalkPort(int, int* port)
+{
+    if (!port || failing(OpGetTalkPort))
+        return -1;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Port entry;
+    entry.kind = TalkPort;
+    *port = m_nextPort++;
+    m_ports.emplace(*port, entry);
+    return 0;
+}
+
+int SimRenderService::ReplaceSession(int oldSession, int newSession)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    logCall("ReplaceSession", oldSession);
+    int replaced = 0;
+    for (auto& entry : m_ports) {
+        if (entry.second.session == oldSession && entry.second.live) {
+            entry.second.session = newSession;
+            ++replaced;
+        }
+    }
+    return replaced > 0 ? 0 : -1;
+}
+
 int SimRenderService::FreePort(int port)
 {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        logCall("FreePort", port);
+    }
     return releasePort(port, false);
 }
 
@@ -94,16 +200,45 @@ int SimRenderService::releasePort(int port, bool playbackOnly)
 
 int SimRenderService::BindSession(int port, int session)
 {
+    if (failing(OpBindSession))
+        return -1;
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_ports.find(port);
     if (it == m_ports.end() || session < 0 || it->second.session >= 0)
         return -1;
     Port& entry = it->second;
     entry.session = session;
+    if (entry.kind == TalkPort)
+        return 0;
+    // A live session just opened is bound before any playback session of the same number.
+    if (m_unboundLive.erase(session) > 0) {
+        entry.live = true;
+        auto live = m_liveSessions.find(session);
+        if (live != m_liveSessions.end() && !live->second.isEmpty()) {
+            entry.liveCamera = live->second;
+            entry.started = true;
+        }
+        return 0;
+    }
     auto feed = m_feeds.find(session);
     if (feed != m_feeds.end())
         start(&entry, feed->second, Clock::now());
     return 0;
+}
+
+int SimRenderService::SetRenderMode(int port, int)
+{
+    return IsPortOpen(port) ? 0 : -1;
+}
+
+void* SimRenderService::GetRenderId()
+{
+    return static_cast<SimLiveSink*>(this);
+}
+
+int SimRenderService::SetRenderParam(int port, int, int)
+{
+    return IsPortOpen(port) ? 0 : -1;
 }
 
 void* SimRenderService::GetPlaybackRenderId()
@@ -130,6 +265,80 @@ int SimRenderService::UnregisterMsgCallback(Pelm::RenderMessageCallback callback
         return -1;
     m_callbacks.erase(it);
     return 0;
+}
+
+int SimRenderService::GetPictureSize(int port, int* width, int* height)
+{
+    if (!width || !height || failing(OpGetPictureSize))
+        return -1;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_ports.find(port);
+    if (it == m_ports.end() || !showsPicture(it->second))
+        return -1;
+    *width = kPictureWidth;
+    *height = kPictureHeight;
+    return 0;
+}
+
+int SimRenderService::CapturePicture(int port, char* buffer, int size, int* length, int format)
+{
+    CaptureAnswer answer = CaptureNormally;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        logCall("CapturePicture", port);
+        auto it = m_ports.find(port);
+        if (!buffer || !length || size <= 0 || it == m_ports.end() || !showsPicture(it->second))
+            return -1;
+        answer = m_captureAnswer;
+        ++m_unansweredCaptures;
+    }
+    const QImage picture = CurrentPicture(port);
+    if (answer == CaptureNever)
+        return 0;
+    m_thread->Post([=] {
+        const char* formats[] = {"BMP", "JPG", "TIFF"};
+        QByteArray bytes;
+        if (format >= 0 && format <= 2) {
+            QBuffer out(&bytes);
+            out.open(QIODevice::WriteOnly);
+            picture.save(&out, formats[format]);
+        }
+        Pelm::RenderMessage message = portMessage(Pelm::RenderCodePictureCaptured, port);
+        message.category = Pelm::RenderMessageCategoryCapture;
+        const bool fits = !bytes.isEmpty() && bytes.size() <= size;
+        message.result = answer == CaptureFails || !fits ? -1 : 0;
+        if (message.result == 0) {
+            std::memcpy(buffer, bytes.constData(), size_t(bytes.size()));
+            *length = bytes.size();
+            message.length = answer == CaptureOverlongSize ? size + 4096 : bytes.size();
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            --m_unansweredCaptures;
+        }
+        deliver({message});
+    });
+    return 0;
+}
+
+int SimRenderService::SetDisplayRegion(int port, const Pelm::DisplayRegion* region, WId, int enable)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    logCall("SetDisplayRegion", port);
+    auto it = m_ports.find(port);
+    if (!region || it == m_ports.end())
+        return -1;
+    const bool whole =
+        region->left == 0 && region->top == 0 && region->right == 0 && region->bottom == 0;
+    it->second.region = whole || !enable ? QRect()
+                                         : QRect(QPoint(region->left, region->top),
+                                                 QPoint(region->right - 1, region->bottom - 1));
+    return 0;
+}
+
+int SimRenderService::SetRenderOption(int port, int, int)
+{
+    return IsPortOpen(port) ? 0 : -1;
 }
 
 int SimRenderService::Resume(int port)
@@ -171,6 +380,60 @@ int SimRenderService::StopPlayback(int port)
     return 0;
 }
 
+int SimRenderService::OpenSound(int port, int index)
+{
+    if (failing(OpOpenSound))
+        return -1;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    logCall("OpenSound", port);
+    auto it = m_ports.find(port);
+    if (it == m_ports.end() || it->second.kind != WindowPort || index < 0 || index > 1)
+        return -1;
+    it->second.sound.insert(index);
+    return 0;
+}
+
+int SimRenderService::CloseSound(int port, int index)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    logCall("CloseSound", port);
+    auto it = m_ports.find(port);
+    if (it == m_ports.end())
+        return -1;
+    it->second.sound.erase(index);
+    return 0;
+}
+
+int SimRenderService::GetPortState(int port, int* state)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_ports.find(port);
+    if (!state || it == m_ports.end())
+        return -1;
+    *state = showsPicture(it->second) ? 1 : 0;
+    return 0;
+}
+
+int SimRenderService::GetPlayTime(int port, int* time6)
+{
+    double time = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_ports.find(port);
+        if (!time6 || it == m_ports.end() || !showsPicture(it->second))
+            return 0;
+        time = it->second.live ? QDateTime::currentMSecsSinceEpoch() / 1000.0
+                               : position(it->second, Clock::now());
+    }
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(qint64(std::floor(time)));
+    const QDate date = when.date();
+    const QTime clock = when.time();
+    const int values[6] = {date.year(),  date.month(),   date.day(),
+                           clock.hour(), clock.minute(), clock.second()};
+    std::copy(values, values + 6, time6);
+    return kPlayTimeValid;
+}
+
 int64_t SimRenderService::GetPlayPosition(int port)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -178,6 +441,181 @@ int64_t SimRenderService::GetPlayPosition(int port)
     if (it == m_ports.end() || !it->second.started)
         return -1;
     return int64_t(std::floor(position(it->second, Clock::now())));
+}
+
+int SimRenderService::PrepareOverlay(int port)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    logCall("PrepareOverlay", port);
+    return m_ports.count(port) ? 0 : -1;
+}
+
+int SimRenderService::GetBitRate(int port, double* kbps)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_ports.find(port);
+    if (!kbps || it == m_ports.end())
+        return -1;
+    *kbps = showsPicture(it->second) ? kBitRateKbps + double(it->second.frames % 7) : 0.0;
+    return 0;
+}
+
+int SimRenderService::SetOverlayDrawer(int port, void*, void*)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    logCall("SetOverlayDrawer", port);
+    return m_ports.count(port) ? 0 : -1;
+}
+
+int SimRenderService::SetOverlaySink(int port, void*, Pelm::IIvsOverlayService*)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    logCall("SetOverlaySink", port);
+    return m_ports.count(port) ? 0 : -1;
+}
+
+int SimRenderService::SetTalkAudioFormat(int talkPort, int, int, int)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    logCall("SetTalkAudioFormat", talkPort);
+    auto it = m_ports.find(talkPort);
+    if (it == m_ports.end() || it->second.kind != TalkPort)
+        return -1;
+    it->second.talkAudio = true;
+    return 0;
+}
+
+int SimRenderService::StopTalkAudio(int talkPort)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    logCall("StopTalkAudio", talkPort);
+    auto it = m_ports.find(talkPort);
+    if (it == m_ports.end() || it->second.kind != TalkPort)
+        return -1;
+    it->second.talkAudio = false;
+    return 0;
+}
+
+int SimRenderService::SetTalkDataCallback(int talkPort, Pelm::TalkDataCallback callback, void*)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    logCall("SetTalkDataCallback", talkPort);
+    auto it = m_ports.find(talkPort);
+    if (it == m_ports.end() || it->second.kind != TalkPort)
+        return -1;
+    it->second.talkCallback = callback;
+    return 0;
+}
+
+Pelm::TalkDataCallback SimRenderService::GetTalkDataSink()
+{
+    return [](const char*, int, void*) { return 0; };
+}
+
+int SimRenderService::GetTalkCount(int* count)
+{
+    if (!count || failing(OpGetTalkCount))
+        return -1;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    *count = int(std::count_if(m_ports.begin(), m_ports.end(), [](const auto& entry) {
+        return entry.second.kind == TalkPort && entry.second.session >= 0;
+    }));
+    return 0;
+}
+
+int SimRenderService::EncodeJpeg(const char* frame, int size, int width, int height, int,
+                                 int quality, const char* path)
+{
+    if (!frame || !path || width <= 0 || height <= 0 || qint64(width) * height * 4 > size)
+        return -1;
+    const QImage image(reinterpret_cast<const uchar*>(frame), width, height, width * 4,
+                       QImage::Format_RGB32);
+    return image.save(QString::fromUtf8(path), "JPG", quality) ? 0 : -1;
+}
+
+int SimRenderService::SetSplitMode(int, int)
+{
+    return 0;
+}
+
+int SimRenderService::SetSplitRegions(int, const Pelm::SplitRegion*, int)
+{
+    return -1;
+}
+
+int SimRenderService::GetSourcePictureSize(int port, int* width, int* height)
+{
+    return GetPictureSize(port, width, height);
+}
+
+int SimRenderService::CaptureRecordFrame(int port, int)
+{
+    QString camera;
+    qint64 frames = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_ports.find(port);
+        if (it == m_ports.end() || !it->second.live || !it->second.started)
+            return -1;
+        camera = it->second.liveCamera;
+        frames = it->second.frames;
+    }
+    m_thread->Post([=] {
+        const QImage picture =
+            LivePicture(camera, QDateTime::currentMSecsSinceEpoch() / 1000.0, frames)
+                .convertToFormat(QImage::Format_RGB32);
+        Pelm::RenderMessage message = portMessage(Pelm::RenderCodeRecordFrame, port);
+        message.width = picture.width();
+        message.height = picture.height();
+        message.yuvType = 0;
+        message.length = int(picture.sizeInBytes());
+        message.frame = reinterpret_cast<const char*>(picture.constBits());
+        deliver({message});
+    });
+    return 0;
+}
+
+void SimRenderService::OnLiveSessionOpened(int session)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_liveSessions[session];
+    m_unboundLive.insert(session);
+}
+
+void SimRenderService::OnLiveSessionData(int session, const QString& cameraName)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto live = m_liveSessions.find(session);
+    if (live == m_liveSessions.end())
+        return;
+    live->second = cameraName;
+    for (auto& entry : m_ports) {
+        if (entry.second.live && entry.second.session == session) {
+            entry.second.liveCamera = cameraName;
+            entry.second.started = true;
+        }
+    }
+}
+
+void SimRenderService::OnLiveSessionClosed(int session)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_liveSessions.erase(session);
+    m_unboundLive.erase(session);
+    for (auto& entry : m_ports) {
+        if (entry.second.live && entry.second.session == session)
+            entry.second.started = false;
+    }
+}
+
+void SimRenderService::OnLiveSessionReplaced(int oldSession, int newSession)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto live = m_liveSessions.find(oldSession);
+    if (live == m_liveSessions.end())
+        return;
+    m_liveSessions[newSession] = live->second;
+    m_liveSessions.erase(oldSession);
 }
 
 void SimRenderService::OnSessionData(int session, const QString& cameraName, double first,
@@ -286,6 +724,123 @@ qint64 SimRenderService::DrawCount() const
     return m_draws;
 }
 
+bool SimRenderService::IsSoundOpen(int port, int index) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_ports.find(port);
+    return it != m_ports.end() && it->second.sound.count(index) > 0;
+}
+
+QRect SimRenderService::DisplayedRegion(int port) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_ports.find(port);
+    if (it == m_ports.end() || it->second.region.isEmpty())
+        return QRect(0, 0, kPictureWidth, kPictureHeight);
+    return it->second.region;
+}
+
+std::vector<int> SimRenderService::WindowPorts() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<int> ports;
+    for (const auto& entry : m_ports) {
+        if (entry.second.kind == WindowPort)
+            ports.push_back(entry.first);
+    }
+    return ports;
+}
+
+qint64 SimRenderService::TotalFramesShown() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    qint64 total = 0;
+    for (const auto& entry : m_ports)
+        total += entry.second.frames;
+    return total;
+}
+
+std::vector<std::string> SimRenderService::PortCalls() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_portCalls;
+}
+
+void SimRenderService::ClearPortCalls()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_portCalls.clear();
+}
+
+QImage SimRenderService::CurrentPicture(int port) const
+{
+    QString camera;
+    double time = 0;
+    qint64 frames = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_ports.find(port);
+        if (it == m_ports.end() || !showsPicture(it->second))
+            return QImage();
+        if (it->second.live) {
+            camera = it->second.liveCamera;
+            time = QDateTime::currentMSecsSinceEpoch() / 1000.0;
+        } else {
+            auto feed = m_feeds.find(it->second.session);
+            camera = feed == m_feeds.end() ? QString() : feed->second.cameraName;
+            time = position(it->second, Clock::now());
+        }
+        frames = it->second.frames;
+    }
+    return LivePicture(camera, time, frames);
+}
+
+QImage SimRenderService::LivePicture(const QString& cameraName, double time, qint64 frames)
+{
+    QImage picture(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    SimRenderSurface::PaintPicture(&painter, picture.size(), cameraName, time, frames, false);
+    return picture;
+}
+
+void SimRenderService::FailNext(Operation operation, int count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_failNext[operation] += count;
+}
+
+void SimRenderService::SetCaptureAnswer(CaptureAnswer answer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_captureAnswer = answer;
+}
+
+int SimRenderService::UnansweredCaptures() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_unansweredCaptures;
+}
+
+bool SimRenderService::failing(Operation operation)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_failNext.find(operation);
+    if (it == m_failNext.end() || it->second <= 0)
+        return false;
+    --it->second;
+    return true;
+}
+
+void SimRenderService::logCall(const char* operation, int port)
+{
+    m_portCalls.push_back(std::string(operation) + " " + std::to_string(port));
+}
+
+bool SimRenderService::showsPicture(const Port& port) const
+{
+    return port.kind == WindowPort && port.started && !port.stopped;
+}
+
 double SimRenderService::position(const Port& port, Clock::time_point now) const
 {
     double time = port.anchorTime;
@@ -318,6 +873,17 @@ void SimRenderService::tick()
         const Clock::time_point now = Clock::now();
         for (auto& entry : m_ports) {
             Port& port = entry.second;
+            if (port.live) {
+                if (showsPicture(port) && !port.sizeSent) {
+                    port.sizeSent = true;
+                    Pelm::RenderMessage size =
+                        portMessage(Pelm::RenderCodePictureSize, entry.first);
+                    size.width = kPictureWidth;
+                    size.height = kPictureHeight;
+                    messages.push_back(size);
+                }
+                continue;
+            }
             auto feed = m_feeds.find(port.session);
             if (!port.started || feed == m_feeds.end())
                 continue;
@@ -360,6 +926,10 @@ void SimRenderService::draw()
         double time = 0;
         qint64 frames = 0;
         bool paused = false;
+        QRect region;
+        Pelm::RenderDrawCallback callback = nullptr;
+        void* user = nullptr;
+        int port = 0;
     };
     std::vector<Frame> frames;
     {
@@ -369,6 +939,20 @@ void SimRenderService::draw()
             Port& port = entry.second;
             Frame frame;
             frame.surface = port.surface;
+            frame.port = entry.first;
+            frame.region = port.region;
+            if (port.live) {
+                if (showsPicture(port)) {
+                    frame.active = true;
+                    frame.time = QDateTime::currentMSecsSinceEpoch() / 1000.0;
+                    frame.frames = ++port.frames;
+                    frame.cameraName = port.liveCamera;
+                    frame.callback = port.drawCallback;
+                    frame.user = port.drawUser;
+                }
+                frames.push_back(frame);
+                continue;
+            }
             auto feed = m_feeds.find(port.session);
             if (port.started) {
                 frame.active = true;
@@ -387,10 +971,13 @@ void SimRenderService::draw()
         ++m_draws;
     }
     for (const Frame& frame : frames) {
+        if (frame.callback && frame.active)
+            frame.callback(frame.port, frame.user);
         if (!frame.surface)
             continue;
         if (frame.active)
-            frame.surface->ShowFrame(frame.cameraName, frame.time, frame.frames, frame.paused);
+            frame.surface->ShowFrame(frame.cameraName, frame.time, frame.frames, frame.paused,
+                                     frame.region);
         else
             frame.surface->ShowNothing();
     }

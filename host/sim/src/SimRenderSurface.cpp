@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Sim {
@@ -17,13 +18,15 @@ SimRenderSurface::SimRenderSurface(QWidget* window) : QWidget(window), m_window(
     show();
 }
 
-void SimRenderSurface::ShowFrame(const QString& cameraName, double time, qint64 frames, bool paused)
+void SimRenderSurface::ShowFrame(const QString& cameraName, double time, qint64 frames, bool paused,
+                                 const QRect& region)
 {
     m_active = true;
     m_cameraName = cameraName;
     m_time = time;
     m_frames = frames;
     m_paused = paused;
+    m_region = region;
     update();
 }
 
@@ -38,6 +41,11 @@ QColor SimRenderSurface::BackgroundColor()
     return QColor(16, 24, 32);
 }
 
+QSize SimRenderSurface::PictureSize()
+{
+    return QSize(1280, 720);
+}
+
 bool SimRenderSurface::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window && (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
@@ -48,6 +56,31 @@ bool SimRenderSurface::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void SimRenderSurface::PaintPicture(QPainter* painter, const QSize& pictureSize,
+                                    const QString& cameraName, double time, qint64 frames,
+                                    bool paused)
+{
+    const QRect area(QPoint(0, 0), pictureSize);
+    painter->fillRect(area, BackgroundColor());
+    // A band that moves with every frame, so that a running picture is seen to run.
+    const int bandWidth = std::max(4, area.width() / 12);
+    const int travel = std::max(1, area.width() + bandWidth);
+    const int x = int((frames * 6) % travel) - bandWidth;
+    painter->fillRect(QRect(x, 0, bandWidth, area.height()), QColor(40, 70, 100));
+
+    QFont font = painter->font();
+    font.setPixelSize(std::max(8, area.height() / 18));
+    painter->setFont(font);
+    painter->setPen(QColor(230, 230, 230));
+    const int margin = std::max(2, area.height() / 40);
+    const QRect text = area.adjusted(margin, margin, -margin, -margin);
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(std::floor(time * 1000)));
+    painter->drawText(text, Qt::AlignLeft | Qt::AlignTop, cameraName);
+    painter->drawText(text, Qt::AlignRight | Qt::AlignBottom, when.toString("yyyy-MM-dd hh:mm:ss"));
+    painter->drawText(text, Qt::AlignLeft | Qt::AlignBottom,
+                      QStringLiteral("frame %1%2").arg(frames).arg(paused ? "  II" : ""));
+}
+
 void SimRenderSurface::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -55,25 +88,10 @@ void SimRenderSurface::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), Qt::black);
         return;
     }
-    const QRect area = rect();
-    painter.fillRect(area, BackgroundColor());
-    // A band that moves with every frame, so that a running picture is seen to run.
-    const int bandWidth = std::max(4, area.width() / 12);
-    const int travel = std::max(1, area.width() + bandWidth);
-    const int x = int((m_frames * 6) % travel) - bandWidth;
-    painter.fillRect(QRect(x, 0, bandWidth, area.height()), QColor(40, 70, 100));
-
-    QFont font = painter.font();
-    font.setPixelSize(std::max(8, area.height() / 18));
-    painter.setFont(font);
-    painter.setPen(QColor(230, 230, 230));
-    const int margin = std::max(2, area.height() / 40);
-    const QRect text = area.adjusted(margin, margin, -margin, -margin);
-    const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(std::floor(m_time * 1000)));
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, m_cameraName);
-    painter.drawText(text, Qt::AlignRight | Qt::AlignBottom, when.toString("yyyy-MM-dd hh:mm:ss"));
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignBottom,
-                     QStringLiteral("frame %1%2").arg(m_frames).arg(m_paused ? "  II" : ""));
+    // The picture's own coordinates; a display region shows only that part of it.
+    const QSize picture = PictureSize();
+    painter.setWindow(m_region.isEmpty() ? QRect(QPoint(0, 0), picture) : m_region);
+    PaintPicture(&painter, picture, m_cameraName, m_time, m_frames, m_paused);
 }
 
 } // namespace Sim

@@ -8,6 +8,7 @@ SimSite::SimSite(const SiteDescription& description)
     : m_description(description), m_deviceManager(description.devices),
       m_deviceTreeModel(&m_deviceManager, 1),
       m_playbackService(description, QDateTime::currentSecsSinceEpoch()),
+      m_realStreamService(&m_deviceManager), m_captureStore(&m_renderService),
       m_halvikSdk(description.alarms.platformThreads),
       m_faceAlarms(std::make_unique<FaceAlarmSource>(
           m_halvikSdk.Alarm(), FaceAlarmSource::CamerasOf(description), description.alarms))
@@ -16,6 +17,11 @@ SimSite::SimSite(const SiteDescription& description)
     m_lumo.SetDeviceTreeModel(&m_deviceTreeModel);
     m_lumo.SetRenderService(&m_renderService);
     m_lumo.SetPlaybackService(&m_playbackService);
+    m_lumo.SetRealStreamService(&m_realStreamService);
+    m_lumo.SetTalkStreamService(&m_talkStreamService);
+    m_lumo.SetIvsOverlayService(&m_ivsOverlayService);
+    m_lumo.SetCaptureRecordService(&m_captureStore);
+    m_lumo.SetLoginUserService(&m_loginUserService);
     m_lumo.SetHalvikSdk(&m_halvikSdk);
     if (description.alarms.enabled)
         m_faceAlarms->Start();

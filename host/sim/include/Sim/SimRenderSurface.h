@@ -2,7 +2,10 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
+
+class QPainter;
 
 namespace Sim {
 
@@ -15,13 +18,19 @@ class SimRenderSurface : public QWidget
 public:
     explicit SimRenderSurface(QWidget* window);
 
-    /// The frame to paint: the camera, the time of the frame and the number of frames shown.
-    void ShowFrame(const QString& cameraName, double time, qint64 frames, bool paused);
+    /// The frame to paint: the camera, the time of the frame and the number of frames shown;
+    /// region is the part of the picture (pictureSize) shown, empty for all of it.
+    void ShowFrame(const QString& cameraName, double time, qint64 frames, bool paused,
+                   const QRect& region = QRect());
     /// Paints the window black, as a port with nothing to show.
     void ShowNothing();
 
     /// The colour behind the picture (tests look for it).
     static QColor BackgroundColor();
+    /// Paints the synthetic picture over (0, 0, pictureSize) of painter's coordinates.
+    static void PaintPicture(QPainter* painter, const QSize& pictureSize, const QString& cameraName,
+                             double time, qint64 frames, bool paused);
+    static QSize PictureSize();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +43,7 @@ private:
     QString m_cameraName;
     double m_time = 0;
     qint64 m_frames = 0;
+    QRect m_region;
 };
 
 } // namespace Sim

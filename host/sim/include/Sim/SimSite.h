@@ -3,10 +3,15 @@
 #include <Sim/DeviceFunctionManager.h>
 #include <Sim/FaceAlarmSource.h>
 #include <Sim/LumoPluginManager.h>
+#include <Sim/SimCaptureStore.h>
 #include <Sim/SimDeviceManager.h>
 #include <Sim/SimHalvikSdk.h>
+#include <Sim/SimIvsOverlayService.h>
+#include <Sim/SimLoginUserService.h>
 #include <Sim/SimPlaybackService.h>
+#include <Sim/SimRealStreamService.h>
 #include <Sim/SimRenderService.h>
+#include <Sim/SimTalkStreamService.h>
 #include <Sim/SiteDescription.h>
 
 #include <QuarnModel/GroupTreeModel.h>
@@ -37,6 +42,11 @@ public:
     SimDeviceManager* DeviceManager() { return &m_deviceManager; }
     SimRenderService* RenderService() { return &m_renderService; }
     SimPlaybackService* PlaybackService() { return &m_playbackService; }
+    SimRealStreamService* RealStreamService() { return &m_realStreamService; }
+    SimTalkStreamService* TalkStreamService() { return &m_talkStreamService; }
+    SimIvsOverlayService* IvsOverlayService() { return &m_ivsOverlayService; }
+    SimCaptureStore* CaptureStore() { return &m_captureStore; }
+    SimLoginUserService* LoginUserService() { return &m_loginUserService; }
     SimHalvikSdk* HalvikSdk() { return &m_halvikSdk; }
     /// The site's device tree (GetDeviceTreeModel), built from the device registry.
     QuarnModel::GroupTreeModel* DeviceTreeModel() { return &m_deviceTreeModel; }
@@ -53,6 +63,11 @@ private:
     QuarnModel::GroupTreeModel m_deviceTreeModel;
     SimRenderService m_renderService; ///< outlives the playback client that feeds it
     SimPlaybackService m_playbackService;
+    SimRealStreamService m_realStreamService; ///< feeds the render; observes the devices
+    SimTalkStreamService m_talkStreamService;
+    SimIvsOverlayService m_ivsOverlayService;
+    SimCaptureStore m_captureStore; ///< takes its pictures from the render
+    SimLoginUserService m_loginUserService;
     LumoPluginManager m_lumo;
     DeviceFunctionManager m_deviceFunction;
     SimHalvikSdk m_halvikSdk;

@@ -1,0 +1,241 @@
+#pragma once
+
+#include "FaceDetectRealPlay/WndPlayInfo.h"
+
+#include <Pelm/IQuerySubsscriber.h>
+#include <Pelm/IRealStreamListener.h>
+#include <Pelm/ITalkStreamListener.h>
+#include <ztl/DMutex.h>
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QtGui/qwindowdefs.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Halvik {
+class IHalvikSdk;
+class IHalvikIntelligent;
+struct HalvikCBMessage;
+} // namespace Halvik
+namespace Pelm {
+class IRenderService;
+class IRealStreamService;
+class ITalkStreamService;
+class IIvsOverlayService;
+class IPlaybackService;
+struct RenderMessage;
+} // namespace Pelm
+namespace QuarnLogic {
+class IDeviceManager;
+}
+
+namespace Orlenta {
+
+class ElectronicZoomMgr;
+class IVideoPlayDialog;
+
+/// The stream engine behind the 64 windows of the video grid: opens, re-opens and closes live
+/// streams into the windows' render surfaces, keeps each window's play record, follows the
+/// stream, talk and render events, and drives sound, voice talk, electronic zoom, the rule
+/// overlay and instant replay. Host callbacks only copy their arguments into queued signals; the
+/// engine's slots run on the GUI thread. The one exception is the rule answer (message 502),
+/// handed to the overlay on the platform's thread under the table mutex.
+class CFaceDetectPlayFunction : public QObject,
+                                public Pelm::IRealStreamListener,
+                                public Pelm::ITalkStreamListener,
+                                public Pelm::IQuerySubsscriber
+{
+    Q_OBJECT
+public:
+    static constexpr int kWindowCount = 64;
+
+    explicit CFaceDetectPlayFunction(QObject* parent = nullptr);
+    ~CFaceDetectPlayFunction() override;
+
+    // Wiring.
+    void SetDeviceManager(QuarnLogic::IDeviceManager* manager);
+    int SetHalvikModule(Halvik::IHalvikSdk* sdk);
+    int SetRealStreamClient(Pelm::IRealStreamService* client);
+    int SetRender(Pelm::IRenderService* render);
+    int SetTalkClient(Pelm::ITalkStreamService* client);
+    int SetOverlayModule(Pelm::IIvsOverlayService* overlay);
+    int SetPlaybackClient(Pelm::IPlaybackService* client);
+    int SetQueryClient(void* client);
+    void SetPlayDlg(IVideoPlayDialog* dialog);
+    /// Unregisters from the stream client and the render and forgets them, the play dialog and
+    /// the overlay. Call before deleting the engine.
+    void DetachComponent();
+    ElectronicZoomMgr* ZoomManager() const { return m_zoom.get(); }
+
+    // The window table.
+    int GetPlayWndInfo(int wnd, WndPlayInfo* out);
+    /// Overwrites the window's record; the window index stays the table's.
+    int SetPlayWndInfo(int wnd, const WndPlayInfo* in);
+    /// The first window (index order) whose session is session (above 0, window not idle); with
+    /// rekey its session becomes newSession.
+    int GetPlayWndInfoBySessionid(long session, long newSession, bool rekey, WndPlayInfo* out);
+    void SetPlayWndInfoBySession(long session, const WndPlayInfo* in);
+    int GetNextFreeWnd(int start, int* out);
+    bool IsAnyVideoOpen();
+
+    // Video.
+    int OpenVideo(int playMode, const char* cameraId, int streamType, int wnd, WId window,
+                  bool openFlag, bool requestRule, int extraA, int extraB);
+    int CloseVideo(int wnd, bool clearText);
+    int CloseAllVideo();
+    int CloseVideoByDevID(const char* deviceId, int reason);
+    int ReopenVideoByDevID(const char* deviceId);
+    int SwitchStreamType(int wnd, int streamType, bool openFlag);
+    int ExchangeVideoWindow(int srcWnd, int dstWnd);
+    int CloseVideoByType(const char* cameraId, int streamType);
+    int ShowStreamInfo(const WndPlayInfo* info, bool withStream);
+    int ShowStreamRate(const WndPlayInfo* info, bool show);
+    int SetWndScaleMode(int wnd, int mode);
+    void SetWndDragEnable(int wnd, bool enable);
+    int QueryPortState(int port);
+    bool IsReturnBtnEnabled(int wnd) const;
+    int SetWndRenderMode(int wnd, int mode);
+    int SetRenderParam(int port, int param, int value);
+    int SetRenderOption(int port, int option, int value);
+
+    // Audio and talk.
+    int OpenAudio(int wnd, int open, bool updateFlag, int audioIndex, bool force);
+    int StartStopAudioTalk(int wnd, bool start, int kind);
+    void ShowTalkError(bool start, int result);
+    bool IsTalkOpening();
+
+    // Electronic zoom.
+    int OnMouseWheelZoom(int wnd, int delta, int region, bool apply);
+
+    // Overlay.
+    int SetOverlayKind1Enable(int wnd, bool enable);
+    int SetOverlayKind2Enable(int wnd, bool enable);
+    int SetOverlayKind3Enable(int wnd, bool enable);
+    /// The platform's answer callback (message 502 carries the rules of a session).
+    static int fIvsGetRullCallBack(int handle, const Halvik::HalvikCBMessage* message, void* user);
+
+    // Instant replay.
+    int StartInstantReplay(int wnd, uint32_t begin, uint32_t end);
+    int CloseInstantReplay(int wnd, bool clearAudioFlags);
+    int CloseLiveForReplay(int wnd);
+    int ResumeLiveVideo(int wnd);
+    void PauseInstantReplay(int wnd);
+    void ResumeInstantReplay(int wnd);
+    int64_t GetInstantReplayTime(int wnd);
+    /// Prepares the record query of a window (no request is sent).
+    void PrepareRecordQuery(int wnd, uint32_t begin, uint32_t end);
+
+    /// The render's message callback (host thread).
+    static int OnRenderMessage(const Pelm::RenderMessage* message, void* user);
+    /// The render's per-frame callback (host thread).
+    static int OnDrawFrame(int port, void* user);
+
+    // Pelm::IRealStreamListener (host threads).
+    int OnGetStreamResult(int result, long session, void* state) override;
+    int OnCloseStreamResult(int result, long session, void* state) override;
+    int OnStreamRunState(int result, long session, void* state) override;
+    int OnReGetStreamResult(int result, long oldSession, long newSession, void* state) override;
+    int OnFirstStreamData(int result, long session, void* state) override;
+    int OnStreamNotify(long session, void* state) override;
+    int OnStreamTimeOut(long session, void* state) override;
+    int OnOpenFailed(int code, long session) override;
+    // Pelm::ITalkStreamListener (host threads).
+    int OnStartTalkResult(int result, const char* cameraId, int session, long audioType,
+                          long bitsPerSample, long samplesPerSecond, int talkType,
+                          void* state) override;
+    int OnStopTalkResult(int result, const char* cameraId, void* state) override;
+    int OnTalkNotify(int code, const char* cameraId, void* state) override;
+    int OnTalkTimeOut(int code, const char* cameraId, void* state) override;
+    int OnTalkData(int code, const char* cameraId, void* state) override;
+    // Pelm::IQuerySubsscriber (host threads).
+    int OnQueryState(int state, void* user) override;
+    int OnQueryRecords(const Pelm::RecordFileInfo* records, int count, void* user) override;
+
+signals:
+    void sgnStreamNotify(long session, void* state);
+    void sgnStreamTimeOut(long session, void* state);
+    void sgnGetStreamResult(int result, long session, void* state);
+    void sgnStreamRunState(int result, long session, void* state);
+    void sgnReGetStreamResult(int result, long oldSession, long newSession, void* state);
+    void sgnFirstStreamOccur(int result, long session, void* state);
+    void sgnCloseStreamResult(int result, long session, void* state);
+    void sgnStartTalkResult(int result, QString camid, int nSessionId, long nAudioType,
+                            long nBitsPerSam, long nSamPerSec, int iTalkType, void* state);
+    void sgnStopTalkResult(int result, QString camid, void* state);
+    void sgnTalkStreamTimeOut(int code, QString camid, void* state);
+    void sgnQueryInfoNotify(int nWndId);
+    void sgnMsg(QString text);
+    void SignalRtspCtrl(int port, bool pause);
+    void SignalDataOver(int port);
+    void SignalEncChanged(int port, int width, int height);
+    void SignalOpenFailedNotify(int code, long session);
+    void SignalFisheyeStreamOccur(int port);
+    void sgnPictureSize(int nWndId, int width, int height);
+    void sgnInstantReplayOver(int nWndId);
+    void sgnOpenVideoNotify(int nWndId, std::string strCameraId, int nDevType);
+    void sgnCloseVideoNotify(int nWndId, int nDevType, std::string strCameraId);
+    void sgnCloseFishWndBindStream(int nWndId);
+
+public slots:
+    void StreamNotify(long session, void* state);
+    void StreamTimeOut(long session, void* state);
+    void GetStreamResult(int result, long session, void* state);
+    void StreamRunState(int result, long session, void* state);
+    void ReGetStreamResult(int result, long oldSession, long newSession, void* state);
+    void FirstStreamOccur(int result, long session, void* state);
+    int OnStartTalkResultNotify(int result, QString camid, int nSessionId, long nAudioType,
+                                long nBitsPerSam, long nSamPerSec, int iTalkType, void* state);
+    int OnStopTalkResultNotify(int result, QString camid, void* state);
+    int OnTalkStreamTimeOutNotify(int code, QString camid, void* state);
+    void OnQueryInfoNotify(int nWndId);
+    void OnMsg(QString text);
+    void OnRtspCtrl(int iPort, bool bPause);
+    void OnDataOver(int iPort);
+    void OnEncChanged(int port, int width, int height);
+    void OnDealOpenFailedNotify(int code, long session);
+    void OnScreenFocusChange(int oldWnd, int newWnd);
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    WndPlayInfo* record(int wnd) const;
+    /// The window whose session is session; null for a session of 0 or below or an idle window.
+    WndPlayInfo* recordBySession(long session) const;
+    WndPlayInfo* recordByPort(int port) const;
+    /// The text a window shows while its stream is requested: a stored failure of the same
+    /// camera and stream type, else requesting.
+    QString pendingText(const std::string& cameraId, int streamType, const QString& otherwise);
+    int deviceType(int64_t deviceId);
+    void attachOverlay(const WndPlayInfo& info, bool full);
+    void stopPort(int port);
+    void stopTalk(WndPlayInfo* info);
+    void closeWindowStreams(const WndPlayInfo& copy);
+    void restoreScale(int wnd);
+    void setKind(int wnd, int kind, bool enable);
+    int openLiveSession(WndPlayInfo* info);
+
+    IVideoPlayDialog* m_dialog = nullptr;
+    QuarnLogic::IDeviceManager* m_devices = nullptr;
+    std::unique_ptr<ElectronicZoomMgr> m_zoom;
+    Pelm::IRealStreamService* m_stream = nullptr;
+    Pelm::ITalkStreamService* m_talk = nullptr;
+    Pelm::IRenderService* m_render = nullptr;
+    Pelm::IIvsOverlayService* m_overlay = nullptr;
+    Pelm::IPlaybackService* m_playback = nullptr;
+    void* m_queryClient = nullptr;
+    Halvik::IHalvikSdk* m_sdk = nullptr;
+    Halvik::IHalvikIntelligent* m_intelligent = nullptr;
+    void* m_renderId = nullptr;
+    std::map<int, WndPlayInfo*> m_wndTable;
+    QMap<int, WndPlayInfo> PendingOpenFailure;
+    mutable ztl::DMutex m_tableMutex;
+    int m_timerId = 0;
+    int m_queryWnd = -1;
+};
+
+} // namespace Orlenta

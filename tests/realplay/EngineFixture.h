@@ -1,0 +1,93 @@
+#pragma once
+
+#include "FakePlayDialog.h"
+
+#include "FaceDetectRealPlay/CFaceDetectPlayFunction.h"
+
+#include <Sim/SimSite.h>
+
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+/// A simulated site of two devices (1001 "Gate", type 1, four channels; 1002 "Yard", type 4, one
+/// channel), a play dialog double and an engine wired to the site's services in the order the
+/// real-play control wires it. Members are destroyed engine first, site last.
+struct EngineFixture
+{
+    static Sim::SiteDescription Site()
+    {
+        Sim::SiteDescription site;
+        site.name = "engine";
+        Sim::SiteDevice gate;
+        gate.id = 1001;
+        gate.name = "Gate";
+        gate.type = 1;
+        for (int channel = 0; channel < 4; ++channel)
+            gate.channels << Sim::SiteChannel{channel, QStringLiteral("Cam %1").arg(channel + 1)};
+        Sim::SiteDevice yard;
+        yard.id = 1002;
+        yard.name = "Yard";
+        yard.type = 4;
+        yard.channels << Sim::SiteChannel{0, "Yard cam"};
+        site.devices << gate << yard;
+        return site;
+    }
+
+    explicit EngineFixture(int windows = 4)
+        : site(std::make_unique<Sim::SimSite>(Site())),
+          dialog(std::make_unique<FakePlayDialog>(windows)),
+          engine(std::make_unique<Orlenta::CFaceDetectPlayFunction>())
+    {
+        engine->SetPlayDlg(dialog.get());
+        engine->SetDeviceManager(site->DeviceManager());
+        engine->SetHalvikModule(site->HalvikSdk());
+        engine->SetRealStreamClient(site->RealStreamService());
+        engine->SetRender(site->RenderService());
+        engine->SetTalkClient(site->TalkStreamService());
+        engine->SetOverlayModule(site->IvsOverlayService());
+    }
+
+    ~EngineFixture()
+    {
+        if (engine)
+            engine->DetachComponent();
+        engine.reset();
+    }
+
+    static std::string Camera(qint64 device, int channel)
+    {
+        return std::to_string(device) + "$1$0$" + std::to_string(channel);
+    }
+
+    Orlenta::WndPlayInfo Info(int wnd) const
+    {
+        Orlenta::WndPlayInfo info;
+        engine->GetPlayWndInfo(wnd, &info);
+        return info;
+    }
+
+    int Open(int wnd, qint64 device = 1001, int channel = 0, int streamType = 1)
+    {
+        return engine->OpenVideo(1, Camera(device, channel).c_str(), streamType, wnd,
+                                 dialog->Handle(wnd), false, true, -1, -1);
+    }
+
+    /// Waits until the window reaches state.
+    bool WaitState(int wnd, int state)
+    {
+        return QTest::qWaitFor([&] { return Info(wnd).state == state; }, 5000);
+    }
+
+    /// Every report of the stream client so far has reached the engine's slots.
+    void Settle()
+    {
+        site->RealStreamService()->WaitForReports();
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<Sim::SimSite> site;
+    std::unique_ptr<FakePlayDialog> dialog;
+    std::unique_ptr<Orlenta::CFaceDetectPlayFunction> engine;
+};
