@@ -92,12 +92,13 @@ QString PicAccessForRecord::MakeRecordCapturePath(const QString& name, int strea
         SafeFileName(QString::fromStdString(lookup.GetChannelNameByNumbers(deviceId, channel, 1)));
     const QDateTime now = m_clock();
     const QString stream = streamType == 1 ? QStringLiteral("main") : QStringLiteral("sub");
-    const QString subFolder = SafeFileName(QStringLiteral("%1_%2_%3@%4")
-                                               .arg(device, channelName, now.toString("yyyyMMdd"),
-                                                    QString::number(deviceId)));
-    const QString fileName = SafeFileName(
-        QStringLiteral("%1_%2_%3_%4%5")
-            .arg(device, channelName, stream, now.toString("yyyyMMddhhmmss"), CaptureExtension(format)));
+    const QString subFolder = SafeFileName(
+        QStringLiteral("%1_%2_%3@%4")
+            .arg(device, channelName, now.toString("yyyyMMdd"), QString::number(deviceId)));
+    const QString fileName =
+        SafeFileName(QStringLiteral("%1_%2_%3_%4%5")
+                         .arg(device, channelName, stream, now.toString("yyyyMMddhhmmss"),
+                              CaptureExtension(format)));
     const QString dir = SafeChildPath(folder, subFolder);
     return dir.isEmpty() ? QString() : SafeChildPath(dir, fileName);
 }

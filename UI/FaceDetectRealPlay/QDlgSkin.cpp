@@ -51,8 +51,9 @@ QPixmap* acquireSkin(const QString& path, const char* format)
 void releaseCachedSkin(QPixmap* picture)
 {
     auto& cache = skinCache();
-    auto it = std::find_if(cache.begin(), cache.end(),
-                           [picture](const SkinCacheEntry& entry) { return entry.picture == picture; });
+    auto it = std::find_if(cache.begin(), cache.end(), [picture](const SkinCacheEntry& entry) {
+        return entry.picture == picture;
+    });
     if (it == cache.end() || --it->users > 0)
         return;
     delete it->picture;

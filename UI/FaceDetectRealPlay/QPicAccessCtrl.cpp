@@ -50,9 +50,9 @@ QPicAccessCtrl::QPicAccessCtrl(ResourceManagerList* list, QWidget* parent)
             QStringLiteral("743,500"), QString());
     m_ui->m_comboReason->addItems({tr("daily maintain"), tr("ararm"), tr("others")});
     m_ui->m_comboReason->setCurrentIndex(0);
-    for (QLabel* label : {m_ui->m_editDevName, m_ui->m_editChnName, m_ui->m_editCaptureDate,
-                          m_ui->m_editCaptureTime, m_ui->m_editOperatorName,
-                          m_ui->m_editPictureSize})
+    for (QLabel* label :
+         {m_ui->m_editDevName, m_ui->m_editChnName, m_ui->m_editCaptureDate,
+          m_ui->m_editCaptureTime, m_ui->m_editOperatorName, m_ui->m_editPictureSize})
         label->clear();
     m_ui->m_editCaptureRemark->clear();
     m_btnClose = new CPixmapButtonEx(this);
@@ -64,7 +64,8 @@ QPicAccessCtrl::QPicAccessCtrl(ResourceManagerList* list, QWidget* parent)
     connect(m_ui->m_btnSave, &QPushButton::clicked, this, [this] { OnbtnClickedSave(true); });
     connect(m_ui->m_btnCancel, &QPushButton::clicked, this, &QPicAccessCtrl::OnbtnClickedCancle);
     connect(m_btnClose, &QPushButton::clicked, this, &QPicAccessCtrl::OnbtnClickedCancle);
-    connect(m_ui->m_editCaptureRemark, &QTextEdit::textChanged, this, &QPicAccessCtrl::OnTextChanged);
+    connect(m_ui->m_editCaptureRemark, &QTextEdit::textChanged, this,
+            &QPicAccessCtrl::OnTextChanged);
     connect(this, &QPicAccessCtrl::sgnCaptureResult, this, &QPicAccessCtrl::DealCaptureResult);
     connect(this, &QPicAccessCtrl::sgnMultiCaptureResult, this,
             &QPicAccessCtrl::DealMultiCaptureResult);
@@ -159,9 +160,8 @@ int QPicAccessCtrl::SetCameraInfo(const CaptureCameraInfo& camera, int streamTyp
     return 0;
 }
 
-int QPicAccessCtrl::StartCapture(const CaptureCameraInfo& camera, int port, int arg,
-                                 int streamType, bool useGivenTime, const QDateTime* time,
-                                 bool recordMode)
+int QPicAccessCtrl::StartCapture(const CaptureCameraInfo& camera, int port, int arg, int streamType,
+                                 bool useGivenTime, const QDateTime* time, bool recordMode)
 {
     SetCameraInfo(camera, streamType, useGivenTime, time);
     m_recordMode = recordMode;
@@ -336,29 +336,33 @@ int QPicAccessCtrl::SaveCaptureRecord()
     record.captureTime = int64_t(uint32_t(m_captureTime.toSecsSinceEpoch()));
     record.kind = 1;
     // The store's records name folders with '\', as the host writes them.
-    CopyRecordText(record.folder, sizeof record.folder, QString(captureFolder()).replace('/', '\\'));
-    CopyRecordText(record.fileName, sizeof record.fileName,
-                   MakeCaptureStem(m_deviceName, m_channelName, m_streamType, m_captureTime,
-                                   m_deviceIdText) +
-                       CaptureExtension(m_capture.format));
+    CopyRecordText(record.folder, sizeof record.folder,
+                   QString(captureFolder()).replace('/', '\\'));
+    CopyRecordText(
+        record.fileName, sizeof record.fileName,
+        MakeCaptureStem(m_deviceName, m_channelName, m_streamType, m_captureTime, m_deviceIdText) +
+            CaptureExtension(m_capture.format));
     CopyRecordText(record.cameraText, sizeof record.cameraText, m_cameraText);
     CopyRecordText(record.deviceId, sizeof record.deviceId, m_deviceIdText);
     CopyRecordText(record.cameraId, sizeof record.cameraId, m_cameraId);
-    const QString reason = m_formMode ? m_ui->m_comboReason->currentText()
-                                      : m_ui->m_comboReason->itemText(m_ui->m_comboReason->currentIndex());
+    const QString reason = m_formMode
+                               ? m_ui->m_comboReason->currentText()
+                               : m_ui->m_comboReason->itemText(m_ui->m_comboReason->currentIndex());
     CopyRecordText(record.reason, sizeof record.reason, reason);
     CopyRecordText(record.remark, sizeof record.remark,
                    m_formMode ? m_ui->m_editCaptureRemark->toPlainText() : QString());
     CopyRecordText(record.deviceName, sizeof record.deviceName, m_deviceName);
     CopyRecordText(record.channelName, sizeof record.channelName, m_channelName);
-    return m_store->StoreCaptureRecord(m_capture.bytes.constData(), m_capture.bytes.size(), &record);
+    return m_store->StoreCaptureRecord(m_capture.bytes.constData(), m_capture.bytes.size(),
+                                       &record);
 }
 
 void QPicAccessCtrl::OnbtnClickedSave(bool bClicked)
 {
     const int result = SaveCaptureFile();
     if (result == Pelm::ICaptureStore::kFolderMissing) {
-        notifyText(tr("Capture picture failed,there isn't the directory.Please set a directory again!"));
+        notifyText(
+            tr("Capture picture failed,there isn't the directory.Please set a directory again!"));
         return;
     }
     if (result == Pelm::ICaptureStore::kSaveFailed) {

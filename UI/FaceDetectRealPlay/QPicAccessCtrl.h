@@ -82,7 +82,8 @@ public:
 
     // Pelm::IPicAccessListener (host threads).
     int OnCaptureResult(const Pelm::PicCaptureInfo_t* info) override;
-    int OnMultiCaptureResult(int index, int result, std::vector<Pelm::PicCaptureInfo_t> pictures) override;
+    int OnMultiCaptureResult(int index, int result,
+                             std::vector<Pelm::PicCaptureInfo_t> pictures) override;
     int OnCaptureFailed(int code, void* user) override;
 
     static constexpr int kMaxPathLength = 250;
@@ -95,7 +96,8 @@ signals:
 
 public slots:
     int DealCaptureResult(void* pCapInfo);
-    void DealMultiCaptureResult(int nIndex, int res, std::vector<Pelm::PicCaptureInfo_t> vecCapInfo);
+    void DealMultiCaptureResult(int nIndex, int res,
+                                std::vector<Pelm::PicCaptureInfo_t> vecCapInfo);
     void OnbtnClickedSave(bool bClicked = true);
     void OnbtnClickedCancle();
     void OnTextChanged();

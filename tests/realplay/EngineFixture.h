@@ -4,6 +4,8 @@
 
 #include "FaceDetectRealPlay/CFaceDetectPlayFunction.h"
 
+#include "Plugin/Services/ResourceManagerList.h"
+
 #include <Sim/SimSite.h>
 
 #include <QTest>
@@ -35,8 +37,8 @@ struct EngineFixture
         return site;
     }
 
-    explicit EngineFixture(int windows = 4)
-        : site(std::make_unique<Sim::SimSite>(Site())),
+    explicit EngineFixture(int windows = 4, const Sim::SiteDescription& description = Site())
+        : site(std::make_unique<Sim::SimSite>(description)),
           dialog(std::make_unique<FakePlayDialog>(windows)),
           engine(std::make_unique<Orlenta::CFaceDetectPlayFunction>())
     {
@@ -87,7 +89,15 @@ struct EngineFixture
         QCoreApplication::processEvents();
     }
 
+    /// The site's resources as the host hands them to the plug-in.
+    ResourceManagerList* Resources()
+    {
+        resources = site->Resources();
+        return &resources;
+    }
+
     std::unique_ptr<Sim::SimSite> site;
+    ResourceManagerList resources;
     std::unique_ptr<FakePlayDialog> dialog;
     std::unique_ptr<Orlenta::CFaceDetectPlayFunction> engine;
 };
