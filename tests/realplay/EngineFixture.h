@@ -34,6 +34,10 @@ struct EngineFixture
         yard.type = 4;
         yard.channels << Sim::SiteChannel{0, "Yard cam"};
         site.devices << gate << yard;
+        // Every camera has recorded since ten minutes before the site came up.
+        Sim::SiteRecording recording;
+        recording.begin.seconds = -600;
+        site.recordings << recording;
         return site;
     }
 
