@@ -6,6 +6,7 @@
 #include "FaceDetectRealPlay/PlayTexts.h"
 
 #include "Common/CFaceDetectCommon.h"
+#include "Common/SkinPicture.h"
 
 #include <Halvik/IHalvikIntelligent.h>
 #include <Halvik/IHalvikSdk.h>
@@ -18,6 +19,7 @@
 #include <ztl/DPrintLog.h>
 #include <ztl/DStr.h>
 
+#include <QFile>
 #include <QMetaType>
 
 namespace Orlenta {
@@ -41,7 +43,9 @@ std::vector<std::string> linkPictures()
                            "active1.png", "active2.png", "active3.png"};
     std::vector<std::string> pictures;
     for (const char* name : names)
-        pictures.push_back(std::string("./Skin/theme1/real/fishlink/") + name);
+        pictures.push_back(QFile::encodeName(SkinPicture::Theme(QStringLiteral("real/fishlink/") +
+                                                                QLatin1String(name)))
+                               .toStdString());
     return pictures;
 }
 

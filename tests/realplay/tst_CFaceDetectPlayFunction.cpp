@@ -60,6 +60,10 @@ void tst_CFaceDetectPlayFunction::openPlaysAndAttachesTheOverlay()
     QVERIFY(overlay->Calls().contains("Attach " + port));
     QVERIFY(overlay->Calls().contains("SetLinkPictures " + port + " 6"));
     QVERIFY(overlay->Calls().contains("EnableKind " + port + " 1 0"));
+    const QStringList pictures = overlay->LinkPictures(info.renderPort);
+    QCOMPARE(pictures.size(), 6);
+    QVERIFY(pictures[0].endsWith("theme1/real/fishlink/free1.png"));
+    QVERIFY(pictures[5].endsWith("theme1/real/fishlink/active3.png"));
     QTRY_COMPARE(overlay->Rules(info.renderPort),
                  QByteArray("rules of 1001$1$0$0\nline 0 0 8191 8191\narea 100 100 4000 4000\n"));
     QTRY_VERIFY(f.site->RenderService()->FramesShown(info.renderPort) > 2);
