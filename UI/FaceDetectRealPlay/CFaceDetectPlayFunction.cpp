@@ -16,6 +16,7 @@
 #include <Pelm/IRenderService.h>
 #include <Pelm/ITalkStreamService.h>
 #include <QuarnLogic/IDeviceManager.h>
+#include <RTPDll/RTPDll.h>
 #include <ztl/DPrintLog.h>
 #include <ztl/DStr.h>
 
@@ -115,6 +116,8 @@ CFaceDetectPlayFunction::~CFaceDetectPlayFunction()
         m_intelligent->UnregisterCallback(&CFaceDetectPlayFunction::fIvsGetRullCallBack, this);
     if (m_talk)
         m_talk->RemoveListener(this, 0);
+    if (m_rtp)
+        RTP_Destroy(m_rtp);
     {
         ztl::DMutexGuard lock(m_tableMutex);
         for (auto& entry : m_wndTable)

@@ -107,6 +107,9 @@ public:
     int StartStopAudioTalk(int wnd, bool start, int kind);
     void ShowTalkError(bool start, int result);
     bool IsTalkOpening();
+    /// A talk carried over RTP in place of the talk client: 0, -1, -3 (no talk port), -4 (bind).
+    int OpenVideoTalk(int wnd, int localPort, const char* address, int remotePort, bool withSdp);
+    int CloseVideoTalk(int wnd);
 
     // Electronic zoom.
     int OnMouseWheelZoom(int wnd, int delta, int region, bool apply);
@@ -236,6 +239,7 @@ private:
     mutable ztl::DMutex m_tableMutex;
     int m_timerId = 0;
     int m_queryWnd = -1;
+    void* m_rtp = nullptr; ///< the RTP session of the RTP talk
 };
 
 } // namespace Orlenta

@@ -51,6 +51,7 @@ private slots:
     void refusedTalkResultFreesThePort();
     void talkErrorTexts();
     void wheelZoomsTheFocusedWindow();
+    void rtpTalkIsNotAvailable();
 };
 
 void tst_EngineMedia::soundNeedsAPlayingWindow()
@@ -241,6 +242,33 @@ void tst_EngineMedia::wheelZoomsTheFocusedWindow()
     QCOMPARE(f.site->RenderService()->DisplayedRegion(info.renderPort), QRect(0, 0, 1280, 720));
     QVERIFY(f.dialog->Calls().contains("SetWndZoomSelectable 0 1"));
     QCOMPARE(f.engine->ZoomManager()->Region(info.window, 1)->scaleX, 1.0);
+}
+
+void tst_EngineMedia::rtpTalkIsNotAvailable()
+{
+    EngineFixture f;
+    QCOMPARE(f.Open(0), 0);
+    QVERIFY(f.WaitState(0, WndStatePlaying));
+    SimRenderService* render = f.site->RenderService();
+    const int ports = render->PortCount();
+    render->ClearPortCalls();
+    // This host's RTP library has no transport: the talk fails and leaves nothing behind.
+    QCOMPARE(f.engine->OpenVideoTalk(0, 5000, "10.0.0.9", 5002, true), -1);
+    QVERIFY(notices().contains("Sound talk error,open failed,can not open local to device voice."));
+    QCOMPARE(f.Info(0).talkPort, -1);
+    QCOMPARE(f.Info(0).talk1, 0);
+    QCOMPARE(render->PortCount(), ports);
+    const auto calls = render->PortCalls();
+    QVERIFY(std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+                return call.rfind("SetTalkAudioFormat", 0) == 0;
+            }) != calls.end());
+    QCOMPARE(f.engine->CloseVideoTalk(0), 0);
+    QCOMPARE(f.engine->OpenVideoTalk(70, 5000, "10.0.0.9", 5002, false), -1);
+    render->FailNext(SimRenderService::OpGetTalkPort);
+    QCOMPARE(f.engine->OpenVideoTalk(0, 5000, "10.0.0.9", 5002, false), -3);
+    render->FailNext(SimRenderService::OpBindSession);
+    QCOMPARE(f.engine->OpenVideoTalk(0, 5000, "10.0.0.9", 5002, false), -4);
+    QCOMPARE(render->PortCount(), ports);
 }
 
 QTEST_MAIN(tst_EngineMedia)
