@@ -113,6 +113,14 @@ public:
 
     // Electronic zoom.
     int OnMouseWheelZoom(int wnd, int delta, int region, bool apply);
+    /// Drag and rubber-band zoom of the focused window (window pixels).
+    int PanZoom(int wnd, int x1, int y1, int x2, int y2);
+    int RangeZoom(int wnd, int x1, int y1, int x2, int y2);
+    /// For a playing window: with enable back to the whole picture in sub-picture mode 1,
+    /// without it sub-picture mode 0; the scale mode becomes 0 either way.
+    int ResetElectronicZoom(int wnd, bool enable);
+    /// The applied zoom rectangle of region 1..4 of the focused window and the picture size.
+    bool GetZoomRegion(int wnd, QRect* rect, QSize* pictureSize, int region);
 
     // Overlay.
     int SetOverlayKind1Enable(int wnd, bool enable);
@@ -220,7 +228,8 @@ private:
     void closeWindowStreams(const WndPlayInfo& copy);
     void restoreScale(int wnd);
     void setKind(int wnd, int kind, bool enable);
-    int openLiveSession(WndPlayInfo* info);
+    /// The focused window's record; null without render or when wnd is not focused.
+    WndPlayInfo* focusedRecord(int wnd) const;
 
     IVideoPlayDialog* m_dialog = nullptr;
     QuarnLogic::IDeviceManager* m_devices = nullptr;
