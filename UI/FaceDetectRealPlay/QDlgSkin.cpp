@@ -1,10 +1,13 @@
 #include "FaceDetectRealPlay/QDlgSkin.h"
 
+#include "Common/CPixmapButtonEx.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QStyle>
 
@@ -239,6 +242,68 @@ void QDlgSkin::SetNormalGeometry(const QRect& rect)
 {
     m_savedPosition = rect.topLeft();
     m_savedSize = rect.size();
+}
+
+void QDlgSkin::ShowCentredOnScreen(bool forgetMoved, int screen)
+{
+    if (forgetMoved)
+        setAttribute(Qt::WA_Moved, false);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screen != -1 && screen >= 0 && screen < screens.size()) {
+        const QRect area = screens[screen]->availableGeometry();
+        move(area.left() + area.width() / 2 - width() / 2,
+             area.top() + area.height() / 2 - height() / 2);
+    }
+    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide))
+        show();
+    m_savedPosition = pos();
+    m_savedSize = size();
+}
+
+int QDlgSkin::ExecCentredOnScreen(int screen)
+{
+    setAttribute(Qt::WA_Moved, false);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screen != 0 && screen > 0 && screen < screens.size()) {
+        const QRect area = screens[screen]->availableGeometry();
+        move(area.left() + area.width() / 2 - width() / 2,
+             area.top() + area.height() / 2 - height() / 2);
+    }
+    return exec();
+}
+
+void QDlgSkin::SetRoundMask(int roundX, int roundY)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), roundX, roundY);
+    setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+CPixmapButtonEx* QDlgSkin::CreateSkinButton(QWidget* parent, const QPixmap& strip,
+                                            const QRect (&parts)[5], const QString& text)
+{
+    auto* button = new CPixmapButtonEx(text, parent);
+    QPixmap pictures[5];
+    for (int i = 0; i < 5; ++i) {
+        if (parts[i].isValid())
+            pictures[i] = strip.copy(parts[i]);
+    }
+    button->SetPixmaps(pictures[0], pictures[1], pictures[2], pictures[3], pictures[4]);
+    return button;
+}
+
+CPixmapButtonEx* QDlgSkin::CreateSkinButton(QWidget* parent, const QRect& geometry,
+                                            const QPixmap (&pictures)[5], const QString& text)
+{
+    auto* button = new CPixmapButtonEx(text, parent);
+    button->setGeometry(geometry);
+    QPixmap parts[5];
+    for (int i = 0; i < 5; ++i) {
+        if (!pictures[i].isNull())
+            parts[i] = pictures[i].copy(geometry);
+    }
+    button->SetPixmaps(parts[0], parts[1], parts[2], parts[3], parts[4]);
+    return button;
 }
 
 void QDlgSkin::paintEvent(QPaintEvent* event)

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPixmap>
 
+class CPixmapButtonEx;
 class QLabel;
 
 namespace Orlenta {
@@ -32,6 +33,20 @@ public:
     void Maximize(bool fullScreen);
     void RestoreNormal();
     void SetNormalGeometry(const QRect& rect);
+    /// Centres the dialog on a screen's available area (screen -1: where it is) and shows it
+    /// when it had been hidden explicitly; forgetMoved lets the window system place it anew.
+    void ShowCentredOnScreen(bool forgetMoved, int screen);
+    /// exec() centred on a screen (screen 0: where it is).
+    int ExecCentredOnScreen(int screen);
+    /// The dialog's mask becomes a rounded rectangle over its whole rectangle.
+    void SetRoundMask(int roundX, int roundY);
+    /// A button whose normal, hover, pressed, disabled and checked pictures are the parts of
+    /// strip inside the five rectangles (an invalid rectangle gives no picture).
+    static CPixmapButtonEx* CreateSkinButton(QWidget* parent, const QPixmap& strip,
+                                             const QRect (&parts)[5], const QString& text);
+    /// A button at geometry whose pictures are the parts of the five pictures inside it.
+    static CPixmapButtonEx* CreateSkinButton(QWidget* parent, const QRect& geometry,
+                                             const QPixmap (&pictures)[5], const QString& text);
     bool IsMaximized() const { return m_maximized != 0; }
     /// The skin rendered to the dialog's size (what is painted).
     QPixmap Background() const { return m_background; }

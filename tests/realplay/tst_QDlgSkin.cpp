@@ -2,8 +2,10 @@
 
 #include "FaceDetectRealPlay/QDlgSkin.h"
 
+#include "Common/CPixmapButtonEx.h"
 #include "Common/SkinPicture.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -27,6 +29,7 @@ private slots:
     void dragNeedsAMarginAndAStep();
     void escapeDoesNotClose();
     void maximizeAndRestore();
+    void centredRoundAndButtons();
 
 private:
     QString skinPath() const { return SkinPicture::Theme("common/background.png"); }
@@ -191,6 +194,31 @@ void tst_QDlgSkin::maximizeAndRestore()
     dialog.OnSwitchSize();
     QVERIFY(!dialog.IsMaximized());
     QCOMPARE(dialog.size(), normal.size());
+}
+
+void tst_QDlgSkin::centredRoundAndButtons()
+{
+    QDlgSkin dialog;
+    dialog.SetSkin("png", skinPath(), "300,200", "");
+    dialog.ShowCentredOnScreen(true, 0);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(dialog.pos(),
+             QPoint(area.left() + area.width() / 2 - 150, area.top() + area.height() / 2 - 100));
+    dialog.SetRoundMask(10, 10);
+    QVERIFY(!dialog.mask().contains(QPoint(0, 0)));
+    QVERIFY(dialog.mask().contains(QPoint(150, 100)));
+
+    QPixmap strip(50, 10);
+    strip.fill(Qt::red);
+    const QRect parts[5] = {QRect(0, 0, 10, 10), QRect(10, 0, 10, 10), QRect(20, 0, 10, 10),
+                            QRect(), QRect(40, 0, 10, 10)};
+    CPixmapButtonEx* button = QDlgSkin::CreateSkinButton(&dialog, strip, parts, "x");
+    QCOMPARE(button->text(), QString("x"));
+    QCOMPARE(button->CurrentPixmap().size(), QSize(10, 10));
+    const QPixmap whole[5] = {strip, strip, QPixmap(), QPixmap(), QPixmap()};
+    CPixmapButtonEx* placed = QDlgSkin::CreateSkinButton(&dialog, QRect(5, 2, 8, 6), whole, "y");
+    QCOMPARE(placed->geometry(), QRect(5, 2, 8, 6));
+    QCOMPARE(placed->CurrentPixmap().size(), QSize(8, 6));
 }
 
 QTEST_MAIN(tst_QDlgSkin)
