@@ -17,6 +17,8 @@
 
 #include <QBitmap>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPixmap>
 
@@ -69,14 +71,19 @@ QPicAccessCtrl::QPicAccessCtrl(ResourceManagerList* list, QWidget* parent)
     connect(this, &QPicAccessCtrl::sgnCaptureResult, this, &QPicAccessCtrl::DealCaptureResult);
     connect(this, &QPicAccessCtrl::sgnMultiCaptureResult, this,
             &QPicAccessCtrl::DealMultiCaptureResult);
+    connect(this, &QPicAccessCtrl::sgnVisibleDec, this, &QPicAccessCtrl::OnSnapPicture);
     m_ui->m_editCaptureRemark->installEventFilter(this);
     m_render = GetRenderService(list);
     m_login = GetLoginUserService(list);
+    if (m_render)
+        m_render->RegisterMsgCallback(&QPicAccessCtrl::OnRenderMessage, this);
     m_recordCapture = new PicAccessForRecord(list, this);
 }
 
 QPicAccessCtrl::~QPicAccessCtrl()
 {
+    if (m_render)
+        m_render->UnregisterMsgCallback(&QPicAccessCtrl::OnRenderMessage, this);
     // The store keeps the dialog as its listener after a capture: no result may reach it later.
     if (m_store)
         m_store->RemoveListener(this);
@@ -165,9 +172,76 @@ int QPicAccessCtrl::StartCapture(const CaptureCameraInfo& camera, int port, int 
 {
     SetCameraInfo(camera, streamType, useGivenTime, time);
     m_recordMode = recordMode;
+    if (recordMode) {
+        if (!m_render)
+            return -1;
+        m_render->CaptureRecordFrame(port, 1);
+        return 1;
+    }
     if (!m_store)
         return -1;
     return m_store->CapturePort(this, port, arg);
+}
+
+int QPicAccessCtrl::CaptureToStore(const CaptureCameraInfo& camera, int a, int b, int streamType)
+{
+    const QString folder = captureFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return -1;
+    SetCameraInfo(camera, streamType, false, nullptr);
+    if (!m_store)
+        return -1;
+    m_store->SetCaptureFolder(folder.toUtf8().constData());
+    return m_store->CaptureToFolder(
+        this, a, b, m_cameraText.toUtf8().constData(), m_deviceIdText.toUtf8().constData(),
+        m_cameraId.toUtf8().constData(), m_deviceName.toUtf8().constData(),
+        m_channelName.toUtf8().constData(), streamType);
+}
+
+QString QPicAccessCtrl::RecordFrameFile()
+{
+    return QDir::currentPath() + QStringLiteral("/Capture/temp.jpg");
+}
+
+int QPicAccessCtrl::OnRenderMessage(const Pelm::RenderMessage* message, void* user)
+{
+    if (!message || !user)
+        return -1;
+    if (message->category != Pelm::RenderMessageCategoryPort ||
+        message->code != Pelm::RenderCodeRecordFrame || !message->frame || message->length <= 0)
+        return 0;
+    // The frame is valid only during this call: the GUI thread gets a copy.
+    auto* copy = new char[size_t(message->length)];
+    std::memcpy(copy, message->frame, size_t(message->length));
+    emit static_cast<QPicAccessCtrl*>(user)->sgnVisibleDec(
+        message->port, copy, message->length, message->width, message->height, message->yuvType);
+    return 0;
+}
+
+void QPicAccessCtrl::OnSnapPicture(int, char* pBuf, long size, long width, long height, int YUVtype)
+{
+    const std::unique_ptr<char[]> frame(pBuf);
+    if (!m_render || !m_recordMode)
+        return;
+    const QString file = RecordFrameFile();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (m_render->EncodeJpeg(frame.get(), int(size), int(width), int(height), YUVtype, 50,
+                             QFile::encodeName(file).constData()) != 0)
+        return;
+    auto pending = m_pendingSnaps.find(m_cameraId);
+    if (pending != m_pendingSnaps.end() && pending.value() > 0)
+        --pending.value();
+    QFile encoded(file);
+    if (!encoded.open(QIODevice::ReadOnly))
+        return;
+    m_capture = CapturedPicture();
+    m_capture.bytes = encoded.readAll();
+    m_captureTime = QDateTime::currentDateTime();
+    Pelm::LoginUserRecord user;
+    std::memset(&user, 0, sizeof user);
+    if (m_login && m_login->GetCurrentUser(&user) >= 0)
+        m_operatorName = QString::fromUtf8(user.name, int(strnlen(user.name, sizeof user.name)));
+    ShowCaptureResult();
 }
 
 int QPicAccessCtrl::CaptureForRecord(int port, const QString& name, int streamType, int format,
@@ -282,6 +356,13 @@ QString QPicAccessCtrl::captureFolder() const
     return CSystemCfgManager::Instance()->GetCapturePath().replace('\\', '/');
 }
 
+QString QPicAccessCtrl::saveFolder() const
+{
+    if (m_recordMode)
+        return CSystemCfgManager::Instance()->GetRecordPath().replace('\\', '/');
+    return captureFolder();
+}
+
 QString QPicAccessCtrl::MakeCaptureStem(const QString& deviceName, const QString& channelName,
                                         int streamType, const QDateTime& time,
                                         const QString& deviceIdText)
@@ -295,9 +376,9 @@ QString QPicAccessCtrl::MakeCaptureStem(const QString& deviceName, const QString
 
 int QPicAccessCtrl::SaveCaptureFile()
 {
-    if (!m_store || !m_capture.IsValid())
+    if ((!m_store && !m_recordMode) || !m_capture.IsValid())
         return Pelm::ICaptureStore::kSaveFailed;
-    const QString folder = captureFolder();
+    const QString folder = saveFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return Pelm::ICaptureStore::kFolderMissing;
     const QString stem =
@@ -308,6 +389,14 @@ int QPicAccessCtrl::SaveCaptureFile()
         return Pelm::ICaptureStore::kSaveFailed;
     }
     m_savedPath = base + CaptureExtension(m_capture.format);
+    if (m_recordMode) {
+        // The encoded frame moves into the record folder; 1 keeps the form as it is.
+        QFile::remove(m_savedPath);
+        if (!QFile::copy(RecordFrameFile(), m_savedPath))
+            return Pelm::ICaptureStore::kSaveFailed;
+        QFile::remove(RecordFrameFile());
+        return 1;
+    }
     return m_store->SavePictureFile(m_capture.bytes.constData(), m_capture.bytes.size(),
                                     m_capture.format, folder.toUtf8().constData(),
                                     stem.toUtf8().constData(), 0);
@@ -336,8 +425,7 @@ int QPicAccessCtrl::SaveCaptureRecord()
     record.captureTime = int64_t(uint32_t(m_captureTime.toSecsSinceEpoch()));
     record.kind = 1;
     // The store's records name folders with '\', as the host writes them.
-    CopyRecordText(record.folder, sizeof record.folder,
-                   QString(captureFolder()).replace('/', '\\'));
+    CopyRecordText(record.folder, sizeof record.folder, saveFolder().replace('/', '\\'));
     CopyRecordText(
         record.fileName, sizeof record.fileName,
         MakeCaptureStem(m_deviceName, m_channelName, m_streamType, m_captureTime, m_deviceIdText) +
@@ -353,6 +441,9 @@ int QPicAccessCtrl::SaveCaptureRecord()
                    m_formMode ? m_ui->m_editCaptureRemark->toPlainText() : QString());
     CopyRecordText(record.deviceName, sizeof record.deviceName, m_deviceName);
     CopyRecordText(record.channelName, sizeof record.channelName, m_channelName);
+    // A record-mode picture lies in its file already: the record goes without the bytes.
+    if (m_recordMode)
+        return m_store->StoreCaptureRecord(nullptr, 0, &record);
     return m_store->StoreCaptureRecord(m_capture.bytes.constData(), m_capture.bytes.size(),
                                        &record);
 }

@@ -20,6 +20,7 @@ class ICaptureStore;
 class ILoginUserService;
 class IRenderService;
 struct PictureCaptureRecord;
+struct RenderMessage;
 } // namespace Pelm
 namespace Ui {
 class QPicAccessCtrl;
@@ -55,6 +56,9 @@ public:
                      bool useGivenTime, const QDateTime* time, bool recordMode);
     int CaptureForRecord(int port, const QString& name, int streamType, int format,
                          const QString& path);
+    /// Has the store capture and save into the capture folder by itself; -1 without a store or
+    /// when the folder cannot be made.
+    int CaptureToStore(const CaptureCameraInfo& camera, int a, int b, int streamType);
     int SetCameraInfo(const CaptureCameraInfo& camera, int streamType, bool useGivenTime,
                       const QDateTime* time);
     int ProcessCaptureResult(const CapturedPicture* picture);
@@ -86,6 +90,11 @@ public:
                              std::vector<Pelm::PicCaptureInfo_t> pictures) override;
     int OnCaptureFailed(int code, void* user) override;
 
+    /// The render's message callback (record mode: the frame of a record port).
+    static int OnRenderMessage(const Pelm::RenderMessage* message, void* user);
+    /// Where a record-mode frame is encoded before it is saved.
+    static QString RecordFrameFile();
+
     static constexpr int kMaxPathLength = 250;
     static constexpr int kMaxRemarkLength = 60;
 
@@ -93,6 +102,8 @@ signals:
     void sgnCaptureResult(void* pCapInfo);
     void sgnMultiCaptureResult(int nIndex, int res, std::vector<Pelm::PicCaptureInfo_t> vecCapInfo);
     void sgnKeyPressed(QKeyEvent* event);
+    /// A copy of a record port's frame; the receiver frees pBuf.
+    void sgnVisibleDec(int nPort, char* pBuf, long size, long width, long height, int YUVtype);
 
 public slots:
     int DealCaptureResult(void* pCapInfo);
@@ -101,6 +112,7 @@ public slots:
     void OnbtnClickedSave(bool bClicked = true);
     void OnbtnClickedCancle();
     void OnTextChanged();
+    void OnSnapPicture(int nPort, char* pBuf, long size, long width, long height, int YUVtype);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,6 +121,8 @@ protected:
 
 private:
     QString captureFolder() const;
+    /// The folder pictures are saved into: the record folder in record mode.
+    QString saveFolder() const;
 
     Pelm::IRenderService* m_render = nullptr;
     Pelm::ICaptureStore* m_store = nullptr;

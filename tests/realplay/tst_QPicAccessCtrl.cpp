@@ -71,6 +71,7 @@ private slots:
     void listeners();
     void remarkLimits();
     void recordTexts();
+    void recordModeSavesIntoTheRecordFolder();
 
 private:
     struct Setup
@@ -104,7 +105,8 @@ void tst_QPicAccessCtrl::initTestCase()
     s_environment = std::make_unique<TestSupport::TestEnvironment>();
     s_captures = s_environment->WorkDir() + "/captures";
     QVERIFY(s_environment->WriteConfigFile(
-        "SystemConfig.ini", "[FileConfig]\nCapturePath=" + s_captures.toUtf8() + "\n"));
+        "SystemConfig.ini", "[FileConfig]\nCapturePath=" + s_captures.toUtf8() + "\nRecordPath=" +
+                                s_environment->WorkDir().toUtf8() + "/records\n"));
 }
 
 void tst_QPicAccessCtrl::init()
@@ -323,6 +325,36 @@ void tst_QPicAccessCtrl::recordTexts()
     // Four two-byte characters do not fit in seven bytes: three go in whole.
     QPicAccessCtrl::CopyRecordText(field, sizeof field, QString::fromUtf8("äöüß"));
     QCOMPARE(QString::fromUtf8(field), QString::fromUtf8("äöü"));
+}
+
+void tst_QPicAccessCtrl::recordModeSavesIntoTheRecordFolder()
+{
+    Setup s;
+    QCOMPARE(s.fixture.Open(0), 0);
+    QVERIFY(s.fixture.WaitState(0, WndStatePlaying));
+    Sim::SimCaptureStore* store = s.fixture.site->CaptureStore();
+    QCOMPARE(s.dialog->StartCapture(camera("Gate", "Cam 1", "1001"), s.fixture.Info(0).renderPort,
+                                    0, 1, false, nullptr, true),
+             1);
+    QTRY_COMPARE(store->Records().size(), size_t(1));
+    const QString records = s_environment->WorkDir() + "/records";
+    const QString saved = s.dialog->LastSavedPath();
+    QCOMPARE(QFileInfo(saved).absolutePath(), records);
+    QImage picture;
+    QVERIFY(picture.load(saved));
+    QCOMPARE(picture.size(), QSize(1280, 720));
+    QVERIFY(!QFileInfo::exists(QPicAccessCtrl::RecordFrameFile()));
+    QCOMPARE(QString::fromUtf8(store->Records().front().folder),
+             QString(records).replace('/', '\\'));
+    // The store did not write a file of its own.
+    QVERIFY(store->SavedFiles().empty());
+    // Saved with 1: the form keeps its capture.
+    QVERIFY(s.dialog->CurrentCapture().IsValid());
+
+    QCOMPARE(s.dialog->CaptureToStore(camera("Gate", "Cam 1"), 0, 0, 1), -1);
+    QPicAccessCtrl bare(nullptr, nullptr);
+    QCOMPARE(bare.StartCapture(camera("Gate", "Cam"), 1, 0, 1, false, nullptr, true), -1);
+    QCOMPARE(bare.CaptureToStore(camera("Gate", "Cam"), 0, 0, 1), -1);
 }
 
 QTEST_MAIN(tst_QPicAccessCtrl)
