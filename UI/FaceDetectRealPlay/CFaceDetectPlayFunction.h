@@ -173,7 +173,6 @@ signals:
     void sgnStreamRunState(int result, long session, void* state);
     void sgnReGetStreamResult(int result, long oldSession, long newSession, void* state);
     void sgnFirstStreamOccur(int result, long session, void* state);
-    void sgnCloseStreamResult(int result, long session, void* state);
     void sgnStartTalkResult(int result, QString camid, int nSessionId, long nAudioType,
                             long nBitsPerSam, long nSamPerSec, int iTalkType, void* state);
     void sgnStopTalkResult(int result, QString camid, void* state);

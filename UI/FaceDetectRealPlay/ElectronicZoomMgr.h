@@ -67,7 +67,6 @@ private:
     Pelm::IRenderService* m_render = nullptr;
     std::map<WId, Regions> m_windows;
     IVideoPlayDialog* m_dialog = nullptr;
-    void* m_reserved = nullptr;
     std::function<QPoint()> m_cursor;
 };
 
