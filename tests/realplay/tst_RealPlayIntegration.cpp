@@ -83,6 +83,10 @@ void tst_RealPlayIntegration::fourCameras()
     QCOMPARE(QFileInfo(file).size(), qint64(record.length));
     QVERIFY(QString::fromUtf8(record.fileName).startsWith("Gate_Cam 2_main_"));
     QCOMPARE(QString::fromUtf8(record.cameraId), QString("1001$1$0$1"));
+    QFile list(captures + "/" + Sim::SimCaptureStore::kRecordListName);
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QVERIFY(list.readAll().contains("\t" + QByteArray(record.fileName) +
+                                    "\t1001$1$0$1\tGate\tCam 2\t"));
 
     QCOMPARE(f.engine->CloseAllVideo(), 0);
     for (int wnd = 0; wnd < 4; ++wnd)

@@ -202,10 +202,18 @@ void tst_SimLiveServices::captureStoreAnswers()
     Pelm::PictureCaptureRecord record;
     std::memset(&record, 0, sizeof record);
     std::strcpy(record.fileName, "stem.tiff");
+    std::strcpy(record.deviceName, "Gate");
+    record.captureTime = 1709622489;
+    // Without a folder that exists the record is refused.
+    QCOMPARE(store->StoreCaptureRecord(bytes.constData(), bytes.size(), &record), -1);
+    std::strcpy(record.folder, QString(folder.path()).replace('/', '\\').toUtf8().constData());
     store->FailNextRecord();
     QCOMPARE(store->StoreCaptureRecord(bytes.constData(), bytes.size(), &record), -1);
     QVERIFY(store->StoreCaptureRecord(bytes.constData(), bytes.size(), &record) >= 0);
     QCOMPARE(QByteArray(store->Records().at(0).fileName), QByteArray("stem.tiff"));
+    QFile list(folder.path() + "/" + Sim::SimCaptureStore::kRecordListName);
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QCOMPARE(list.readAll(), QByteArray("1709622489\tstem.tiff\t\tGate\t\t\t\n"));
 }
 
 void tst_SimLiveServices::ruleRequestsAreAnswered()
