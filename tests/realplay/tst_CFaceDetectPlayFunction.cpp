@@ -30,6 +30,8 @@ private slots:
     void closeNeverHandsTheHostZero();
     void openIntoAPlayingWindowClosesItFirst();
     void deviceOfflineAndBack();
+    void offlineDeviceThatIsGoneKeepsItsText();
+    void firstDataFailureOnlyWritesTheTitle();
     void switchStreamAnswersTheOpen();
     void exchangeKeepsWindowIndexes();
     void tableLookups();
@@ -248,6 +250,33 @@ void tst_CFaceDetectPlayFunction::deviceOfflineAndBack()
     QCOMPARE(f.engine->CloseVideoByDevID("1002", 1), 0);
     QCOMPARE(f.dialog->Text(2), QString("Device exception!"));
     QCOMPARE(f.Info(2).state, int(WndStateFailed));
+}
+
+void tst_CFaceDetectPlayFunction::offlineDeviceThatIsGoneKeepsItsText()
+{
+    EngineFixture f;
+    QCOMPARE(f.Open(0), 0);
+    QVERIFY(f.WaitState(0, WndStatePlaying));
+    QCOMPARE(f.site->DeviceManager()->RemoveDevice(1001), 0);
+    f.dialog->SetWndText(0, "before", 1);
+    QCOMPARE(f.engine->CloseVideoByDevID("1001", WndPlayInfo::kCloseReasonOffline), 0);
+    // The stream is closed, but text, state and close reason stay as they were.
+    QCOMPARE(f.dialog->Text(0), QString("before"));
+    QCOMPARE(f.Info(0).state, int(WndStatePlaying));
+    QCOMPARE(f.Info(0).closeReason, 0);
+    QCOMPARE(f.Info(0).renderPort, 0);
+    QCOMPARE(f.site->RealStreamService()->OpenSessionCount(), 0);
+}
+
+void tst_CFaceDetectPlayFunction::firstDataFailureOnlyWritesTheTitle()
+{
+    EngineFixture f;
+    f.site->RealStreamService()->SetNextOpen(SimRealStreamService::FirstDataFails, 9);
+    QCOMPARE(f.Open(0), 0);
+    f.Settle();
+    QCOMPARE(f.Info(0).state, int(WndStateRequesting));
+    QCOMPARE(f.dialog->Text(0), QString("Video requesting..."));
+    QVERIFY(f.dialog->Calls().contains("SetToolBarTitle Gate - Cam 1"));
 }
 
 void tst_CFaceDetectPlayFunction::switchStreamAnswersTheOpen()
