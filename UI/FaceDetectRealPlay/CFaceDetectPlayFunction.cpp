@@ -180,6 +180,7 @@ int CFaceDetectPlayFunction::SetOverlayModule(Pelm::IIvsOverlayService* overlay)
 {
     if (!overlay)
         return PlayNotReady;
+    ztl::DMutexGuard lock(m_tableMutex);
     m_overlay = overlay;
     return 0;
 }
@@ -220,6 +221,8 @@ void CFaceDetectPlayFunction::DetachComponent()
     m_stream = nullptr;
     m_render = nullptr;
     m_dialog = nullptr;
+    // The rule answer reads the overlay on the platform's thread, under the table mutex.
+    ztl::DMutexGuard lock(m_tableMutex);
     m_overlay = nullptr;
 }
 
