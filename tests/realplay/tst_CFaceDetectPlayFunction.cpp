@@ -30,9 +30,12 @@ private slots:
     void closeNeverHandsTheHostZero();
     void openIntoAPlayingWindowClosesItFirst();
     void deviceOfflineAndBack();
+    void offlineDeviceThatIsGoneKeepsItsText();
+    void firstDataFailureOnlyWritesTheTitle();
     void switchStreamAnswersTheOpen();
     void exchangeKeepsWindowIndexes();
     void tableLookups();
+    void windowSettings();
     void ruleAnswerOnlyReachesTheSessionsWindow();
     void deviceTypeFourHasNoOverlay();
     void streamBreakFreesThePort();
@@ -60,6 +63,10 @@ void tst_CFaceDetectPlayFunction::openPlaysAndAttachesTheOverlay()
     QVERIFY(overlay->Calls().contains("Attach " + port));
     QVERIFY(overlay->Calls().contains("SetLinkPictures " + port + " 6"));
     QVERIFY(overlay->Calls().contains("EnableKind " + port + " 1 0"));
+    const QStringList pictures = overlay->LinkPictures(info.renderPort);
+    QCOMPARE(pictures.size(), 6);
+    QVERIFY(pictures[0].endsWith("theme1/real/fishlink/free1.png"));
+    QVERIFY(pictures[5].endsWith("theme1/real/fishlink/active3.png"));
     QTRY_COMPARE(overlay->Rules(info.renderPort),
                  QByteArray("rules of 1001$1$0$0\nline 0 0 8191 8191\narea 100 100 4000 4000\n"));
     QTRY_VERIFY(f.site->RenderService()->FramesShown(info.renderPort) > 2);
@@ -246,6 +253,33 @@ void tst_CFaceDetectPlayFunction::deviceOfflineAndBack()
     QCOMPARE(f.Info(2).state, int(WndStateFailed));
 }
 
+void tst_CFaceDetectPlayFunction::offlineDeviceThatIsGoneKeepsItsText()
+{
+    EngineFixture f;
+    QCOMPARE(f.Open(0), 0);
+    QVERIFY(f.WaitState(0, WndStatePlaying));
+    QCOMPARE(f.site->DeviceManager()->RemoveDevice(1001), 0);
+    f.dialog->SetWndText(0, "before", 1);
+    QCOMPARE(f.engine->CloseVideoByDevID("1001", WndPlayInfo::kCloseReasonOffline), 0);
+    // The stream is closed, but text, state and close reason stay as they were.
+    QCOMPARE(f.dialog->Text(0), QString("before"));
+    QCOMPARE(f.Info(0).state, int(WndStatePlaying));
+    QCOMPARE(f.Info(0).closeReason, 0);
+    QCOMPARE(f.Info(0).renderPort, 0);
+    QCOMPARE(f.site->RealStreamService()->OpenSessionCount(), 0);
+}
+
+void tst_CFaceDetectPlayFunction::firstDataFailureOnlyWritesTheTitle()
+{
+    EngineFixture f;
+    f.site->RealStreamService()->SetNextOpen(SimRealStreamService::FirstDataFails, 9);
+    QCOMPARE(f.Open(0), 0);
+    f.Settle();
+    QCOMPARE(f.Info(0).state, int(WndStateRequesting));
+    QCOMPARE(f.dialog->Text(0), QString("Video requesting..."));
+    QVERIFY(f.dialog->Calls().contains("SetToolBarTitle Gate - Cam 1"));
+}
+
 void tst_CFaceDetectPlayFunction::switchStreamAnswersTheOpen()
 {
     EngineFixture f;
@@ -309,6 +343,34 @@ void tst_CFaceDetectPlayFunction::tableLookups()
     f.dialog->SetMultiWindow(false);
     QCOMPARE(f.engine->GetNextFreeWnd(3, &free), -1);
     QVERIFY(f.engine->IsAnyVideoOpen());
+}
+
+void tst_CFaceDetectPlayFunction::windowSettings()
+{
+    EngineFixture f;
+    QCOMPARE(f.Open(0), 0);
+    QVERIFY(f.WaitState(0, WndStatePlaying));
+    const WndPlayInfo info = f.Info(0);
+    QCOMPARE(f.engine->SetWndScaleMode(64, 1), -1);
+    QCOMPARE(f.engine->SetWndScaleMode(0, 2), 0);
+    QCOMPARE(f.Info(0).scaleMode, 2);
+    QVERIFY(f.site->IvsOverlayService()->Calls().contains(
+        QString("SetRegionsVisible %1 0").arg(info.renderPort)));
+    QCOMPARE(f.engine->SetWndRenderMode(64, 1), int(PlayNoWindow));
+    QCOMPARE(f.engine->SetWndRenderMode(0, 3), 0);
+    QCOMPARE(f.Info(0).renderMode, 3);
+    QCOMPARE(f.engine->QueryPortState(info.renderPort), 0);
+    f.dialog->ClearCalls();
+    QCOMPARE(f.engine->ShowStreamRate(&info, false), 0);
+    QVERIFY(f.dialog->Calls().isEmpty());
+    QCOMPARE(f.engine->ShowStreamRate(&info, true), 0);
+    QVERIFY(f.dialog->Calls().value(0).endsWith("kbps, 1280*720"));
+    WndPlayInfo broken = info;
+    broken.cameraId = "not a camera";
+    QCOMPARE(f.engine->ShowStreamInfo(&broken, false), -2);
+    QCOMPARE(f.engine->ShowStreamInfo(nullptr, false), -1);
+    f.engine->DetachComponent();
+    QCOMPARE(f.engine->QueryPortState(info.renderPort), 1);
 }
 
 void tst_CFaceDetectPlayFunction::ruleAnswerOnlyReachesTheSessionsWindow()
