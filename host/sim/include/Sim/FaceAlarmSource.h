@@ -16,6 +16,7 @@
 namespace Sim {
 
 class SimHalvikAlarm;
+class SnapshotStore;
 struct SiteDescription;
 
 /// Produces the face alarms of a site's cameras on a platform thread of its own: in turn, each
@@ -48,6 +49,8 @@ public:
     void Stop();
     bool IsRunning() const;
     void SetIntervalMs(int milliseconds);
+    /// Every detection sent from now on is also kept as a snapshot of its device (null: none).
+    void SetSnapshotStore(SnapshotStore* store);
     const QList<Camera>& Cameras() const { return m_cameras; }
     const QList<SyntheticPerson>& People() const { return m_people; }
 
@@ -80,6 +83,7 @@ private:
     std::vector<int> m_eventCount;
     int m_nextGroup = 1;
     int m_nextObject = 1;
+    SnapshotStore* m_snapshots = nullptr;
     QList<QList<QByteArray>> m_faces;     // per person, per variant
     QList<QList<QByteArray>> m_portraits; // per person, per pose
     std::atomic<long long> m_eventsSent{0};
