@@ -238,8 +238,13 @@ private slots:
         QCOMPARE(column(db, "PRAGMA journal_mode"), QStringList{"wal"});
         QCOMPARE(column(db, "PRAGMA synchronous"), QStringList{"1"});
         const QStringList names = column(db, "select name from sqlite_master where type = 'index'");
-        QCOMPARE(names.size(), 1);
-        const QByteArray info = "PRAGMA index_info(" + names.first().toLatin1() + ")";
+        // FaceRecognition also has the capture search's device, channel and time index.
+        const QString eventIndex = table + QStringLiteral("_EVENTID");
+        QStringList expected{eventIndex};
+        if (table == QLatin1String("FaceRecognition"))
+            expected << QStringLiteral("FaceRecognition_DEVICE_TIME");
+        QCOMPARE(names, expected);
+        const QByteArray info = "PRAGMA index_info(" + eventIndex.toLatin1() + ")";
         sqlite3_stmt* st = nullptr;
         QCOMPARE(sqlite3_prepare_v2(db, info.constData(), -1, &st, nullptr), SQLITE_OK);
         QCOMPARE(sqlite3_step(st), SQLITE_ROW);
