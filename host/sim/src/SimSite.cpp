@@ -11,12 +11,14 @@ const int kSeededSnapshots = 12; // per camera
 
 SimSite::SimSite(const SiteDescription& description)
     : m_description(description), m_deviceManager(description.devices),
+      m_deviceTreeModel(&m_deviceManager, 1),
       m_playbackService(description, QDateTime::currentSecsSinceEpoch()),
       m_halvikSdk(description.alarms.platformThreads),
       m_faceAlarms(std::make_unique<FaceAlarmSource>(
           m_halvikSdk.Alarm(), FaceAlarmSource::CamerasOf(description), description.alarms))
 {
     m_lumo.SetDeviceManager(&m_deviceManager);
+    m_lumo.SetDeviceTreeModel(&m_deviceTreeModel);
     m_lumo.SetRenderService(&m_renderService);
     m_lumo.SetPlaybackService(&m_playbackService);
     m_lumo.SetHalvikSdk(&m_halvikSdk);

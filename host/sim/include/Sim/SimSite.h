@@ -9,6 +9,8 @@
 #include <Sim/SimRenderService.h>
 #include <Sim/SiteDescription.h>
 
+#include <QuarnModel/GroupTreeModel.h>
+
 #include <memory>
 #include <vector>
 
@@ -36,12 +38,15 @@ public:
     SimRenderService* RenderService() { return &m_renderService; }
     SimPlaybackService* PlaybackService() { return &m_playbackService; }
     SimHalvikSdk* HalvikSdk() { return &m_halvikSdk; }
+    /// The site's device tree (GetDeviceTreeModel), built from the device registry.
+    QuarnModel::GroupTreeModel* DeviceTreeModel() { return &m_deviceTreeModel; }
     /// The face alarms of the site's cameras; running from the start when the site file says so.
     FaceAlarmSource* FaceAlarms() { return m_faceAlarms.get(); }
 
 private:
     SiteDescription m_description;
     SimDeviceManager m_deviceManager;
+    QuarnModel::GroupTreeModel m_deviceTreeModel;
     SimRenderService m_renderService; ///< outlives the playback client that feeds it
     SimPlaybackService m_playbackService;
     LumoPluginManager m_lumo;
