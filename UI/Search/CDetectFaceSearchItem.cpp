@@ -45,7 +45,7 @@ PersonGraphicsTextItem* textItem(const QString& text, QGraphicsItem* parent, int
     return item;
 }
 
-QString tr(const char* context, const char* text)
+QString translated(const char* context, const char* text)
 {
     return QCoreApplication::translate(context, text);
 }
@@ -146,7 +146,7 @@ void CDetectFaceSearchItem::paint(QPainter* painter, const QStyleOptionGraphicsI
         big.setPointSize(12);
         painter->setFont(big);
         painter->setPen(Qt::white);
-        painter->drawText(QPointF(40, 144), tr("CFaceCaptureItem", "Stranger"));
+        painter->drawText(QPointF(40, 144), translated("CFaceCaptureItem", "Stranger"));
     }
 
     ShowChecked(isSelected());
@@ -159,29 +159,33 @@ void CDetectFaceSearchItem::paint(QPainter* painter, const QStyleOptionGraphicsI
     painter->setPen(kTextColour);
     const QPixmap defaultFace =
         icon(QPixmap(SkinPicture::Default(QStringLiteral("defaultFace.png"))));
-    painter->drawText(QRect(110, 10, 65, 25), Qt::AlignRight, tr("CCandidateDetailDlg", "Gender:"));
+    painter->drawText(QRect(110, 10, 65, 25), Qt::AlignRight,
+                      translated("CCandidateDetailDlg", "Gender:"));
     painter->drawPixmap(QRect(180, 10, 25, 25), icon(m_pictures->GetSexPixmap(m_record.SEX)));
-    painter->drawText(QRect(180, 10, 65, 25), Qt::AlignRight, tr("CCaptureSearch", "Age:"));
+    painter->drawText(QRect(180, 10, 65, 25), Qt::AlignRight, translated("CCaptureSearch", "Age:"));
     if (m_record.AGE < 1)
         painter->drawPixmap(QRect(250, 10, 25, 25), defaultFace);
 
-    painter->drawText(QRect(110, 45, 65, 25), Qt::AlignRight, tr("CCaptureSearch", "Express:"));
+    painter->drawText(QRect(110, 45, 65, 25), Qt::AlignRight,
+                      translated("CCaptureSearch", "Express:"));
     painter->drawPixmap(QRect(180, 45, 25, 25), icon(m_pictures->GetCurrentExpressionPixmap()));
-    painter->drawText(QRect(180, 45, 65, 25), Qt::AlignRight, tr("CCaptureSearch", "Glass:"));
+    painter->drawText(QRect(180, 45, 65, 25), Qt::AlignRight,
+                      translated("CCaptureSearch", "Glass:"));
     const QPixmap glasses = m_pictures->GetCurrentGlassesPixmap();
     if (!glasses.isNull())
         painter->drawPixmap(QRect(250, 45, 33, 16), glasses);
     else
         painter->drawPixmap(QRect(250, 45, 25, 25), defaultFace);
 
-    painter->drawText(QRect(110, 80, 65, 25), Qt::AlignRight, tr("CCaptureSearch", "Time:"));
+    painter->drawText(QRect(110, 80, 65, 25), Qt::AlignRight,
+                      translated("CCaptureSearch", "Time:"));
     painter->drawText(QRect(110, 110, 65, 25), Qt::AlignRight,
-                      tr("CFaceDatabaseConfig", "Channel:"));
+                      translated("CFaceDatabaseConfig", "Channel:"));
 
     m_similarityText->setVisible(false);
     if (m_record.SEARCH_CODE > 0) {
         painter->drawText(QRect(110, 140, 65, 25), Qt::AlignRight,
-                          tr("CCaptureSearch", "Similary:"));
+                          translated("CCaptureSearch", "Similary:"));
         m_similarityText->setFont(painter->font());
         m_similarityText->setDefaultTextColor(painter->pen().color());
         m_similarityText->setPos(175, 136.5);

@@ -35,4 +35,5 @@ static_assert(sizeof(DetectSmallPicInfo_t) == 32);
 
 } // namespace Halvik
 
+Q_DECLARE_METATYPE(Halvik::DetectSmallPicFace)
 Q_DECLARE_METATYPE(Halvik::DetectSmallPicInfo_t)
