@@ -2,6 +2,7 @@
 
 #include "FaceDataManager/CFaceDataBaseManager.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 namespace Orlenta {
@@ -9,13 +10,71 @@ namespace {
 
 const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 
-QList<int> codesOf(const std::string& express)
+// The number in text[from, to): a sign and digits, 0 for anything else (as QString::toInt).
+int codeOf(const std::string& text, size_t from, size_t to)
 {
-    QList<int> codes;
-    for (const QString& part :
-         QString::fromStdString(express).split(QLatin1Char('+'), Qt::SkipEmptyParts))
-        codes.append(part.toInt());
-    return codes;
+    return QByteArray::fromRawData(text.data() + from, int(to - from)).toInt();
+}
+
+// Whether a stored time "yyyy-MM-dd hh:mm:ss" names a real date and time. Texts of that form
+// order as their times do, so a valid one is compared as text.
+bool isValidTime(const std::string& t)
+{
+    if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' ||
+        t[16] != ':')
+        return false;
+    int v[6] = {};
+    const int at[6] = {0, 5, 8, 11, 14, 17};
+    const int len[6] = {4, 2, 2, 2, 2, 2};
+    for (int i = 0; i < 6; ++i) {
+        for (int k = 0; k < len[i]; ++k) {
+            const char c = t[size_t(at[i] + k)];
+            if (c < '0' || c > '9')
+                return false;
+            v[i] = v[i] * 10 + (c - '0');
+        }
+    }
+    return QDate::isValid(v[0], v[1], v[2]) && QTime::isValid(v[3], v[4], v[5]);
+}
+
+struct Window
+{
+    std::string start;
+    std::string end;
+};
+
+Window windowOf(const CCaptureLocalSearch::Condition& c)
+{
+    return {c.start.toString(QLatin1String(kTimeFormat)).toStdString(),
+            c.end.toString(QLatin1String(kTimeFormat)).toStdString()};
+}
+
+bool accepts(const FaceData_info& row, const CCaptureLocalSearch::Condition& c, const Window& w)
+{
+    const std::string& time = row.DETECTTIME;
+    if (!isValidTime(time) || time < w.start || time > w.end)
+        return false;
+    const int e = c.attributes ? c.expression : -1;
+    const int g = c.attributes ? c.glasses : -1;
+    bool any = false;
+    bool hasE = e == -1;
+    bool hasG = g == -1;
+    const std::string& express = row.FACE_EXPRESS;
+    for (size_t from = 0; from <= express.size();) {
+        size_t to = express.find('+', from);
+        if (to == std::string::npos)
+            to = express.size();
+        if (to > from) {
+            const int code = codeOf(express, from, to);
+            any = true;
+            hasE = hasE || code == e;
+            hasG = hasG || code == g;
+        }
+        from = to + 1;
+    }
+    if (hasE && hasG)
+        return true;
+    return !any && (g == 0 || e == 0);
 }
 
 } // namespace
@@ -57,16 +116,7 @@ void CCaptureLocalSearch::BuildQuery(const Condition& c, QString* sql, QVariantL
 
 bool CCaptureLocalSearch::Accepts(const FaceData_info& row, const Condition& c)
 {
-    const QDateTime time =
-        QDateTime::fromString(QString::fromStdString(row.DETECTTIME), QLatin1String(kTimeFormat));
-    if (!time.isValid() || time < c.start || time > c.end)
-        return false;
-    const int e = c.attributes ? c.expression : -1;
-    const int g = c.attributes ? c.glasses : -1;
-    const QList<int> codes = codesOf(row.FACE_EXPRESS);
-    if ((e == -1 || codes.contains(e)) && (g == -1 || codes.contains(g)))
-        return true;
-    return codes.isEmpty() && (g == 0 || e == 0);
+    return accepts(row, c, windowOf(c));
 }
 
 std::vector<FaceData_info> CCaptureLocalSearch::Run(CFaceDataBaseManager* database,
@@ -81,8 +131,10 @@ std::vector<FaceData_info> CCaptureLocalSearch::Run(CFaceDataBaseManager* databa
     std::vector<FaceData_info> rows;
     if (database->QueryRecognition(std::string(), sql, values, &rows) != 0)
         return found;
+    const Window window = windowOf(condition);
+    found.reserve(rows.size());
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        if (Accepts(*it, condition))
+        if (accepts(*it, condition, window))
             found.push_back(std::move(*it));
     }
     return found;
