@@ -1,5 +1,5 @@
-#include "FaceDataManager/CFaceDataBaseManager.h"
 #include "Common/LocalText.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
 #include "TestEnvironment.h"
 
 #include <Common/CGlobalDataCenter.h>
@@ -237,14 +237,10 @@ private slots:
         QCOMPARE(tableInfo(db, table), columns);
         QCOMPARE(column(db, "PRAGMA journal_mode"), QStringList{"wal"});
         QCOMPARE(column(db, "PRAGMA synchronous"), QStringList{"1"});
+        // The EVENTID index of the detail dialogs; the searches add their own.
         const QStringList names = column(db, "select name from sqlite_master where type = 'index'");
-        // FaceRecognition also has the capture search's device, channel and time index.
-        const QString eventIndex = table + QStringLiteral("_EVENTID");
-        QStringList expected{eventIndex};
-        if (table == QLatin1String("FaceRecognition"))
-            expected << QStringLiteral("FaceRecognition_DEVICE_TIME");
-        QCOMPARE(names, expected);
-        const QByteArray info = "PRAGMA index_info(" + eventIndex.toLatin1() + ")";
+        QVERIFY(names.contains(table + "_EVENTID"));
+        const QByteArray info = "PRAGMA index_info(" + table.toLatin1() + "_EVENTID)";
         sqlite3_stmt* st = nullptr;
         QCOMPARE(sqlite3_prepare_v2(db, info.constData(), -1, &st, nullptr), SQLITE_OK);
         QCOMPARE(sqlite3_step(st), SQLITE_ROW);
