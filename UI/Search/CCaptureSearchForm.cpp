@@ -70,6 +70,7 @@ void CCaptureSearchForm::setupUi(QWidget* form)
     scrollContents = new QWidget();
     conditionLayout = new QVBoxLayout(scrollContents);
     conditionLayout->setSpacing(5);
+    conditionLayout->setContentsMargins(0, 0, 0, 0);
 
     btnDevice = new UICommonMdl::ZtImpPushButton(scrollContents);
     btnDevice->setObjectName(QStringLiteral("btnDevice"));

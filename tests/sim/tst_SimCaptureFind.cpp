@@ -1,3 +1,4 @@
+#include <Sim/FaceAlarmSource.h>
 #include <Sim/FacePictureMaker.h>
 #include <Sim/SimHalvikIntelligent.h>
 
@@ -153,6 +154,7 @@ private slots:
     void scriptedTotals();
     void downloadWritesARealJpeg();
     void exportAndRecognitionFindAnswerMinimally();
+    void siteDetectionsFeedTheStore();
 
 private:
     int64_t startFind(std::vector<int32_t> channels);
@@ -348,6 +350,25 @@ void tst_SimCaptureFind::exportAndRecognitionFindAnswerMinimally()
     const auto recognition = m_seen.Of(Halvik::kMsgStartFindFaceFile);
     QCOMPARE(recognition.size(), size_t(1));
     QVERIFY(recognition[0].handle > 0);
+}
+
+void tst_SimCaptureFind::siteDetectionsFeedTheStore()
+{
+    Sim::FaceAlarmSettings settings;
+    settings.facesPerGroup = 2;
+    Sim::FaceAlarmSource source(nullptr, {{77, 3, QStringLiteral("Dock")}}, settings);
+    source.SetSnapshotStore(m_sim->Snapshots());
+    const std::vector<Sim::FaceAlarm> group = source.MakeDetectionGroup(0, 1, false);
+    QCOMPARE(m_sim->Snapshots()->Count(77), 1);
+    // The group's scene is a picture the device knows the faces of.
+    QVector<Halvik::DetectSmallPicFace> faces;
+    QVERIFY(m_sim->Snapshots()->KnownFaces(group.front().Pictures(), &faces));
+    QCOMPARE(faces.size(), 2);
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto found = m_sim->Snapshots()->Find(77, {3}, now.addSecs(-60), now.addSecs(60));
+    QCOMPARE(found.size(), size_t(1));
+    QCOMPARE(found[0].scene, group.front().Pictures());
+    QCOMPARE(found[0].cameraName, QStringLiteral("Dock"));
 }
 
 QTEST_MAIN(tst_SimCaptureFind)
