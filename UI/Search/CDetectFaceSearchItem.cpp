@@ -92,6 +92,13 @@ void CDetectFaceSearchItem::ShowChecked(bool checked)
     m_checkBox->setPixmap(checkPicture(checked));
 }
 
+QVariant CDetectFaceSearchItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSelectedHasChanged && m_checkBox)
+        ShowChecked(value.toBool());
+    return QGraphicsWidget::itemChange(change, value);
+}
+
 void CDetectFaceSearchItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     event->accept(); // swallowed, so that the release comes here

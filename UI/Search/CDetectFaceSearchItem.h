@@ -39,6 +39,8 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    /// The tick follows the selection at once, also when the page selects every card.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     void ShowChecked(bool checked);

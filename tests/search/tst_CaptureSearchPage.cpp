@@ -140,6 +140,8 @@ private slots:
     void exportAllOfTheDevice();
     void localSearchAndReport();
     void ageOrderIsChecked();
+    void allBoxFollowsTheCards();
+    void deviceObserverTellsDeviceChanges();
     void destructionEmptiesTheCache();
 
 private:
@@ -456,6 +458,93 @@ void tst_CaptureSearchPage::localSearchAndReport()
     // A record without scene picture: one blank in "Global Picture:".
     QCOMPARE(CCaptureSearchReport::Cells(m_page->LocalResults().front(), 11, m_page.get()).last(),
              QStringLiteral(" "));
+}
+
+void tst_CaptureSearchPage::allBoxFollowsTheCards()
+{
+    CFaceDataBaseManager* db = CFaceDataBaseManager::Instance();
+    QCOMPARE(db->InitRecognitionDB(), 0);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 0; i < 5; ++i) {
+        FaceData_info r;
+        r.DEVICE_CODE = kRecorder;
+        r.DEVICE_CHANNEL = 7;
+        r.EVENTID = "all-" + std::to_string(i);
+        r.DETECTTIME = now.addSecs(-i).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+        QCOMPARE(db->InsertRecognition(&r, 0), 0);
+    }
+    // A crop selected on the face device, then the recorder chosen: Search runs locally.
+    m_page->OnGetDevChannl({{kFaceDevice, 1}});
+    pickPicture(Sim::FacePictureMaker::Jpeg(Sim::FacePictureMaker::Face(m_people.at(2), 0)));
+    QTRY_COMPARE(m_page->Form().wgtDetectPhoto->GetPicCount(), 2);
+    selectCrop(0);
+    m_page->OnGetDevChannl({{kRecorder, 7}});
+    QCOMPARE(m_page->Form().wgtDetectPhoto->GetPicCount(), 0);
+    QVERIFY(m_page->Form().pBntSearch->isEnabled());
+    QTest::mouseClick(m_page->Form().pBntSearch, Qt::LeftButton);
+    QCOMPARE(m_page->LocalResults().size(), size_t(5));
+    QCoreApplication::processEvents();
+
+    ZtGUI::ZtCheckBox* all = m_page->Form().checkBox;
+    QList<CDetectFaceSearchItem*> cards = m_page->ListView()->Cards();
+    QCOMPARE(cards.size(), 5);
+    auto click = [this](CDetectFaceSearchItem* card) {
+        QGraphicsView* view = m_page->ListView();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->mapFromScene(card->mapToScene(QPointF(60, 80))));
+    };
+    click(cards[0]);
+    QCOMPARE(all->checkState(), Qt::PartiallyChecked);
+    all->setCheckState(Qt::Checked);
+    for (CDetectFaceSearchItem* card : cards)
+        QVERIFY(card->isSelected());
+    click(cards[4]);
+    QCOMPARE(all->checkState(), Qt::PartiallyChecked);
+    click(cards[4]);
+    QCOMPARE(all->checkState(), Qt::Checked);
+    all->setCheckState(Qt::Unchecked);
+    for (CDetectFaceSearchItem* card : cards)
+        QVERIFY(!card->isSelected());
+    click(cards[2]);
+    click(cards[2]);
+    QCOMPARE(all->checkState(), Qt::Unchecked);
+
+    // Export with nothing selected asks for a selection; a cancelled file dialog writes nothing.
+    ZtGUI::ZtMessageBox::ClearShownBoxes();
+    m_page->OnBtnExport();
+    QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().last().text,
+             QStringLiteral("Please select at least one person info item!"));
+    click(cards[1]);
+    ZtGUI::ZtFileDialog::SetScriptedChoices({QString()});
+    notifications()->ClearNotifications();
+    m_page->OnBtnExport();
+    QVERIFY(noticeTexts().isEmpty());
+}
+
+void tst_CaptureSearchPage::deviceObserverTellsDeviceChanges()
+{
+    QSignalSpy changes(m_page.get(), &CCaptureSearch::SignalUpdateDev);
+    auto message = [](int code, int result, uint8_t online) {
+        DeviceNotifyMessage m{};
+        m.messageCode = code;
+        m.result = result;
+        m.deviceId = 4000000001LL;
+        m.online = online;
+        return m;
+    };
+    const DeviceNotifyMessage told[] = {message(1019, 0, 0), message(1020, 0, 0),
+                                        message(1038, 0, 0), message(1039, 0, 0)};
+    const DeviceNotifyMessage quiet[] = {message(1019, 5, 0), message(1030, 0, 0),
+                                         message(1038, 0, 1), message(1039, 2, 0)};
+    for (const DeviceNotifyMessage& m : told)
+        (m.messageCode < 1030 ? m_page->OnDeviceChangeNotify(&m)
+                              : m_page->OnDeviceStatusNotify(&m));
+    for (const DeviceNotifyMessage& m : quiet)
+        (m.messageCode < 1035 ? m_page->OnDeviceChangeNotify(&m)
+                              : m_page->OnDeviceStatusNotify(&m));
+    QCOMPARE(changes.count(), 4);
+    QCOMPARE(changes.first().first().toLongLong(), 4000000001LL);
+    QCOMPARE(m_page->OnDeviceChangeNotify(nullptr), -1);
 }
 
 void tst_CaptureSearchPage::ageOrderIsChecked()
