@@ -4,13 +4,13 @@
 #include "Common/CPageComponent.h"
 #include "Common/CSystemCfgManager.h"
 #include "Common/FaceEventMetaTypes.h"
-#include "Common/LocalText.h"
 #include "Common/RunWithWaitDialog.h"
 #include "Common/SkinPicture.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "Plugin/Services/HostServices.h"
 #include "Search/CAgeSearchComponent.h"
 #include "Search/CCaptureDeviceRecords.h"
+#include "Search/CCaptureFindAnswers.h"
 #include "Search/CCaptureLocalSearch.h"
 #include "Search/CCaptureSearchFiles.h"
 #include "Search/CCaptureSearchListView.h"
@@ -23,10 +23,8 @@
 
 #include <Halvik/CaptureFindCondition.h>
 #include <Halvik/FaceDetectRequest.h>
-#include <Halvik/FaceFindMessages.h>
 #include <Halvik/FindPageRequest.h>
 #include <Halvik/IHalvikIntelligent.h>
-#include <Halvik/IHalvikSdk.h>
 #include <Halvik/PictureDownloadRequest.h>
 #include <Halvik/PictureExportRequest.h>
 #include <QuarnComponent/GroupTreeCtrl.h>
@@ -49,11 +47,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
-#include <QScrollArea>
 
 #include <algorithm>
-#include <cstring>
 
 namespace Orlenta {
 namespace {
@@ -65,13 +60,6 @@ const int kPromptButtons = 16384;
 void notify(const QString& text)
 {
     ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->AddTextNotification(text);
-}
-
-void fill(QComboBox* combo, const QList<QPair<QString, int>>& items)
-{
-    combo->clear();
-    for (const auto& item : items)
-        combo->addItem(item.first, item.second);
 }
 
 std::string deviceText(const char* field, size_t size)
@@ -135,7 +123,7 @@ void CCaptureSearch::InitForm()
     m_ui.lblDetectFace->setPixmap(QPixmap(SkinPicture::Default(QStringLiteral("LoadPic.png"))));
     m_ui.spinSimilary->setEnabled(false);
     InitDateTimeRange();
-    FillCombos();
+    m_ui.FillAttributeCombos();
     SetAttributePanelVisible(true);
     m_ui.pBntSearch->setEnabled(false);
     m_ui.pBntExport->setEnabled(true);
@@ -152,35 +140,6 @@ void CCaptureSearch::InitForm()
         QPixmap(SkinPicture::Default(QStringLiteral("export.png"))).copy(0, 0, 18, 18));
     m_ui.pBntExport->setIcon(exportIcon);
     m_ui.pBntExportAll->setIcon(exportIcon);
-}
-
-void CCaptureSearch::FillCombos()
-{
-    fill(m_cmbSex, {{tr("All"), -1}, {tr("Unknown"), 0}, {tr("male"), 1}, {tr("Female"), 2}});
-    fill(m_cmbExpress, {{tr("All"), -1},
-                        {tr("Unknown"), 0},
-                        {tr("Anger"), 3},
-                        {tr("Sadness"), 4},
-                        {tr("Disgust"), 5},
-                        {tr("Fear"), 6},
-                        {tr("Surprise"), 7},
-                        {tr("Neutral"), 8},
-                        {tr("Happy"), 11},
-                        {tr("Confused"), 12}});
-    fill(m_cmbGlass, {{tr("All"), -1},
-                      {tr("Unknown"), 0},
-                      {tr("Yes"), 1},
-                      {tr("No"), 10},
-                      {tr("SunGlass"), 14}});
-    fill(m_cmbMask,
-         {{tr("All"), -1}, {tr("Unknown"), 0}, {tr("No mask"), 2}, {tr("Wear mask"), 3}});
-    fill(m_cmbRace, {{tr("All"), -1},
-                     {tr("Unknown"), 0},
-                     {tr("Yellow Face"), 2},
-                     {tr("Black Face"), 3},
-                     {tr("White Face"), 4}});
-    fill(m_cmbBeard,
-         {{tr("All"), -1}, {tr("Unknown"), 0}, {tr("No beard"), 2}, {tr("Have beard"), 3}});
 }
 
 void CCaptureSearch::SetAttributePanelVisible(bool visible)
@@ -336,10 +295,9 @@ void CCaptureSearch::OnDetectFaceLabelClick()
         {0, uint32_t(picture.size), uint16_t(picture.width), uint16_t(picture.height)});
     request.bytes = picture.bytes.constData();
     request.size = picture.size;
-    m_requestDevice = device;
-    m_detectPending = true;
+    m_answers.ExpectDetect(device);
     if (m_intelligent->DetectFacePicture(device, &request) != 0)
-        m_detectPending = false;
+        m_answers.CancelDetect();
 }
 
 void CCaptureSearch::OnDetectMultiFace(Halvik::DetectSmallPicInfo_t,
@@ -478,13 +436,10 @@ void CCaptureSearch::StartDeviceSearch(const QString& cropPath)
         ztl::DMutexGuard guard(m_mutex);
         m_downloads.clear();
     }
-    m_pagesPending = 0;
-    m_findHandle = 0;
-    m_requestDevice = m_deviceId;
-    m_startPending = true;
+    m_answers.ExpectStart(m_deviceId);
     m_wait.Clear();
     if (m_intelligent->StartFindFaceRecognition(m_deviceId, &channels, condition.get()) != 0) {
-        m_startPending = false;
+        m_answers.StartAnswered();
         return;
     }
     Wait();
@@ -502,17 +457,15 @@ void CCaptureSearch::WaitFinished()
 
 void CCaptureSearch::OnStartSearchFaceInfo(int64_t handle, int total)
 {
-    if (!m_startPending)
+    if (!m_answers.IsStartPending())
         return;
-    m_findHandle = handle;
+    m_answers.StartAnswered();
     m_total = total;
     if (total == -1) {
-        m_startPending = false;
         notify(tr("The capture search failed!"));
         m_wait.Finish();
         return;
     }
-    m_startPending = false;
     if (total == 0) {
         notify(tr("The capture search result is empty!"));
         m_wait.Finish();
@@ -523,21 +476,23 @@ void CCaptureSearch::OnStartSearchFaceInfo(int64_t handle, int total)
     DoFindPage(handle, 0);
 }
 
-void CCaptureSearch::DoFindPage(int64_t handle, int first)
+bool CCaptureSearch::DoFindPage(int64_t handle, int first)
 {
     if (handle <= 0 || !m_intelligent || m_channels.isEmpty())
-        return;
+        return false;
     FindPageRequest request;
     request.handle = handle;
     request.first = first;
     request.count = kPageSize;
     request.kind = 3;
     m_pageFirst = first;
-    ++m_pagesPending;
+    m_answers.ExpectPage();
     if (m_intelligent->DoFindFaceRecognition(m_channels.first().first, 0, &request, 1, 0) != 0) {
-        --m_pagesPending;
+        m_answers.TakePage();
         m_wait.Finish();
+        return false;
     }
+    return true;
 }
 
 void CCaptureSearch::OnChangePage(int page, int)
@@ -549,8 +504,8 @@ void CCaptureSearch::OnChangePage(int page, int)
         m_received.clear();
         m_shown.clear();
         m_wait.Clear();
-        DoFindPage(m_findHandle, (page - 1) * kPageSize);
-        Wait();
+        if (DoFindPage(m_answers.Handle(), (page - 1) * kPageSize))
+            Wait();
     } else {
         ShowLocalPage(page);
     }
@@ -558,14 +513,13 @@ void CCaptureSearch::OnChangePage(int page, int)
 
 void CCaptureSearch::OnDoSearchFaceInfo(FindPageResult page, QByteArrayList facePaths)
 {
-    if (m_pagesPending <= 0)
+    if (!m_answers.TakePage())
         return;
-    --m_pagesPending;
     QString folder = m_exportAll ? m_exportAllFolder : CacheFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return;
     const int count = std::min(CCaptureDeviceRecords::RecordCount(page), int(facePaths.size()));
-    const int64_t handle = m_findHandle;
+    const int64_t handle = m_answers.Handle();
     CFaceDetectCommon lookup(m_resourceList);
     for (int i = 0; i < count; ++i) {
         ztl::DMutexGuard guard(m_mutex);
@@ -732,10 +686,10 @@ void CCaptureSearch::FetchAllForExport()
         notify(tr("Export person face info failed!"));
         return;
     }
-    m_pagesPending = 0;
+    m_answers.ForgetPages();
     m_wait.Clear();
-    DoFindPage(m_findHandle, 0);
-    Wait();
+    if (DoFindPage(m_answers.Handle(), 0))
+        Wait();
     if (!m_exportWritten) {
         notify(tr("Export All received %1 of %2 records; no report was written!")
                    .arg(m_exportRecords.size())
@@ -838,72 +792,26 @@ int CCaptureSearch::DeviceFindCallback(int, const Halvik::HalvikCBMessage* messa
 // Platform thread: only the page's own answers, copied before the call returns.
 void CCaptureSearch::Relay(const Halvik::HalvikCBMessage* message)
 {
-    const uint32_t type = message->messageType;
-    if (type < 511 || type > 541)
+    CCaptureFindAnswers::Answer a;
+    if (!m_answers.Read(message, &a))
         return;
-    if (type == Halvik::kMsgExportPicture) {
-        auto* m = reinterpret_cast<const Halvik::ExportPicMsg*>(message);
-        QVector<QString> files;
-        for (const std::string& file : m->files)
-            files.append(QFile::decodeName(QByteArray::fromStdString(file)));
-        emit sgnExportPic(message->result == 0, files);
-        return;
-    }
-    if (message->result != 0)
-        return;
-    switch (type) {
-    case Halvik::kMsgStartFindFace: {
-        if (!m_startPending || message->deviceId != m_requestDevice)
-            return;
-        auto* m = reinterpret_cast<const Halvik::StartFindFaceMsg*>(message);
-        m_findHandle = m->handle;
-        // Without a total here, message 530 brings it.
-        if (m->total != -1)
-            emit SignalStartSearchFaceInfo(m->handle, m->total);
+    switch (a.kind) {
+    case CCaptureFindAnswers::Start:
+        emit SignalStartSearchFaceInfo(a.handle, a.total);
         break;
-    }
-    case Halvik::kMsgFindFaceTotal: {
-        if (!m_startPending)
-            return;
-        auto* m = reinterpret_cast<const Halvik::FindFaceTotalMsg*>(message);
-        emit SignalStartSearchFaceInfo(m_findHandle, m->total);
+    case CCaptureFindAnswers::Page:
+        emit SignalDoSearchFaceInfo(*a.page, a.facePaths);
         break;
-    }
-    case Halvik::kMsgFindFacePage: {
-        auto* m = reinterpret_cast<const Halvik::FindFacePageMsg*>(message);
-        if (m->tag1 != 1 || m->tag2 != 0 || !m->page || (m->link && m->link->state == 6) ||
-            m_pagesPending <= 0 || m->deviceId != m_requestDevice)
-            return;
-        QByteArrayList facePaths;
-        const int count = CCaptureDeviceRecords::RecordCount(*m->page);
-        for (int i = 0; i < count; ++i) {
-            const char* path = m->page->persons[i].photoPath;
-            facePaths.append(path ? QByteArray(path) : QByteArray());
-        }
-        FindPageResult copy = *m->page;
-        for (FindPagePersonRecord& person : copy.persons)
-            person.photoPath = nullptr;
-        emit SignalDoSearchFaceInfo(copy, facePaths);
+    case CCaptureFindAnswers::Download:
+        emit SignalDownloadPic(a.devicePath, a.localPath);
         break;
-    }
-    case Halvik::kMsgDownloadPicture: {
-        auto* m = reinterpret_cast<const Halvik::DownloadPictureMsg*>(message);
-        emit SignalDownloadPic(FromLocal8Bit(m->request.devicePath.c_str()),
-                               QFile::decodeName(QByteArray::fromStdString(m->request.localPath)));
+    case CCaptureFindAnswers::Export:
+        emit sgnExportPic(a.ok, a.files);
         break;
-    }
-    case Halvik::kMsgDetectFace: {
-        if (!m_detectPending.exchange(false))
-            return;
-        auto* m = reinterpret_cast<const Halvik::DetectFaceMsg*>(message);
-        Halvik::DetectSmallPicInfo_t info = m->info;
-        const QVector<Halvik::DetectSmallPicFace> faces = CCaptureDeviceRecords::CopyFaces(info);
-        info.faces = nullptr;
-        info.faceCount = faces.size();
-        emit SignalDetectMultiFace(info, faces);
+    case CCaptureFindAnswers::Detect:
+        emit SignalDetectMultiFace(a.info, a.faces);
         break;
-    }
-    default:
+    case CCaptureFindAnswers::None:
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "Common/FaceData_info.h"
 #include "Common/RunWithWaitDialogState.h"
 #include "Plugin/Services/ResourceManagerList.h"
+#include "Search/CCaptureFindAnswers.h"
 #include "Search/CCaptureSearchForm.h"
 
 #include <Halvik/DetectSmallPicInfo_t.h>
@@ -133,14 +134,14 @@ protected:
 private:
     void InitForm();
     void InitDateTimeRange();
-    void FillCombos();
     void CreateListView();
     int DeviceType(int64_t device) const;
     static bool IsFaceDevice(int type);
     void RunLocalSearch(int sex, int expression, int glasses, int beard, int mask, int race,
                         int startAge, int endAge);
     void StartDeviceSearch(const QString& cropPath);
-    void DoFindPage(int64_t handle, int first);
+    /// false when no page request went out.
+    bool DoFindPage(int64_t handle, int first);
     void FetchAllForExport();
     void Wait();
     void WaitFinished();
@@ -179,11 +180,7 @@ private:
 
     // Read by the platform callback.
     std::atomic<int> m_currentPage{1};
-    std::atomic<int64_t> m_findHandle{0};
-    std::atomic<int64_t> m_requestDevice{0};
-    std::atomic<bool> m_detectPending{false};
-    std::atomic<bool> m_startPending{false};
-    std::atomic<int> m_pagesPending{0};
+    CCaptureFindAnswers m_answers;
 
     // Last: it goes first, so no wait task outlives the members above.
     RunWithWaitDialogState m_wait;

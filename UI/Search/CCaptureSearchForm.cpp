@@ -47,6 +47,18 @@ Control* conditionRow(QVBoxLayout* layout, QWidget* parent, QLabel* label, const
     return control;
 }
 
+void fill(QComboBox* combo, const QList<QPair<QString, int>>& items)
+{
+    combo->clear();
+    for (const auto& item : items)
+        combo->addItem(item.first, item.second);
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CCaptureSearch", text);
+}
+
 } // namespace
 
 void CCaptureSearchForm::setupUi(QWidget* form)
@@ -171,7 +183,6 @@ void CCaptureSearchForm::setupUi(QWidget* form)
 
 void CCaptureSearchForm::retranslateUi(QWidget* form)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("CCaptureSearch", text); };
     form->setWindowTitle(tr("CCaptureSearch"));
     btnDevice->setText(tr("DeviceAndChannel"));
     lblDetectFace->setText(tr("Photo"));
@@ -190,6 +201,34 @@ void CCaptureSearchForm::retranslateUi(QWidget* form)
     checkBox->setText(tr("All"));
     pBntExport->setText(tr("Export"));
     pBntExportAll->setText(tr("Export All"));
+}
+
+void CCaptureSearchForm::FillAttributeCombos()
+{
+    fill(cmbSex, {{tr("All"), -1}, {tr("Unknown"), 0}, {tr("male"), 1}, {tr("Female"), 2}});
+    fill(cmbExpress, {{tr("All"), -1},
+                      {tr("Unknown"), 0},
+                      {tr("Anger"), 3},
+                      {tr("Sadness"), 4},
+                      {tr("Disgust"), 5},
+                      {tr("Fear"), 6},
+                      {tr("Surprise"), 7},
+                      {tr("Neutral"), 8},
+                      {tr("Happy"), 11},
+                      {tr("Confused"), 12}});
+    fill(cmbGlass, {{tr("All"), -1},
+                    {tr("Unknown"), 0},
+                    {tr("Yes"), 1},
+                    {tr("No"), 10},
+                    {tr("SunGlass"), 14}});
+    fill(cmbMask, {{tr("All"), -1}, {tr("Unknown"), 0}, {tr("No mask"), 2}, {tr("Wear mask"), 3}});
+    fill(cmbRace, {{tr("All"), -1},
+                   {tr("Unknown"), 0},
+                   {tr("Yellow Face"), 2},
+                   {tr("Black Face"), 3},
+                   {tr("White Face"), 4}});
+    fill(cmbBeard,
+         {{tr("All"), -1}, {tr("Unknown"), 0}, {tr("No beard"), 2}, {tr("Have beard"), 3}});
 }
 
 } // namespace Orlenta

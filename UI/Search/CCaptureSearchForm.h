@@ -34,6 +34,8 @@ class CCaptureSearchForm
 public:
     void setupUi(QWidget* form);
     void retranslateUi(QWidget* form);
+    /// The attribute combos' items, each with its code as item data ("All" -1).
+    void FillAttributeCombos();
 
     QHBoxLayout* horizontalLayout = nullptr;
     QWidget* widget = nullptr;
