@@ -382,6 +382,17 @@ void tst_CaptureSearchPage::exportAllOfTheDevice()
     QTRY_COMPARE(pictures.entryList(QDir::Files).size(), 90);
     m_page.reset();
     QCOMPARE(pictures.entryList(QDir::Files).size(), 90);
+    if (!QStandardPaths::findExecutable("soffice").isEmpty()) {
+        // Device results have no event type: ten columns, one row per record of the find.
+        const QList<QStringList> rows = readBack(report, out.path());
+        QCOMPARE(rows.size(), 2 + 45);
+        QCOMPARE(rows[1].size(), 10);
+        QCOMPARE(rows[1][2], QStringLiteral("Gender"));
+        const QString capture = rows[2][8];
+        QVERIFY2(capture.startsWith("file:///" + pictures.path() + "/"), qPrintable(capture));
+        QVERIFY(QFile::exists(capture.mid(8)));
+        QVERIFY(rows[46][9].endsWith(QStringLiteral("-44-GlobalPic.jpg")));
+    }
 
     // An Export All that cannot collect every record says so and writes nothing.
     init();
