@@ -364,6 +364,11 @@ void tst_SimCaptureFind::siteDetectionsFeedTheStore()
     QVector<Halvik::DetectSmallPicFace> faces;
     QVERIFY(m_sim->Snapshots()->KnownFaces(group.front().Pictures(), &faces));
     QCOMPARE(faces.size(), 2);
+    // So is each face picture of the group: one face, most of the picture.
+    QVERIFY(m_sim->Snapshots()->KnownFaces(group.at(1).Pictures(), &faces));
+    QCOMPARE(faces.size(), 1);
+    QVERIFY(faces[0].right - faces[0].left > 4096);
+    QVERIFY(faces[0].left >= 0 && faces[0].bottom <= 8192);
     const QDateTime now = QDateTime::currentDateTime();
     const auto found = m_sim->Snapshots()->Find(77, {3}, now.addSecs(-60), now.addSecs(60));
     QCOMPARE(found.size(), size_t(1));

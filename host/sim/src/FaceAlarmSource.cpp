@@ -202,6 +202,9 @@ std::vector<FaceAlarm> FaceAlarmSource::MakeDetectionGroup(int camera, int perso
         snapshot.expression = features[0];
         snapshot.face = FaceJpeg(person, group);
         snapshot.scene = scene;
+        for (int i = 0; i < faces; ++i)
+            snapshots->AddKnownPicture(FaceJpeg(person, group + i),
+                                       SnapshotStore::FaceBoxes(m_people.at(person)));
         snapshots->Add(std::move(snapshot));
     }
     return alarms;

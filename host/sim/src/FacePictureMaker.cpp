@@ -12,6 +12,9 @@
 namespace Sim {
 namespace {
 
+const int kFaceWidth = 200;
+const int kFaceHeight = 250;
+
 // Expressions by variant: smile, neutral, open mouth, slight frown.
 enum Mouth
 {
@@ -152,6 +155,11 @@ QRectF sceneHead(const SyntheticPerson& person, int i, int variant)
 
 } // namespace
 
+QRectF FacePictureMaker::FaceHead(const SyntheticPerson& person)
+{
+    return headRect(QRectF(0, 0, kFaceWidth, kFaceHeight), person);
+}
+
 QList<QRectF> FacePictureMaker::SceneFaces(const QList<SyntheticPerson>& people, int variant)
 {
     QList<QRectF> heads;
@@ -162,7 +170,7 @@ QList<QRectF> FacePictureMaker::SceneFaces(const QList<SyntheticPerson>& people,
 
 QImage FacePictureMaker::Face(const SyntheticPerson& person, int variant)
 {
-    QImage image(200, 250, QImage::Format_RGB32);
+    QImage image(kFaceWidth, kFaceHeight, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient background(0, 0, 0, image.height());

@@ -12,6 +12,8 @@ namespace {
 
 const int kSceneWidth = 640;
 const int kSceneHeight = 360;
+const int kFaceWidth = 200;
+const int kFaceHeight = 250;
 const int kScale = 8192;
 const int kExpressions[] = {2, 8, 7, 4, 11, 3};
 
@@ -150,6 +152,16 @@ bool SnapshotStore::KnownFaces(const QByteArray& jpeg,
         return false;
     *faces = *it;
     return true;
+}
+
+QVector<Halvik::DetectSmallPicFace> SnapshotStore::FaceBoxes(const SyntheticPerson& person)
+{
+    // A margin for the variant's turn and shift, and the neck below the chin.
+    const QRectF h = FacePictureMaker::FaceHead(person).adjusted(-12, -12, 12, 20);
+    const int w = kFaceWidth;
+    const int ht = kFaceHeight;
+    auto edge = [](qreal v, int size) { return std::clamp(int(v * kScale / size), 0, kScale); };
+    return {{1, edge(h.left(), w), edge(h.top(), ht), edge(h.right(), w), edge(h.bottom(), ht)}};
 }
 
 QVector<Halvik::DetectSmallPicFace> SnapshotStore::SceneBoxes(const QList<SyntheticPerson>& people,

@@ -50,6 +50,8 @@ public:
     /// The face boxes of a scene drawn by FacePictureMaker::Scene(..., people, variant).
     static QVector<Halvik::DetectSmallPicFace> SceneBoxes(const QList<SyntheticPerson>& people,
                                                           int variant);
+    /// The face box of a picture drawn by FacePictureMaker::Face(person, ...).
+    static QVector<Halvik::DetectSmallPicFace> FaceBoxes(const SyntheticPerson& person);
 
 private:
     const SimSnapshot* FindPath(const std::string& devicePath, bool* scene) const;
