@@ -5,6 +5,7 @@
 #include <UICommonMdl/AxExcelFunction.h>
 
 #include <QCoreApplication>
+#include <QUrl>
 
 namespace Orlenta {
 namespace {
@@ -26,6 +27,12 @@ QString eventTypeText(int type)
     default:
         return QString();
     }
+}
+
+// "file:///" and the path: on this system the path's own leading "/" is the third slash.
+QString fileLink(const QString& path)
+{
+    return QUrl::fromLocalFile(path).toString();
 }
 
 } // namespace
@@ -60,8 +67,8 @@ QStringList CCaptureSearchReport::Cells(const FaceData_info& record, int columns
           << CCaptureSearchDataManager::GetExpressionText(data->GetExpressionCode())
           << CCaptureSearchDataManager::GetBeardText(record.BEARD)
           << CCaptureSearchDataManager::GetMaskText(record.MASK)
-          << QStringLiteral("file:///") + QString::fromStdString(record.DETECT_PICPATH)
-          << (scene.isEmpty() ? QStringLiteral(" ") : QStringLiteral("file:///") + scene);
+          << fileLink(QString::fromStdString(record.DETECT_PICPATH))
+          << (scene.isEmpty() ? QStringLiteral(" ") : fileLink(scene));
     delete data;
     return cells;
 }

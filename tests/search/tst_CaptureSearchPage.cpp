@@ -34,6 +34,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -389,8 +390,9 @@ void tst_CaptureSearchPage::exportAllOfTheDevice()
         QCOMPARE(rows[1].size(), 10);
         QCOMPARE(rows[1][2], QStringLiteral("Gender"));
         const QString capture = rows[2][8];
-        QVERIFY2(capture.startsWith("file:///" + pictures.path() + "/"), qPrintable(capture));
-        QVERIFY(QFile::exists(capture.mid(8)));
+        QVERIFY2(capture.startsWith(QUrl::fromLocalFile(pictures.path()).toString() + "/"),
+                 qPrintable(capture));
+        QVERIFY(QFile::exists(QUrl(capture).toLocalFile()));
         QVERIFY(rows[46][9].endsWith(QStringLiteral("-44-GlobalPic.jpg")));
     }
 
@@ -464,7 +466,7 @@ void tst_CaptureSearchPage::localSearchAndReport()
     QCOMPARE(first[3], QStringLiteral("Female"));
     QCOMPARE(first[5], QStringLiteral("No glass"));
     QCOMPARE(first[6], QStringLiteral("Neutral"));
-    QCOMPARE(first[9], QStringLiteral("file:///") + m_env->WorkDir() + "/yard.jpg");
+    QCOMPARE(first[9], QUrl::fromLocalFile(m_env->WorkDir() + "/yard.jpg").toString());
     QVERIFY(first.value(10).trimmed().isEmpty());
     // A record without scene picture: one blank in "Global Picture:".
     QCOMPARE(CCaptureSearchReport::Cells(m_page->LocalResults().front(), 11, m_page.get()).last(),
