@@ -11,19 +11,31 @@ QTextCodec* gbk()
     return codec;
 }
 
-} // namespace
-
 // One encoder per thread: making a converter is far dearer than a conversion, and the intake
 // converts on several platform threads at once. An encoder carries only a cut surrogate pair over
-// to its next call, so a text ending in half a pair takes a fresh converter.
+// to its next call, so a text ending in half a pair takes a fresh converter. Answers false when
+// GBK lacks one of the text's characters.
+bool toGbk(const QString& text, QByteArray* out)
+{
+    if (!text.isEmpty() && text.back().isHighSurrogate()) {
+        *out = gbk()->fromUnicode(text);
+    } else {
+        thread_local QTextEncoder encoder(gbk(), QTextCodec::IgnoreHeader);
+        *out = encoder.fromUnicode(text);
+    }
+    // A lacking character becomes "?"; no two-byte GBK character holds that byte (trail bytes
+    // start at 0x40), so more "?" than the text had tells.
+    return out->count('?') == text.count(QLatin1Char('?'));
+}
+
+} // namespace
+
 QByteArray ToLocal8Bit(const QString& text)
 {
-    if (!gbk())
+    QByteArray out;
+    if (!gbk() || !toGbk(text, &out))
         return text.toUtf8();
-    if (!text.isEmpty() && text.back().isHighSurrogate())
-        return gbk()->fromUnicode(text);
-    thread_local QTextEncoder encoder(gbk(), QTextCodec::IgnoreHeader);
-    return encoder.fromUnicode(text);
+    return out;
 }
 
 // Decoding stays stateless: a decoder would carry a cut multi-byte sequence into the next text.
@@ -41,10 +53,13 @@ QString FromLocal8Bit(const char* bytes, int size)
 
 QByteArray ToLocal8BitLimited(const QString& text, int maxBytes)
 {
+    // A text that GBK cannot hold is cut in its UTF-8 form, as ToLocal8Bit gives it.
+    QByteArray whole;
+    const bool utf8 = !gbk() || !toGbk(text, &whole);
     QByteArray out;
     for (int i = 0; i < text.size();) {
         const int len = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QByteArray piece = ToLocal8Bit(text.mid(i, len));
+        const QByteArray piece = utf8 ? text.mid(i, len).toUtf8() : ToLocal8Bit(text.mid(i, len));
         if (out.size() + piece.size() > maxBytes)
             break;
         out += piece;

@@ -6,7 +6,7 @@
 namespace Orlenta {
 
 /// The one conversion to and from the devices' local 8-bit text (GBK). The process's locale codec
-/// is never changed.
+/// is never changed. A text with a character GBK lacks is given in UTF-8 rather than with "?".
 QByteArray ToLocal8Bit(const QString& text);
 QString FromLocal8Bit(const QByteArray& bytes);
 QString FromLocal8Bit(const char* bytes, int size = -1);

@@ -41,9 +41,12 @@ const char kCreateCandidate[] =
     "CANDIDATE_TIME varchar(200) NOT NULL, DETECT_PICPATH varchar(200) NOT NULL, "
     "CANDIDATE_GROUPNAME varchar(200) NOT NULL, DELETETIME sqlite_int64 NOT NULL)";
 
-// Event lookups (detail dialogs) select by EVENTID.
+// Event lookups (detail dialogs) select by EVENTID; the capture search by device, channel and
+// time range.
 const char kIndexRecognition[] =
-    "CREATE INDEX IF NOT EXISTS FaceRecognition_EVENTID ON FaceRecognition(EVENTID)";
+    "CREATE INDEX IF NOT EXISTS FaceRecognition_EVENTID ON FaceRecognition(EVENTID);"
+    "CREATE INDEX IF NOT EXISTS FaceRecognition_DEVICE_TIME "
+    "ON FaceRecognition(DEVICE_CODE, DEVICE_CHANNEL, DETECTTIME)";
 const char kIndexCandidate[] =
     "CREATE INDEX IF NOT EXISTS FaceCandidate_EVENTID ON FaceCandidate(EVENTID)";
 
@@ -331,7 +334,7 @@ int CFaceDataBaseManager::Open(Connection& conn, const char* fileName, const cha
     }
     // An older table without EVENTID has no index; it is used as it is.
     if (sqlite3_exec(db, createIndex, nullptr, nullptr, nullptr) != SQLITE_OK)
-        ZTL_LOG(ztl::DLogWarning, "no EVENTID index in %s: %s", path.c_str(), sqlite3_errmsg(db));
+        ZTL_LOG(ztl::DLogWarning, "index missing in %s: %s", path.c_str(), sqlite3_errmsg(db));
     conn.db = db;
     return 0;
 }

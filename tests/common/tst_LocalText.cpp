@@ -12,6 +12,7 @@ class tst_LocalText : public QObject
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void textGbkLacksKeepsItsUtf8Form();
     void cutPairDoesNotLeakIntoNextText();
     void limitedKeepsWholeCharacters_data();
     void limitedKeepsWholeCharacters();
@@ -25,6 +26,7 @@ void tst_LocalText::roundTrip_data()
     QTest::newRow("ascii") << "Gate A" << QByteArray("Gate A");
     QTest::newRow("chinese") << QString::fromUtf8("人脸") << QByteArray("\xC8\xCB\xC1\xB3");
     QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("question mark") << QString::fromUtf8("人?") << QByteArray("\xC8\xCB?");
 }
 
 void tst_LocalText::roundTrip()
@@ -34,6 +36,14 @@ void tst_LocalText::roundTrip()
     QCOMPARE(ToLocal8Bit(text), gbk);
     QCOMPARE(FromLocal8Bit(gbk), text);
     QCOMPARE(FromLocal8Bit(gbk.constData(), gbk.size()), text);
+}
+
+void tst_LocalText::textGbkLacksKeepsItsUtf8Form()
+{
+    const QString text = QString::fromUtf8("门\xF0\x9F\x98\x80?");
+    QCOMPARE(ToLocal8Bit(text), text.toUtf8());
+    QCOMPARE(ToLocal8Bit(QStringLiteral("ok")), QByteArray("ok"));
+    QCOMPARE(ToLocal8BitLimited(text, 4), QString::fromUtf8("门").toUtf8());
 }
 
 void tst_LocalText::cutPairDoesNotLeakIntoNextText()

@@ -3,6 +3,7 @@
 #include <Sim/FacePictureMaker.h>
 #include <Sim/SimHalvikAlarm.h>
 #include <Sim/SiteDescription.h>
+#include <Sim/SnapshotStore.h>
 
 #include <QMutexLocker>
 
@@ -93,6 +94,12 @@ void FaceAlarmSource::SetIntervalMs(int milliseconds)
     m_settings.intervalMs = std::max(1, milliseconds);
 }
 
+void FaceAlarmSource::SetSnapshotStore(SnapshotStore* store)
+{
+    QMutexLocker lock(&m_mutex);
+    m_snapshots = store;
+}
+
 void FaceAlarmSource::Tick()
 {
     int camera = 0;
@@ -143,11 +150,13 @@ std::vector<FaceAlarm> FaceAlarmSource::MakeDetectionGroup(int camera, int perso
     int group = 0;
     int object = 0;
     int faces = 1;
+    SnapshotStore* snapshots = nullptr;
     {
         QMutexLocker lock(&m_mutex);
         group = m_nextGroup++;
         object = m_nextObject++;
         faces = m_settings.facesPerGroup;
+        snapshots = m_snapshots;
     }
     QList<SyntheticPerson> inScene{m_people.at(person)};
     inScene.append(m_people.at((person + 1) % m_people.size()));
@@ -176,6 +185,27 @@ std::vector<FaceAlarm> FaceAlarmSource::MakeDetectionGroup(int camera, int perso
         face.Detect()->pictureNumber = uint8_t(i + 1);
         face.SetDetectPicture(Halvik::kHalvikPictureFace, FaceJpeg(person, group + i));
         alarms.push_back(std::move(face));
+    }
+    if (snapshots) {
+        snapshots->AddKnownPicture(scene, SnapshotStore::SceneBoxes(inScene, group));
+        SimSnapshot snapshot;
+        snapshot.device = cam.deviceId;
+        snapshot.channel = cam.channel;
+        snapshot.cameraName = cam.name;
+        snapshot.time = now;
+        snapshot.person = inScene.at(0);
+        snapshot.other = inScene.at(1);
+        snapshot.variant = group;
+        snapshot.sex = info->sex;
+        snapshot.age = info->age;
+        snapshot.glasses = features[1] == kGlasses ? 2 : 1;
+        snapshot.expression = features[0];
+        snapshot.face = FaceJpeg(person, group);
+        snapshot.scene = scene;
+        for (int i = 0; i < faces; ++i)
+            snapshots->AddKnownPicture(FaceJpeg(person, group + i),
+                                       SnapshotStore::FaceBoxes(m_people.at(person)));
+        snapshots->Add(std::move(snapshot));
     }
     return alarms;
 }

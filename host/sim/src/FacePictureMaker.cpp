@@ -12,6 +12,9 @@
 namespace Sim {
 namespace {
 
+const int kFaceWidth = 200;
+const int kFaceHeight = 250;
+
 // Expressions by variant: smile, neutral, open mouth, slight frown.
 enum Mouth
 {
@@ -140,11 +143,34 @@ QRectF headRect(const QRectF& area, const SyntheticPerson& person)
     return QRectF(area.center().x() - w / 2, area.top() + area.height() * 0.18, w, h);
 }
 
+// Where the i-th person of a scene stands: the first one near the camera, the others further
+// back.
+QRectF sceneHead(const SyntheticPerson& person, int i, int variant)
+{
+    const qreal scale = i == 0 ? 1.0 : 0.55;
+    const qreal x = i == 0 ? 220 + (variant % 5) * 40 : 60 + (i * 137 + variant * 61) % 520;
+    const QRectF area(x, i == 0 ? 70 : 120, 160 * scale, 200 * scale);
+    return headRect(area, person);
+}
+
 } // namespace
+
+QRectF FacePictureMaker::FaceHead(const SyntheticPerson& person)
+{
+    return headRect(QRectF(0, 0, kFaceWidth, kFaceHeight), person);
+}
+
+QList<QRectF> FacePictureMaker::SceneFaces(const QList<SyntheticPerson>& people, int variant)
+{
+    QList<QRectF> heads;
+    for (int i = 0; i < people.size(); ++i)
+        heads.append(sceneHead(people.at(i), i, variant));
+    return heads;
+}
 
 QImage FacePictureMaker::Face(const SyntheticPerson& person, int variant)
 {
-    QImage image(200, 250, QImage::Format_RGB32);
+    QImage image(kFaceWidth, kFaceHeight, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient background(0, 0, 0, image.height());
@@ -192,10 +218,7 @@ QImage FacePictureMaker::Scene(const QString& cameraName, const QDateTime& time,
     // People: the first one near the camera, the others further back.
     QRectF framed;
     for (int i = people.size() - 1; i >= 0; --i) {
-        const qreal scale = i == 0 ? 1.0 : 0.55;
-        const qreal x = i == 0 ? 220 + (variant % 5) * 40 : 60 + (i * 137 + variant * 61) % 520;
-        const QRectF area(x, i == 0 ? 70 : 120, 160 * scale, 200 * scale);
-        const QRectF head = headRect(area, people.at(i));
+        const QRectF head = sceneHead(people.at(i), i, variant);
         drawFace(p, head, people.at(i), variant + i);
         if (i == 0)
             framed = head.adjusted(-10, -20, 10, 10);

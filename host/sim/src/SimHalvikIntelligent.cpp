@@ -42,6 +42,128 @@ int SimHalvikIntelligent::SendObjectId(int64_t, int)
     return -1;
 }
 
+// Families that no simulated device offers yet refuse their requests.
+int SimHalvikIntelligent::OperateFaceGroup(int64_t, int, Halvik::FaceLibraryGroupRecord*,
+                                           std::string*)
+{
+    return -1;
+}
+
+int SimHalvikIntelligent::QueryFaceGroup(int64_t, std::string*)
+{
+    return -1;
+}
+
+int SimHalvikIntelligent::OperateFaceDBPerson(int64_t, Halvik::OperateFacerecognitionDB_t*, void*)
+{
+    return -1;
+}
+
+int SimHalvikIntelligent::StartFindGroupPerson(int64_t, PersonFindCondition*)
+{
+    return -1;
+}
+
+int SimHalvikIntelligent::StartFindFaceRecognition(int64_t device, std::vector<int32_t>* channels,
+                                                   CaptureFindCondition* condition)
+{
+    return m_captureFind.Start(device, channels, condition);
+}
+
+int SimHalvikIntelligent::DoFindFaceRecognition(int64_t device, int, FindPageRequest* request,
+                                                int tag1, int tag2)
+{
+    return m_captureFind.Page(device, request, tag1, tag2);
+}
+
+int SimHalvikIntelligent::DoFindFaceDBPerson(int64_t, int, FindPageRequest*)
+{
+    return -1;
+}
+
+int SimHalvikIntelligent::StartFindRecognition(int64_t device, RecognitionFindRequest* request)
+{
+    return m_recognitionFind.Start(device, request);
+}
+
+int SimHalvikIntelligent::DoFindRecognition(int64_t device, int, int64_t handle, int first,
+                                            int count)
+{
+    return m_recognitionFind.Page(device, handle, first, count);
+}
+
+int SimHalvikIntelligent::SetGroupLinkage(int64_t, int, Halvik::FaceGroupLinkRequest*)
+{
+    return -1;
+}
+
+int SimHalvikIntelligent::ExportFacePictures(PictureExportRequest* request, int, int)
+{
+    return m_pictureExport.Export(request);
+}
+
+int SimHalvikIntelligent::DownloadPicture(int64_t device, PictureDownloadRequest* request)
+{
+    return m_pictureDownload.Download(device, request);
+}
+
+int SimHalvikIntelligent::BindGroupChannels(int64_t, const std::string*,
+                                            Halvik::FaceGroupChannelList*)
+{
+    return -1;
+}
+
+int SimHalvikIntelligent::UnbindGroupChannels(int64_t, const std::string*,
+                                              Halvik::FaceGroupChannelList*)
+{
+    return -1;
+}
+
+int SimHalvikIntelligent::StartImportFaceDB(int64_t, Halvik::FaceDBImportTask_t*)
+{
+    return -1;
+}
+
+int SimHalvikIntelligent::StopImportFaceDB(int64_t, int64_t)
+{
+    return -1;
+}
+
+int SimHalvikIntelligent::StartExportFaceDB(int64_t, Halvik::FaceDBExportTask_t*)
+{
+    return -1;
+}
+
+int SimHalvikIntelligent::StopExportFaceDB(int64_t, int64_t)
+{
+    return -1;
+}
+
+int SimHalvikIntelligent::DetectFacePicture(int64_t device, FaceDetectRequest* request)
+{
+    return m_faceDetect.Detect(device, request);
+}
+
+int SimHalvikIntelligent::ReAbstractPersonFeature(int64_t, std::vector<std::string>*, int)
+{
+    return -1;
+}
+
+int SimHalvikIntelligent::ReAbstractGroupFeature(int64_t, Halvik::GroupReAbstractRequest*)
+{
+    return -1;
+}
+
+int SimHalvikIntelligent::StopReAbstractFeature(int64_t, int32_t*)
+{
+    return -1;
+}
+
+int SimHalvikIntelligent::StartFindFaceDBPerson(int64_t, PersonFindCondition*)
+{
+    return -1;
+}
+
 void SimHalvikIntelligent::PostAnswer(std::function<void()> task)
 {
     int delayMs = 0;

@@ -3,6 +3,11 @@
 #include <QDateTime>
 
 namespace Sim {
+namespace {
+
+const int kSeededSnapshots = 12; // per camera
+
+} // namespace
 
 SimSite::SimSite(const SiteDescription& description)
     : m_description(description), m_deviceManager(description.devices),
@@ -23,6 +28,11 @@ SimSite::SimSite(const SiteDescription& description)
     m_lumo.SetCaptureRecordService(&m_captureStore);
     m_lumo.SetLoginUserService(&m_loginUserService);
     m_lumo.SetHalvikSdk(&m_halvikSdk);
+    // The devices' snapshot stores: a few days of history, then every detection of the site.
+    SnapshotStore* snapshots = m_halvikSdk.Intelligent()->Snapshots();
+    snapshots->Seed(m_faceAlarms->Cameras(), m_faceAlarms->People(), kSeededSnapshots,
+                    QDateTime::currentDateTime());
+    m_faceAlarms->SetSnapshotStore(snapshots);
     if (description.alarms.enabled)
         m_faceAlarms->Start();
 }

@@ -16,6 +16,7 @@
 namespace Sim {
 
 class SimHalvikAlarm;
+class SnapshotStore;
 struct SiteDescription;
 
 /// Produces the face alarms of a site's cameras on a platform thread of its own: in turn, each
@@ -50,6 +51,8 @@ public:
     /// True while no event is due or being sent: after Stop, no more alarms can come.
     bool IsIdle() const { return m_thread.IsIdle(); }
     void SetIntervalMs(int milliseconds);
+    /// Every detection sent from now on is also kept as a snapshot of its device (null: none).
+    void SetSnapshotStore(SnapshotStore* store);
     const QList<Camera>& Cameras() const { return m_cameras; }
     const QList<SyntheticPerson>& People() const { return m_people; }
 
@@ -82,6 +85,7 @@ private:
     std::vector<int> m_eventCount;
     int m_nextGroup = 1;
     int m_nextObject = 1;
+    SnapshotStore* m_snapshots = nullptr;
     QList<QList<QByteArray>> m_faces;     // per person, per variant
     QList<QList<QByteArray>> m_portraits; // per person, per pose
     std::atomic<long long> m_eventsSent{0};

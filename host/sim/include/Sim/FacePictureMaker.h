@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QList>
+#include <QRectF>
 
 namespace Sim {
 
@@ -22,6 +23,11 @@ public:
     /// person is framed.
     static QImage Scene(const QString& cameraName, const QDateTime& time,
                         const QList<SyntheticPerson>& people, int variant);
+    /// The head in Face(person, ...), in pixels of its 200 x 250 picture (before the variant's
+    /// slight turn and shift).
+    static QRectF FaceHead(const SyntheticPerson& person);
+    /// The heads of the people in Scene(..., people, variant), in pixels of its 640 x 360 picture.
+    static QList<QRectF> SceneFaces(const QList<SyntheticPerson>& people, int variant);
     static QByteArray Jpeg(const QImage& image, int quality = 85);
 };
 

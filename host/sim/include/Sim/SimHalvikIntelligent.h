@@ -1,7 +1,13 @@
 #pragma once
 
 #include <Sim/CallbackRegistry.h>
+#include <Sim/CaptureFindHandler.h>
+#include <Sim/FaceDetectHandler.h>
+#include <Sim/PictureDownloadHandler.h>
+#include <Sim/PictureExportHandler.h>
 #include <Sim/PlatformThread.h>
+#include <Sim/RecognitionFindHandler.h>
+#include <Sim/SnapshotStore.h>
 
 #include <Halvik/IHalvikIntelligent.h>
 
@@ -33,6 +39,43 @@ public:
     int RequestIvsRule(const char* cameraId, int session) override;
     int SendPicturePoint(int64_t device, int x, int y) override;
     int SendObjectId(int64_t device, int objectId) override;
+
+    int OperateFaceGroup(int64_t device, int operation, Halvik::FaceLibraryGroupRecord* group,
+                         std::string* id) override;
+    int QueryFaceGroup(int64_t device, std::string* id) override;
+    int OperateFaceDBPerson(int64_t device, Halvik::OperateFacerecognitionDB_t* operation,
+                            void* user) override;
+    int StartFindGroupPerson(int64_t device, PersonFindCondition* condition) override;
+    int StartFindFaceRecognition(int64_t device, std::vector<int32_t>* channels,
+                                 CaptureFindCondition* condition) override;
+    int DoFindFaceRecognition(int64_t device, int reserved, FindPageRequest* request, int tag1,
+                              int tag2) override;
+    int DoFindFaceDBPerson(int64_t device, int reserved, FindPageRequest* request) override;
+    int StartFindRecognition(int64_t device, RecognitionFindRequest* request) override;
+    int DoFindRecognition(int64_t device, int reserved, int64_t handle, int first,
+                          int count) override;
+    int SetGroupLinkage(int64_t device, int kind, Halvik::FaceGroupLinkRequest* request) override;
+    int ExportFacePictures(PictureExportRequest* request, int reserved, int flag) override;
+    int DownloadPicture(int64_t device, PictureDownloadRequest* request) override;
+    int BindGroupChannels(int64_t device, const std::string* groupId,
+                          Halvik::FaceGroupChannelList* channels) override;
+    int UnbindGroupChannels(int64_t device, const std::string* groupId,
+                            Halvik::FaceGroupChannelList* channels) override;
+    int StartImportFaceDB(int64_t device, Halvik::FaceDBImportTask_t* task) override;
+    int StopImportFaceDB(int64_t device, int64_t handle) override;
+    int StartExportFaceDB(int64_t device, Halvik::FaceDBExportTask_t* task) override;
+    int StopExportFaceDB(int64_t device, int64_t handle) override;
+    int DetectFacePicture(int64_t device, FaceDetectRequest* request) override;
+    int ReAbstractPersonFeature(int64_t device, std::vector<std::string>* uids,
+                                int marker) override;
+    int ReAbstractGroupFeature(int64_t device, Halvik::GroupReAbstractRequest* request) override;
+    int StopReAbstractFeature(int64_t device, int32_t* token) override;
+    int StartFindFaceDBPerson(int64_t device, PersonFindCondition* condition) override;
+
+    /// The snapshots of the devices, which the capture finds search.
+    SnapshotStore* Snapshots() { return &m_snapshots; }
+    FaceDetectHandler* FaceDetect() { return &m_faceDetect; }
+    CaptureFindHandler* CaptureFind() { return &m_captureFind; }
 
     // The dispatcher, for the request handlers.
 
@@ -72,6 +115,12 @@ private:
     std::map<uint32_t, int> m_results;
     std::map<uint32_t, int> m_delivered;
     std::map<uint32_t, int> m_dropped;
+    SnapshotStore m_snapshots;
+    FaceDetectHandler m_faceDetect{this, &m_snapshots};
+    CaptureFindHandler m_captureFind{this, &m_snapshots};
+    PictureDownloadHandler m_pictureDownload{this, &m_snapshots};
+    PictureExportHandler m_pictureExport{this, &m_snapshots};
+    RecognitionFindHandler m_recognitionFind{this};
     // Last member: its thread stops first, while the state above is still alive.
     PlatformThread m_thread;
 };
