@@ -102,4 +102,9 @@ QString CFaceDetectCommon::MakeCameraId(int64_t deviceId, int channelNo)
     return QStringLiteral("%1$1$0$%2").arg(qlonglong(deviceId)).arg(channelNo);
 }
 
+int CFaceDetectCommon::CameraIdPartCount(const QString& cameraId)
+{
+    return cameraId.count(QLatin1Char(kSeparator)) + 1;
+}
+
 } // namespace Orlenta

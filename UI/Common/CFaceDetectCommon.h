@@ -38,6 +38,8 @@ public:
 
     /// The camera id of a device's channel, "<device id>$1$0$<channel number>".
     static QString MakeCameraId(int64_t deviceId, int channelNo);
+    /// The number of parts of cameraId split at "$" (empty parts count).
+    static int CameraIdPartCount(const QString& cameraId);
 
 private:
     ResourceManagerList* m_resourceList = nullptr;

@@ -15,11 +15,6 @@ template <int N> QString nameAt(const char* const (&names)[N], int code)
     return code >= 0 && code < N ? QString::fromLatin1(names[code]) : QString();
 }
 
-bool isGlassesCode(int code)
-{
-    return code == 1 || code == 10 || code == 14;
-}
-
 } // namespace
 
 CFaceDetectPicManager::CFaceDetectPicManager(QObject* parent) : QObject(parent)
@@ -115,7 +110,7 @@ void CFaceDetectPicManager::SetFeatureCodes(const QString& text)
     for (int code : codes) {
         if (code <= 0 || code > 14)
             continue;
-        if (isGlassesCode(code))
+        if (IsGlassesCode(code))
             m_currentGlasses = m_featurePixmaps[code];
         else
             m_currentExpression = m_featurePixmaps[code];

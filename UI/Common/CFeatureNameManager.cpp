@@ -1,27 +1,10 @@
 #include "Common/CFeatureNameManager.h"
 
-#include <ztl/DMutex.h>
-
-#include <atomic>
-
-namespace {
-
-std::atomic<CFeatureNameManager*> s_instance{nullptr};
-ztl::DMutex s_instanceMutex;
-
-} // namespace
-
 CFeatureNameManager* CFeatureNameManager::Instance()
 {
-    CFeatureNameManager* instance = s_instance.load(std::memory_order_acquire);
-    if (!instance) {
-        ztl::DMutexGuard guard(s_instanceMutex);
-        instance = s_instance.load(std::memory_order_relaxed);
-        if (!instance) {
-            instance = new CFeatureNameManager;
-            s_instance.store(instance, std::memory_order_release);
-        }
-    }
+    // Made once, on the first call from any thread; never destroyed, so that names stay valid
+    // for callers that run while the process ends.
+    static CFeatureNameManager* const instance = new CFeatureNameManager;
     return instance;
 }
 

@@ -1,23 +1,15 @@
 #include "Common/CPageComponent.h"
+#include "ui_CPageComponent.h"
 
-#include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QResizeEvent>
-#include <QSpacerItem>
 #include <QToolTip>
 
 #include <UICommonMdl/CommonFun.h>
-#include <ZtGUI/ZtComboBox.h>
-#include <ZtGUI/ZtLineEdit.h>
-#include <ZtGUI/ZtPushButton.h>
 
 namespace Orlenta {
 namespace {
 
 const int kPerPageChoices[] = {20, 50, 100};
-const int kNavButtonSize = 12;
 const int kPerPageTop = 12;
 const int kPerPageHeight = 20;
 const int kPerPageGap = 11;
@@ -43,36 +35,28 @@ QString navButtonRules(const QString& objectName, const QString& picture)
         .arg(objectName, url("n"), url("h"), url("p"), url("d"));
 }
 
-QPushButton* makeNavButton(const char* objectName, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setFixedSize(kNavButtonSize, kNavButtonSize);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 } // namespace
 
-CPageComponent::CPageComponent(QWidget* parent) : QWidget(parent)
+CPageComponent::CPageComponent(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::CPageComponent>())
 {
-    setupUi();
+    m_ui->setupUi(this);
     for (int n : kPerPageChoices)
-        cmbPerPage->addItem(QString::number(n), n);
+        m_ui->cmbPerPage->addItem(QString::number(n), n);
 
-    connect(cmbPerPage, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(m_ui->cmbPerPage, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CPageComponent::OnPerPageChanged);
-    connect(btnPre, &QPushButton::clicked, this, &CPageComponent::OnPrev);
-    connect(btnNext, &QPushButton::clicked, this, &CPageComponent::OnNext);
-    connect(btnFirst, &QPushButton::clicked, this, &CPageComponent::OnPageFirst);
-    connect(btnLast, &QPushButton::clicked, this, &CPageComponent::OnPageEnd);
-    connect(edtPageNum, &QLineEdit::returnPressed, this, &CPageComponent::OnGoto);
-    connect(btnGoto, &QPushButton::clicked, this, &CPageComponent::OnGoto);
+    connect(m_ui->btnPre, &QPushButton::clicked, this, &CPageComponent::OnPrev);
+    connect(m_ui->btnNext, &QPushButton::clicked, this, &CPageComponent::OnNext);
+    connect(m_ui->btnFirst, &QPushButton::clicked, this, &CPageComponent::OnPageFirst);
+    connect(m_ui->btnLast, &QPushButton::clicked, this, &CPageComponent::OnPageEnd);
+    connect(m_ui->edtPageNum, &QLineEdit::returnPressed, this, &CPageComponent::OnGoto);
+    connect(m_ui->btnGoto, &QPushButton::clicked, this, &CPageComponent::OnGoto);
 
-    lblPerPage->show();
-    cmbPerPage->show();
-    lblPerPage->hide();
-    cmbPerPage->hide();
+    m_ui->lblPerPage->show();
+    m_ui->cmbPerPage->show();
+    m_ui->lblPerPage->hide();
+    m_ui->cmbPerPage->hide();
     m_state.Reset();
     // Show the starting state (1/1, nothing to go to) rather than the form's defaults.
     refresh();
@@ -82,77 +66,7 @@ CPageComponent::CPageComponent(QWidget* parent) : QWidget(parent)
     applyButtonSkin();
 }
 
-void CPageComponent::setupUi()
-{
-    setObjectName(QStringLiteral("CPageComponent"));
-    resize(775, 118);
-
-    horizontalLayout_2 = new QHBoxLayout(this);
-    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
-    horizontalLayout_2->setSpacing(6);
-    horizontalLayout_2->setContentsMargins(11, 11, 11, 11);
-
-    lblPerPage = new QLabel(this);
-    lblPerPage->setObjectName(QStringLiteral("lblPerPage"));
-    horizontalLayout_2->addWidget(lblPerPage);
-
-    cmbPerPage = new ZtGUI::ZtComboBox(this);
-    cmbPerPage->setObjectName(QStringLiteral("cmbPerPage"));
-    horizontalLayout_2->addWidget(cmbPerPage);
-
-    lblPageNum = new QLabel(this);
-    lblPageNum->setObjectName(QStringLiteral("lblPageNum"));
-    lblPageNum->setMinimumWidth(100);
-    horizontalLayout_2->addWidget(lblPageNum);
-
-    horizontalSpacer = new QSpacerItem(341, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    horizontalLayout_2->addItem(horizontalSpacer);
-
-    horizontalLayout_3 = new QHBoxLayout();
-    horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
-    horizontalLayout_3->setSpacing(6);
-    label_num = new QLabel(this);
-    label_num->setObjectName(QStringLiteral("label_num"));
-    horizontalLayout_3->addWidget(label_num);
-    horizontalLayout_2->addLayout(horizontalLayout_3);
-
-    horizontalLayout = new QHBoxLayout();
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setSpacing(6);
-    btnFirst = makeNavButton("btnFirst", this);
-    btnPre = makeNavButton("btnPre", this);
-    lblCurAndTotal = new QLabel(this);
-    lblCurAndTotal->setObjectName(QStringLiteral("lblCurAndTotal"));
-    btnNext = makeNavButton("btnNext", this);
-    btnLast = makeNavButton("btnLast", this);
-    horizontalLayout->addWidget(btnFirst);
-    horizontalLayout->addWidget(btnPre);
-    horizontalLayout->addWidget(lblCurAndTotal);
-    horizontalLayout->addWidget(btnNext);
-    horizontalLayout->addWidget(btnLast);
-    horizontalLayout_2->addLayout(horizontalLayout);
-
-    edtPageNum = new ZtGUI::ZtLineEdit(this);
-    edtPageNum->setObjectName(QStringLiteral("edtPageNum"));
-    edtPageNum->setFixedSize(50, 24);
-    horizontalLayout_2->addWidget(edtPageNum);
-
-    btnGoto = new ZtGUI::ZtPushButton(this);
-    btnGoto->setObjectName(QStringLiteral("btnGoto"));
-    horizontalLayout_2->addWidget(btnGoto);
-
-    retranslateUi();
-}
-
-void CPageComponent::retranslateUi()
-{
-    lblPerPage->setText(QCoreApplication::translate("CPageComponent", "Num Per Page"));
-    btnFirst->setToolTip(QCoreApplication::translate("CPageComponent", "First Page"));
-    btnPre->setToolTip(QCoreApplication::translate("CPageComponent", "Previous Page"));
-    btnNext->setToolTip(QCoreApplication::translate("CPageComponent", "Next Page"));
-    btnLast->setToolTip(QCoreApplication::translate("CPageComponent", "End Page"));
-    btnGoto->setText(QCoreApplication::translate("CPageComponent", "Go to"));
-}
+CPageComponent::~CPageComponent() = default;
 
 void CPageComponent::applyButtonSkin()
 {
@@ -192,20 +106,21 @@ void CPageComponent::SetPageRecords(int n)
 {
     if (n < 0)
         return;
-    lblPageNum->setText(tr("current page %1 records").arg(highlighted(n)));
+    m_ui->lblPageNum->setText(tr("current page %1 records").arg(highlighted(n)));
 }
 
 void CPageComponent::ShowPerPage(bool show)
 {
-    lblPerPage->setVisible(show);
-    cmbPerPage->setVisible(show);
+    m_ui->lblPerPage->setVisible(show);
+    m_ui->cmbPerPage->setVisible(show);
     m_state.Reset();
 }
 
 void CPageComponent::SetDisabled(bool disable)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{btnFirst, btnPre, btnNext, btnLast, btnGoto,
-                                                      edtPageNum, cmbPerPage})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_ui->btnFirst, m_ui->btnPre, m_ui->btnNext, m_ui->btnLast,
+                                         m_ui->btnGoto, m_ui->edtPageNum, m_ui->cmbPerPage})
         w->setEnabled(!disable);
 }
 
@@ -226,21 +141,22 @@ int CPageComponent::GetTotalCount() const
 
 void CPageComponent::ShowTip(const QString& text)
 {
-    QToolTip::showText(edtPageNum->mapToGlobal(QPoint(0, 0)), text, edtPageNum);
+    QToolTip::showText(m_ui->edtPageNum->mapToGlobal(QPoint(0, 0)), text, m_ui->edtPageNum);
 }
 
 void CPageComponent::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int labelWidth = lblPerPage->fontMetrics().horizontalAdvance(lblPerPage->text()) + 1;
-    lblPerPage->setGeometry(0, kPerPageTop, labelWidth, kPerPageHeight);
-    cmbPerPage->setGeometry(labelWidth + kPerPageGap, kPerPageTop, kPerPageComboWidth,
-                            kPerPageHeight);
+    const int labelWidth =
+        m_ui->lblPerPage->fontMetrics().horizontalAdvance(m_ui->lblPerPage->text()) + 1;
+    m_ui->lblPerPage->setGeometry(0, kPerPageTop, labelWidth, kPerPageHeight);
+    m_ui->cmbPerPage->setGeometry(labelWidth + kPerPageGap, kPerPageTop, kPerPageComboWidth,
+                                  kPerPageHeight);
 }
 
 void CPageComponent::OnPerPageChanged(int index)
 {
-    const int n = cmbPerPage->itemData(index).toInt();
+    const int n = m_ui->cmbPerPage->itemData(index).toInt();
     if (n < 1)
         return;
     SetPerPage(n);
@@ -273,7 +189,7 @@ void CPageComponent::OnPageEnd()
 
 void CPageComponent::OnGoto()
 {
-    switch (m_state.Goto(edtPageNum->text())) {
+    switch (m_state.Goto(m_ui->edtPageNum->text())) {
     case CPageState::GotoEmpty:
         ShowTip(tr("Please input the page number!"));
         break;
@@ -290,20 +206,21 @@ void CPageComponent::OnGoto()
 
 void CPageComponent::refresh()
 {
-    btnFirst->setEnabled(m_state.CanGoBack());
-    btnPre->setEnabled(m_state.CanGoBack());
-    btnNext->setEnabled(m_state.CanGoForward());
-    btnLast->setEnabled(m_state.CanGoForward());
+    m_ui->btnFirst->setEnabled(m_state.CanGoBack());
+    m_ui->btnPre->setEnabled(m_state.CanGoBack());
+    m_ui->btnNext->setEnabled(m_state.CanGoForward());
+    m_ui->btnLast->setEnabled(m_state.CanGoForward());
     const bool canGoto = m_state.PageCount() >= 2;
-    edtPageNum->setEnabled(canGoto);
-    btnGoto->setEnabled(canGoto);
+    m_ui->edtPageNum->setEnabled(canGoto);
+    m_ui->btnGoto->setEnabled(canGoto);
     if (!canGoto)
-        edtPageNum->clear();
-    lblCurAndTotal->setText(
+        m_ui->edtPageNum->clear();
+    m_ui->lblCurAndTotal->setText(
         QStringLiteral("%1/%2").arg(m_state.CurrentPage()).arg(m_state.PageCount()));
-    label_num->setVisible(m_state.TotalCount() >= 0);
+    m_ui->label_num->setVisible(m_state.TotalCount() >= 0);
     if (m_state.TotalCount() >= 0)
-        label_num->setText(tr("A total of %1 records.").arg(highlighted(m_state.TotalCount())));
+        m_ui->label_num->setText(
+            tr("A total of %1 records.").arg(highlighted(m_state.TotalCount())));
 }
 
 void CPageComponent::emitPage()

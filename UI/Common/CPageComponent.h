@@ -4,16 +4,11 @@
 
 #include <QWidget>
 
-class QHBoxLayout;
-class QLabel;
-class QPushButton;
-class QSpacerItem;
+#include <memory>
 
-namespace ZtGUI {
-class ZtComboBox;
-class ZtLineEdit;
-class ZtPushButton;
-} // namespace ZtGUI
+namespace Ui {
+class CPageComponent;
+}
 
 namespace Orlenta {
 
@@ -25,6 +20,7 @@ class CPageComponent : public QWidget
     Q_OBJECT
 public:
     explicit CPageComponent(QWidget* parent = nullptr);
+    ~CPageComponent() override;
 
     void SetTotalCount(int n);
     /// n below 1 is ignored.
@@ -64,29 +60,12 @@ private slots:
     void OnGoto();
 
 private:
-    void setupUi();
-    void retranslateUi();
     void applyButtonSkin();
     void refresh();
     void emitPage();
 
+    std::unique_ptr<Ui::CPageComponent> m_ui;
     CPageState m_state;
-
-    QHBoxLayout* horizontalLayout_2 = nullptr;
-    QLabel* lblPerPage = nullptr;
-    ZtGUI::ZtComboBox* cmbPerPage = nullptr;
-    QLabel* lblPageNum = nullptr;
-    QSpacerItem* horizontalSpacer = nullptr;
-    QHBoxLayout* horizontalLayout_3 = nullptr;
-    QLabel* label_num = nullptr;
-    QHBoxLayout* horizontalLayout = nullptr;
-    QPushButton* btnFirst = nullptr;
-    QPushButton* btnPre = nullptr;
-    QLabel* lblCurAndTotal = nullptr;
-    QPushButton* btnNext = nullptr;
-    QPushButton* btnLast = nullptr;
-    ZtGUI::ZtLineEdit* edtPageNum = nullptr;
-    ZtGUI::ZtPushButton* btnGoto = nullptr;
 };
 
 } // namespace Orlenta

@@ -234,10 +234,13 @@ void CPixmapButtonEx::leaveEvent(QEvent* event)
 void CPixmapButtonEx::resizeEvent(QResizeEvent* event)
 {
     QPushButton::resizeEvent(event);
-    const QSize reference = m_primary.hover.size();
+    // The pictures of a strip are equally large; a button given only its normal picture is
+    // measured by that one.
+    const QPixmap& measured = m_primary.hover.isNull() ? m_primary.normal : m_primary.hover;
+    const QSize reference = measured.size();
     const QSize size = event->size();
     // A zero size would leave nothing to fit back from later.
-    if (m_primary.hover.isNull() || size == reference || size.isEmpty())
+    if (measured.isNull() || size == reference || size.isEmpty())
         return;
     QPixmap (*fit)(const QPixmap&, const QSize&) = nullptr;
     if (size.width() >= reference.width() && size.height() >= reference.height())

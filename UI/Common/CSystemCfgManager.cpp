@@ -5,8 +5,6 @@
 #include <QuarnModel/GetConfigPath.h>
 #include <UICommonMdl/CIniFile.h>
 
-#include <ztl/DMutex.h>
-
 #include <QDir>
 
 namespace {
@@ -23,26 +21,19 @@ QString configFile(const char* name)
 
 QSharedPointer<CSystemCfgManager> CSystemCfgManager::Instance()
 {
-    // The pointer is only read and written under the lock, so no thread can see it half made.
-    static ztl::DMutex mutex;
-    static QSharedPointer<CSystemCfgManager> instance;
-    ztl::DMutexGuard lock(mutex);
-    if (!instance)
-        instance.reset(new CSystemCfgManager(nullptr));
+    // Made once, on the first call from any thread; it lives until the library is unloaded.
+    static const QSharedPointer<CSystemCfgManager> instance(new CSystemCfgManager(nullptr));
     return instance;
 }
 
 CSystemCfgManager::CSystemCfgManager(QObject* parent)
-    : QObject(parent), m_systemConfig(new UICommonMdl::CIniFile(configFile("SystemConfig.ini"))),
-      m_settings(new UICommonMdl::CIniFile(configFile("Settings.ini")))
+    : QObject(parent),
+      m_systemConfig(std::make_unique<UICommonMdl::CIniFile>(configFile("SystemConfig.ini"))),
+      m_settings(std::make_unique<UICommonMdl::CIniFile>(configFile("Settings.ini")))
 {
 }
 
-CSystemCfgManager::~CSystemCfgManager()
-{
-    delete m_systemConfig;
-    delete m_settings;
-}
+CSystemCfgManager::~CSystemCfgManager() = default;
 
 QString CSystemCfgManager::readPath(const QString& key, const QString& fallback) const
 {
@@ -60,10 +51,10 @@ bool CSystemCfgManager::readFlag(const QString& key) const
     return m_systemConfig->ReadValue(kNormalConfig, key, QVariant()).toBool();
 }
 
-int CSystemCfgManager::readInt(const UICommonMdl::CIniFile* file, const QString& section,
+int CSystemCfgManager::readInt(const UICommonMdl::CIniFile& file, const QString& section,
                                const QString& key, int fallback) const
 {
-    return file->ReadValue(section, key, fallback).toInt();
+    return file.ReadValue(section, key, fallback).toInt();
 }
 
 QString CSystemCfgManager::GetCapturePath() const
@@ -94,12 +85,12 @@ QString CSystemCfgManager::GetCachePath() const
 
 int CSystemCfgManager::GetCurrentLanguage() const
 {
-    return readInt(m_settings, QStringLiteral("Language"), QStringLiteral("CurrentLanguage"), 1);
+    return readInt(*m_settings, QStringLiteral("Language"), QStringLiteral("CurrentLanguage"), 1);
 }
 
 int CSystemCfgManager::GetCaptureFormat() const
 {
-    return readInt(m_systemConfig, kNormalConfig, QStringLiteral("CaptureFormat"), 1);
+    return readInt(*m_systemConfig, kNormalConfig, QStringLiteral("CaptureFormat"), 1);
 }
 
 int CSystemCfgManager::GetInitialPage() const
@@ -109,7 +100,7 @@ int CSystemCfgManager::GetInitialPage() const
 
 void CSystemCfgManager::LoadInitialPage()
 {
-    m_initialPage = readInt(m_systemConfig, kNormalConfig, QStringLiteral("InitialPage"), 0);
+    m_initialPage = readInt(*m_systemConfig, kNormalConfig, QStringLiteral("InitialPage"), 0);
 }
 
 bool CSystemCfgManager::GetAgeValid() const

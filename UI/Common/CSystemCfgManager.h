@@ -4,6 +4,8 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <memory>
+
 namespace UICommonMdl {
 class CIniFile;
 }
@@ -46,10 +48,10 @@ private:
     QString readPath(const QString& key, const QString& fallback) const;
     QString readCreatedFolder(const QString& key, const QString& fallback) const;
     bool readFlag(const QString& key) const;
-    int readInt(const UICommonMdl::CIniFile* file, const QString& section, const QString& key,
+    int readInt(const UICommonMdl::CIniFile& file, const QString& section, const QString& key,
                 int fallback) const;
 
-    UICommonMdl::CIniFile* m_systemConfig = nullptr;
-    UICommonMdl::CIniFile* m_settings = nullptr;
+    std::unique_ptr<UICommonMdl::CIniFile> m_systemConfig;
+    std::unique_ptr<UICommonMdl::CIniFile> m_settings;
     int m_initialPage = 0;
 };

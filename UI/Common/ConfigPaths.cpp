@@ -1,5 +1,7 @@
 #include "Common/ConfigPaths.h"
 
+#include "Common/SafePath.h"
+
 #include <Common/CGlobalDataCenter.h>
 
 #include <QDir>
@@ -41,8 +43,13 @@ QString MakeConfigSubPath(const QString& relPath)
             continue;
         if (!dir.cd(part) && !(dir.mkdir(part) && dir.cd(part)))
             return relPath;
+        // A link planted on the way must not lead out of the folder, not even for a new level.
+        if (!Orlenta::IsRealPathInside(GetConfigDir(), dir.absolutePath()))
+            return QString();
     }
-    return dir.absoluteFilePath(parts.last());
+    // Nor one planted in place of the file.
+    const QString answer = dir.absoluteFilePath(parts.last());
+    return Orlenta::IsRealPathInside(GetConfigDir(), answer) ? answer : QString();
 }
 
 QString GetConfigFilePath(const QString& sub)

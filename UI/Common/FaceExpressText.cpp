@@ -19,6 +19,11 @@ std::string FormatFaceExpress(const int32_t* codes, int count)
     return text;
 }
 
+bool IsGlassesCode(int code)
+{
+    return code == 1 || code == 10 || code == 14;
+}
+
 QList<int> ParseFaceExpress(const QString& text)
 {
     QList<int> codes;

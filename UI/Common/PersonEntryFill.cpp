@@ -32,7 +32,6 @@ void FillPersonEntryRecord(const Person_info& person, PersonEntryRecord* out)
     out->nation = local8Bit(person.nation);
     out->province = local8Bit(person.province);
     out->city = local8Bit(person.city);
-    out->address = local8Bit(person.address);
     out->groupName = local8Bit(person.groupName);
     out->certificateNo = utf8(person.certificateNo);
     out->identifier = utf8(person.identifier);

@@ -1,8 +1,52 @@
 #include "Common/SafePath.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBoundaryFinder>
 
 namespace Orlenta {
+namespace {
+
+// Long names keep their start and end in "~" and 16 hex digits of their digest.
+const int kDigestChars = 16;
+
+int encodedSize(const QString& text)
+{
+    return QFile::encodeName(text).size();
+}
+
+QString fitted(const QString& name)
+{
+    if (encodedSize(name) <= kMaxFileNameBytes)
+        return name;
+    const QString tail =
+        QLatin1Char('~') +
+        QString::fromLatin1(
+            QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex())
+            .left(kDigestChars);
+    const int room = kMaxFileNameBytes - encodedSize(tail);
+    // Cut between two characters as the reader sees them (an emoji with its modifiers is one).
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, name);
+    int cut = 0;
+    int used = 0;
+    for (int next = boundaries.toNextBoundary(); next > 0; next = boundaries.toNextBoundary()) {
+        const int size = encodedSize(name.mid(cut, next - cut));
+        if (used + size > room)
+            break;
+        used += size;
+        cut = next;
+    }
+    return name.left(cut) + tail;
+}
+
+QString withSlash(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
 
 QString SafeFileName(const QString& name)
 {
@@ -14,20 +58,50 @@ QString SafeFileName(const QString& name)
     }
     if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String(".."))
         return QStringLiteral("_");
-    return out;
+    return fitted(out);
 }
 
 bool IsPathInside(const QString& folder, const QString& path)
 {
     const QString base = QDir::cleanPath(QDir(folder).absolutePath());
     const QString full = QDir::cleanPath(QDir(folder).absoluteFilePath(path));
-    return full.startsWith(base + QLatin1Char('/')) && full.size() > base.size() + 1;
+    return full.startsWith(withSlash(base)) && full.size() > withSlash(base).size();
 }
 
 QString SafeChildPath(const QString& folder, const QString& name)
 {
     const QString child = QDir::cleanPath(folder) + QLatin1Char('/') + SafeFileName(name);
     return IsPathInside(folder, child) ? child : QString();
+}
+
+bool IsRealPathInside(const QString& folder, const QString& path)
+{
+    const QString base = QFileInfo(folder).canonicalFilePath();
+    if (base.isEmpty())
+        return false;
+    const QFileInfo info(QDir::cleanPath(QDir(folder).absoluteFilePath(path)));
+    QString real;
+    if (info.exists()) {
+        real = info.canonicalFilePath();
+    } else if (info.isSymLink()) {
+        return false;
+    } else {
+        const QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
+        if (parent.isEmpty())
+            return false;
+        real = withSlash(parent) + info.fileName();
+    }
+    return real.startsWith(withSlash(base)) && real.size() > withSlash(base).size();
+}
+
+std::string StoredPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString PathFromStored(const std::string& stored)
+{
+    return QFile::decodeName(QByteArray::fromStdString(stored));
 }
 
 } // namespace Orlenta

@@ -2,11 +2,18 @@
 
 #include <QString>
 
+#include <string>
+
 namespace Orlenta {
+
+/// The longest name, in bytes of the file system's encoding, that one path component may have.
+const int kMaxFileNameBytes = 255;
 
 /// Makes a name from outside (device, channel, library id, UID, person, card data) safe as one
 /// path component: each of / \ : * ? " < > | becomes "_", control characters become "_", and an
-/// empty name, "." or ".." becomes "_".
+/// empty name, "." or ".." becomes "_". A name longer than kMaxFileNameBytes is cut between two
+/// characters and ends in "~" and a digest of the whole name, so two long names that begin alike
+/// still differ.
 QString SafeFileName(const QString& name);
 
 /// folder + "/" + SafeFileName(name), or an empty text when the result would not lie inside
@@ -15,5 +22,15 @@ QString SafeChildPath(const QString& folder, const QString& name);
 
 /// True when path lies inside folder (after resolving "." and ".." parts; no file access).
 bool IsPathInside(const QString& folder, const QString& path);
+
+/// True when the place path names lies inside the real place of folder once every symbolic link
+/// is resolved: the check made before a file is written. A path that does not exist yet is judged
+/// by its parent folder; a link that points nowhere counts as leaving.
+bool IsRealPathInside(const QString& folder, const QString& path);
+
+/// A path as it is stored or handed on as bytes: the file system's own encoding.
+std::string StoredPath(const QString& path);
+/// The path that stored bytes of StoredPath name.
+QString PathFromStored(const std::string& stored);
 
 } // namespace Orlenta

@@ -358,10 +358,14 @@ int CFaceDataBaseManager::InsertRecognition(const FaceData_info* record, int64_t
         ZTL_LOG(ztl::DLogWarning, "no record to insert");
         return -1;
     }
+    return InsertRecognitionLocked(*record, deleteTime);
+}
+
+int CFaceDataBaseManager::InsertRecognitionLocked(const FaceData_info& r, int64_t deleteTime)
+{
     sqlite3_stmt* st = InsertStatement(m_recognition, kInsertRecognition);
     if (!st)
         return -1;
-    const FaceData_info& r = *record;
     bindText(st, 1, r.EVENTID);
     sqlite3_bind_int(st, 2, r.SEX);
     sqlite3_bind_int(st, 3, r.AGE);
@@ -391,10 +395,14 @@ int CFaceDataBaseManager::InsertCandidate(const CandidateRecord* record, int64_t
         ZTL_LOG(ztl::DLogWarning, "no record to insert");
         return -1;
     }
+    return InsertCandidateLocked(*record, deleteTime);
+}
+
+int CFaceDataBaseManager::InsertCandidateLocked(const CandidateRecord& r, int64_t deleteTime)
+{
     sqlite3_stmt* st = InsertStatement(m_candidate, kInsertCandidate);
     if (!st)
         return -1;
-    const CandidateRecord& r = *record;
     const QByteArray name =
         Orlenta::FromLocal8Bit(QByteArray::fromStdString(r.CANDIDATE_NAME)).toUtf8();
     bindText(st, 1, r.EVENTID);
@@ -416,6 +424,32 @@ int CFaceDataBaseManager::InsertCandidate(const CandidateRecord* record, int64_t
     bindText(st, 17, r.CANDIDATE_GROUPNAME);
     sqlite3_bind_int64(st, 18, deleteTime);
     return stepInsert(m_candidate.db, st, "FaceCandidate");
+}
+
+int CFaceDataBaseManager::InsertRecognitionEvent(const FaceData_info& event,
+                                                 const std::vector<CandidateRecord>& candidates,
+                                                 int64_t deleteTime)
+{
+    ztl::DMutexGuard guard(m_mutex);
+    if (!m_candidate.db || !m_recognition.db) {
+        ZTL_LOG(ztl::DLogError, "insert into a database that is not open");
+        return -1;
+    }
+    if (sqlite3_exec(m_candidate.db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        ZTL_LOG(ztl::DLogError, "cannot begin the candidates of %s: %s", event.EVENTID.c_str(),
+                sqlite3_errmsg(m_candidate.db));
+        return -1;
+    }
+    bool stored = true;
+    for (const CandidateRecord& candidate : candidates)
+        stored = stored && InsertCandidateLocked(candidate, deleteTime) == 0;
+    if (!stored || sqlite3_exec(m_candidate.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        ZTL_LOG(ztl::DLogError, "the candidates of %s were not stored: %s", event.EVENTID.c_str(),
+                sqlite3_errmsg(m_candidate.db));
+        sqlite3_exec(m_candidate.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return -1;
+    }
+    return InsertRecognitionLocked(event, deleteTime);
 }
 
 int CFaceDataBaseManager::QueryRecognition(const std::string& /*eventId*/, const QString& sql,

@@ -42,6 +42,12 @@ public:
     int InsertRecognition(const FaceData_info* record, int64_t deleteTime);
     /// CANDIDATE_NAME is taken as local 8-bit text and stored in UTF-8.
     int InsertCandidate(const CandidateRecord* record, int64_t deleteTime);
+    /// A recognition event with its candidate rows. The candidates go first, in one transaction,
+    /// and the event row only after they are committed: whatever happens in between, no event row
+    /// is ever seen without its candidates. -1 (and no event row) when the candidates could not
+    /// be stored; -1 when the event row could not.
+    int InsertRecognitionEvent(const FaceData_info& event,
+                               const std::vector<CandidateRecord>& candidates, int64_t deleteTime);
 
     /// Run a SELECT of all columns of the table in table order ("select * from FaceRecognition
     /// where ...") with "?" placeholders and append one record per row to rows. values are bound
@@ -75,6 +81,8 @@ private:
              const char* createIndex);
     static void Close(Connection& conn);
     static sqlite3_stmt* InsertStatement(Connection& conn, const char* sql);
+    int InsertRecognitionLocked(const FaceData_info& record, int64_t deleteTime);
+    int InsertCandidateLocked(const CandidateRecord& record, int64_t deleteTime);
 
     mutable ztl::DMutex m_mutex;
     Connection m_recognition;

@@ -5,7 +5,6 @@
 #include "Common/CandidateRecord.h"
 #include "Common/FaceEventMetaTypes.h"
 #include "Common/FaceExpressText.h"
-#include "Common/LocalText.h"
 #include "Common/SafePath.h"
 #include "Common/SkinPicture.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
@@ -15,7 +14,10 @@
 #include <Halvik/HalvikFaceDetectInfo.h>
 #include <Halvik/HalvikFaceRecogInfo.h>
 #include <Halvik/IHalvikAlarm.h>
+#include <QuarnLogic/IChannel.h>
+#include <QuarnLogic/IDevice.h>
 #include <QuarnLogic/IDeviceManager.h>
+#include <QuarnModel/GetConfigPath.h>
 #include <ResourceManager/CResourceManager.h>
 #include <ztl/DPortable.h>
 #include <ztl/DPrintLog.h>
@@ -45,6 +47,8 @@ const int kMaxAnnouncedPictures = 1000;
 const size_t kMaxLibraryNameBytes = 256;
 // Name stems whose last file number is remembered, at most.
 const int kMaxNameStems = 4096;
+const int kVideoChannel = 1;
+const char kSettingsFile[] = "SystemConfig.ini";
 const char kOutsideBuffer[] =
     "error:dwBuferSize < pstFacePicInfo->dwOffSet+pstFacePicInfo->dwFileLenth";
 
@@ -72,12 +76,45 @@ std::string timeText(const Halvik::HalvikAlarmTime& t)
     return text;
 }
 
+// The numbers are joined by "_": without it, channel 1 object 23 and channel 12 object 3 of one
+// device (or device 1 channel 12 and device 11 channel 2) gave the same id.
 std::string eventIdOf(int64_t deviceId, int channel, int objectId, const Halvik::HalvikAlarmTime& t)
 {
     char text[160];
-    std::snprintf(text, sizeof text, "%lld%d%d%04d%02d%02d%02d%02d%02d", (long long)deviceId,
+    std::snprintf(text, sizeof text, "%lld_%d_%d_%04d%02d%02d%02d%02d%02d", (long long)deviceId,
                   channel, objectId, t.year, t.month, t.day, t.hour, t.minute, t.second);
     return text;
+}
+
+// The age at the event; above 200 reads 0, and a negative difference stays (as far as an int
+// reaches).
+int ageAt(int32_t eventYear, uint16_t birthYear)
+{
+    const int64_t age = int64_t(eventYear) - int64_t(birthYear);
+    return age > 200 ? 0 : int(std::max<int64_t>(age, INT32_MIN));
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// The name of a face device (kinds 1, 2, 3 and 5); "" for other devices.
+QString faceDeviceName(QuarnLogic::IDevice* device)
+{
+    const int kind = device->GetDeviceKind();
+    if (kind != 1 && kind != 2 && kind != 3 && kind != 5)
+        return QString();
+    const char* text = device->GetName();
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+void removeFiles(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        QFile::remove(path);
 }
 
 QString timeStem(const char* kind, const Halvik::HalvikAlarmTime& t)
@@ -117,14 +154,12 @@ FaceData_info clearedRecord()
     return record;
 }
 
-// Registers a picture file; local receives the path as the host takes it (local 8-bit).
-bool registerResource(const QString& path, QByteArray* local = nullptr)
+// Registers a written picture file, named as the file system names it.
+bool registerResource(const QString& path)
 {
-    const QByteArray text = ToLocal8Bit(path);
-    if (local)
-        *local = text;
+    const std::string text = StoredPath(path);
     const int answer = ResourceManager::CResourceManager::InsertResource(
-        text.constData(), kResourceKind, kResourceAlarmType);
+        text.c_str(), kResourceKind, kResourceAlarmType);
     if (answer != 0)
         ZTL_LOG(ztl::DLogWarning, "the resource manager refused %s (%d)", qUtf8Printable(path),
                 answer);
@@ -201,160 +236,303 @@ int CFaceDetectDataManager::OnFaceAlarm(int /*handle*/, const Halvik::HalvikCBMe
 }
 
 bool CFaceDetectDataManager::AcceptAlarm(const char* cameraId, const char* buffer, int size,
-                                         const char* block, int64_t* deviceId, int* channelPart,
-                                         QString* folder)
+                                         const char* block, int blockChannel, AlarmSource* source)
 {
-    if (!cameraId)
+    if (!cameraId ||
+        CFaceDetectCommon::ParseChannelId(cameraId, &source->deviceId, &source->channelPart) != 0)
         return false;
-    const QByteArray id = QByteArray::fromRawData(cameraId, int(std::strlen(cameraId)));
-    const QList<QByteArray> parts = id.split('$');
-    if (parts.size() < 4)
+    if (!m_cameraList.contains(QLatin1String(cameraId)) || !buffer || size < 0 || !block)
         return false;
-    *deviceId = parts.at(0).toLongLong();
-    *channelPart = parts.at(3).toInt();
-    if (!m_cameraList.contains(QLatin1String(id)) || !buffer || size < 0 || !block)
-        return false;
-    const QString facePath = CSystemCfgManager::Instance()->GetFacePath();
-    *folder = SafeChildPath(facePath, GetDeviceName(*deviceId));
-    if (folder->isEmpty() || (!QFileInfo(*folder).isDir() && !QDir().mkpath(*folder))) {
+    // One device snapshot gives the folder's name and the channel's.
+    QString deviceName;
+    if (m_pDeviceManager) {
+        if (QuarnLogic::IDevice* device = m_pDeviceManager->GetDevice(source->deviceId)) {
+            deviceName = faceDeviceName(device);
+            if (QuarnLogic::IChannel* channel = device->GetChannel(kVideoChannel, blockChannel)) {
+                const char* text = channel->GetName();
+                source->channelName = text ? std::string(text) : std::string();
+                channel->Release();
+            }
+            device->Release();
+        }
+    }
+    const QString facePath = FacePath();
+    source->folder = SafeChildPath(facePath, deviceName);
+    if (source->folder.isEmpty() ||
+        (!QFileInfo(source->folder).isDir() && !QDir().mkpath(source->folder)) ||
+        !IsRealPathInside(facePath, source->folder)) {
         ZTL_LOG(ztl::DLogError, "cannot make the event folder under %s", qUtf8Printable(facePath));
         return false;
     }
     return true;
 }
 
-FaceEventEntry& CFaceDetectDataManager::CountPicture(const QString& key)
+QString CFaceDetectDataManager::FacePath()
+{
+    // Alarms come in bursts: the settings file is only read again when it has changed.
+    const QString ini = QString::fromStdString(
+        QuarnModel::GetConfigPath::instance()->GetAbsolutePath(kSettingsFile));
+    struct stat now = {};
+    if (::stat(QFile::encodeName(ini).constData(), &now) != 0)
+        now = {};
+    if (!m_facePathRead || !sameFile(now, m_configStamp)) {
+        m_facePath = CSystemCfgManager::Instance()->GetFacePath();
+        m_configStamp = now;
+        m_facePathRead = true;
+    }
+    return m_facePath;
+}
+
+FaceEventEntry& CFaceDetectDataManager::CountPicture(const FaceEventKey& key)
 {
     auto it = m_eventMap.find(key);
     if (it == m_eventMap.end()) {
-        if (m_eventMap.size() >= kMaxOpenGroups) {
-            auto oldest = std::min_element(m_eventMap.begin(), m_eventMap.end(),
-                                           [](const FaceEventEntry& a, const FaceEventEntry& b) {
-                                               return a.lastUse < b.lastUse;
-                                           });
-            m_eventMap.erase(oldest);
-        }
+        if (m_eventMap.size() >= kMaxOpenGroups)
+            DropOldestGroup();
         it = m_eventMap.insert(key, FaceEventEntry());
     }
-    ++it->icurrent;
+    if (it->icurrent < INT32_MAX)
+        ++it->icurrent;
     it->lastUse = ++m_useCounter;
     return *it;
+}
+
+void CFaceDetectDataManager::DropOldestGroup()
+{
+    auto oldest = std::min_element(
+        m_eventMap.begin(), m_eventMap.end(),
+        [](const FaceEventEntry& a, const FaceEventEntry& b) { return a.lastUse < b.lastUse; });
+    if (oldest == m_eventMap.end())
+        return;
+    m_pendingBytes -= oldest->pendingScene.data.size() + oldest->pendingFace.data.size();
+    m_eventMap.erase(oldest);
+}
+
+void CFaceDetectDataManager::KeepPending(const FaceEventKey& key, bool scene, const QString& stem,
+                                         const char* data, int size)
+{
+    // Older groups give way when the pictures held would grow past the bound; a picture larger
+    // than the bound is not kept at all.
+    if (size > kMaxPendingBytes) {
+        ZTL_LOG(ztl::DLogError, "a picture of %d bytes is not kept", size);
+        size = 0;
+    }
+    while (m_pendingBytes + size > kMaxPendingBytes && m_eventMap.size() > 1) {
+        const quint64 use = m_eventMap.value(key).lastUse;
+        m_eventMap[key].lastUse = ~quint64(0);
+        DropOldestGroup();
+        m_eventMap[key].lastUse = use;
+    }
+    FaceEventEntry& entry = m_eventMap[key];
+    PendingPicture& slot = scene ? entry.pendingScene : entry.pendingFace;
+    m_pendingBytes -= slot.data.size();
+    slot.stem = stem;
+    slot.data = QByteArray(data, size);
+    m_pendingBytes += slot.data.size();
+}
+
+CFaceDetectDataManager::WriteResult CFaceDetectDataManager::WritePending(PendingPicture* picture,
+                                                                         QString* path)
+{
+    if (picture->data.isEmpty())
+        return WriteResult::Failed;
+    const WriteResult result =
+        WritePicture(picture->stem, picture->data.constData(), picture->data.size(), true, path);
+    m_pendingBytes -= picture->data.size();
+    *picture = PendingPicture();
+    return result;
+}
+
+bool CFaceDetectDataManager::WriteGroupPictures(FaceEventEntry* entry, bool ownIsFace)
+{
+    QString path;
+    const bool written =
+        ownIsFace ? SavePersonDetectPic(&entry->pendingFace, &path) == WriteResult::Written
+                  : WritePending(&entry->pendingScene, &path) == WriteResult::Written;
+    if (!written)
+        return false;
+    (ownIsFace ? entry->iDetectPic : entry->iBigPic) = path;
+    PendingPicture& other = ownIsFace ? entry->pendingScene : entry->pendingFace;
+    if (!other.data.isEmpty()) {
+        const bool otherWritten = WritePending(&other, &path) == WriteResult::Written;
+        (ownIsFace ? entry->iBigPic : entry->iDetectPic) = otherWritten ? path : QString();
+    }
+    return true;
 }
 
 void CFaceDetectDataManager::SaveFaceDetectFaceData(char* pszCameraID, char* pBuffer,
                                                     int dwBuferSize, char* pAlarmInfo, bool bRecog)
 {
     ztl::DMutexGuard guard(m_mutex);
-    int64_t deviceId = 0;
-    int channelPart = 0;
-    QString folder;
-    if (!AcceptAlarm(pszCameraID, pBuffer, dwBuferSize, pAlarmInfo, &deviceId, &channelPart,
-                     &folder))
+    AlarmSource source;
+    const auto* info = reinterpret_cast<const Halvik::HalvikFaceDetectInfo*>(pAlarmInfo);
+    if (!AcceptAlarm(pszCameraID, pBuffer, dwBuferSize, pAlarmInfo, info ? info->channel : 0,
+                     &source))
         return;
-    const auto& info = *reinterpret_cast<const Halvik::HalvikFaceDetectInfo*>(pAlarmInfo);
     ZTL_LOG(ztl::DLogError, "CFaceDetectDataManager::SaveFaceDetectFaceData::objectID = %d",
-            info.objectId);
+            info->objectId);
 
-    const QString key = QString::fromLatin1(pszCameraID) + QString::number(info.groupId);
-    FaceEventEntry& entry = CountPicture(key);
-    const int announced = std::clamp(int(info.pictureCount), 0, kMaxAnnouncedPictures);
+    const FaceEventKey key(QString::fromLatin1(pszCameraID), info->groupId);
+    FaceEventEntry* entry = &CountPicture(key);
+    const int announced = std::clamp(int(info->pictureCount), 0, kMaxAnnouncedPictures);
     if (key != m_lastKey) {
         m_lastKey = key;
-        if (!bRecog && entry.itotal == 0)
-            entry.itotal = announced + 1;
+        if (!bRecog && entry->itotal == 0)
+            entry->itotal = announced + 1;
     }
     if (bRecog)
-        entry.itotal = announced == 0 ? 2 : announced + 1;
+        entry->itotal = announced == 0 ? 2 : announced + 1;
 
-    if (info.pictureKind == Halvik::kHalvikPictureFace) {
-        entry.iDetectPic = SavePersonDetectPic(folder, pBuffer, dwBuferSize, &info);
-    } else if (info.pictureKind == Halvik::kHalvikPictureScene) {
-        entry.iBigPic =
-            SaveGlobalPic(folder, nullptr, pBuffer, dwBuferSize, Halvik::kHalvikAlarmFaceDetect);
-        if (!entry.iBigPic.isEmpty())
-            registerResource(entry.iBigPic);
-    }
-    if (entry.icurrent < 2)
+    // Pictures wait in memory until a row or a snapshot names them: a group that ends without
+    // one, and a face that a later face replaces first, leave no file behind.
+    const bool face = info->pictureKind == Halvik::kHalvikPictureFace && dwBuferSize > 0;
+    const bool scene = info->pictureKind == Halvik::kHalvikPictureScene && dwBuferSize > 0;
+    if (face)
+        KeepPending(key, false,
+                    source.folder + QLatin1Char('/') + timeStem("PersonDetect", info->time) +
+                        QStringLiteral("%1-").arg(info->pictureNumber),
+                    pBuffer, dwBuferSize);
+    else if (scene)
+        KeepPending(key, true, source.folder + QStringLiteral("/GlobalPic"), pBuffer, dwBuferSize);
+    entry = &m_eventMap[key];
+    if (entry->icurrent < 2)
         return;
 
-    FaceData_info record = clearedRecord();
-    fillAttributes(&record, info);
-    record.DEVICE_CODE = deviceId;
-    record.STRANGER = info.strangerMark == 't';
-    const bool stranger = bRecog && record.STRANGER;
+    const bool stranger = bRecog && info->strangerMark == 't';
     const bool knownTagged = bRecog && !stranger;
-    if (!knownTagged)
-        record.EVENTID = eventIdOf(deviceId, channelPart, info.objectId, info.time);
-    record.CHANNELNAME = CFaceDetectCommon(m_pResourceList)
-                             .GetChannelNameByNumbers(deviceId, record.DEVICE_CHANNEL, 1);
-    record.EVENTTYPE = bRecog ? 1 : 0;
-    if (stranger)
-        record.EVENTTYPE = 2;
-    record.DETECT_PICPATH = entry.iDetectPic.toStdString();
-    record.DETECT_GLOBALPICPATH = entry.iBigPic.toStdString();
-    if (!knownTagged)
-        InsertRecord(record);
-    if (entry.icurrent <= entry.itotal)
-        emit sgnTransPic(entry.iDetectPic, record);
-    if (entry.icurrent == entry.itotal)
+    const bool signalled = entry->icurrent <= entry->itotal;
+    // The alarm's own picture must be on disk; without it there is no row and no card.
+    if ((face || scene) && (!knownTagged || signalled) && WriteGroupPictures(entry, face)) {
+        FaceData_info record = clearedRecord();
+        fillAttributes(&record, *info);
+        record.DEVICE_CODE = source.deviceId;
+        record.STRANGER = info->strangerMark == 't';
+        if (!knownTagged)
+            record.EVENTID =
+                eventIdOf(source.deviceId, source.channelPart, info->objectId, info->time);
+        record.CHANNELNAME = source.channelName;
+        record.EVENTTYPE = bRecog ? 1 : 0;
+        if (stranger)
+            record.EVENTTYPE = 2;
+        record.DETECT_PICPATH = StoredPath(entry->iDetectPic);
+        record.DETECT_GLOBALPICPATH = StoredPath(entry->iBigPic);
+        if (!knownTagged)
+            InsertRecord(record);
+        if (signalled)
+            emit sgnTransPic(entry->iDetectPic, record);
+    }
+    if (entry->icurrent == entry->itotal) {
+        m_pendingBytes -= entry->pendingScene.data.size() + entry->pendingFace.data.size();
         m_eventMap.remove(key);
+    }
 }
 
 void CFaceDetectDataManager::SaveFaceRecogData(char* pszCameraID, char* pBuffer, int dwBuferSize,
                                                char* pAlarmInfo)
 {
     ztl::DMutexGuard guard(m_mutex);
-    int64_t deviceId = 0;
-    int channelPart = 0;
-    QString folder;
-    if (!AcceptAlarm(pszCameraID, pBuffer, dwBuferSize, pAlarmInfo, &deviceId, &channelPart,
-                     &folder))
+    AlarmSource source;
+    const auto* info = reinterpret_cast<const Halvik::HalvikFaceRecogInfo*>(pAlarmInfo);
+    if (!AcceptAlarm(pszCameraID, pBuffer, dwBuferSize, pAlarmInfo, info ? info->channel : 0,
+                     &source))
         return;
-    const auto& info = *reinterpret_cast<const Halvik::HalvikFaceRecogInfo*>(pAlarmInfo);
-    const std::string eventId = eventIdOf(deviceId, channelPart, info.objectId, info.time);
+    // An event without candidates stores nothing, so it writes nothing either.
+    const int candidates = std::clamp(int(info->candidateCount), 0, kMaxCandidates);
+    if (candidates == 0)
+        return;
+    const std::string eventId =
+        eventIdOf(source.deviceId, source.channelPart, info->objectId, info->time);
 
-    const QString facePath = SavePersonFacePic(folder, pBuffer, dwBuferSize, &info);
-    const QString scenePath = info.hasScenePicture != 0
-                                  ? SaveGlobalPic(folder, &info.scenePicture, pBuffer, dwBuferSize,
-                                                  Halvik::kHalvikAlarmFaceRecog)
-                                  : SkinPicture::Default(QStringLiteral("default_globalpic.png"));
+    QStringList written;
+    QString facePath;
+    if (SavePersonFacePic(source.folder, pBuffer, dwBuferSize, info, &facePath) !=
+        WriteResult::Written)
+        return;
+    written << facePath;
+    QString scenePath = SkinPicture::Default(QStringLiteral("default_globalpic.png"));
+    if (info->hasScenePicture != 0) {
+        if (SaveGlobalPic(source.folder, &info->scenePicture, pBuffer, dwBuferSize, &scenePath) !=
+            WriteResult::Written) {
+            removeFiles(written);
+            return;
+        }
+        written << scenePath;
+    }
+
+    std::vector<CandidateRecord> rows;
+    std::vector<RecogInfo_e> matches;
+    if (!SaveCandidatePic(source, eventId, pBuffer, dwBuferSize, info, &rows, &matches, &written)) {
+        removeFiles(written);
+        return;
+    }
 
     FaceData_info record = clearedRecord();
-    fillAttributes(&record, info);
-    record.CANDIDATENUM = std::clamp(int(info.candidateCount), 0, kMaxCandidates);
+    fillAttributes(&record, *info);
+    // The row counts the candidates stored with it.
+    record.CANDIDATENUM = int(rows.size());
     record.EVENTID = eventId;
-    record.DEVICE_CODE = deviceId;
-    record.DETECT_GLOBALPICPATH = scenePath.toStdString();
-    if (facePath.isEmpty())
-        return;
-    record.DETECT_PICPATH = facePath.toStdString();
-    record.CHANNELNAME = CFaceDetectCommon(m_pResourceList)
-                             .GetChannelNameByNumbers(deviceId, record.DEVICE_CHANNEL, 1);
-    if (record.CANDIDATENUM > 0) {
-        record.EVENTTYPE = 1;
-        InsertRecord(record);
-        RecogInfo_e match;
-        SaveCandidatePic(deviceId, eventId, folder, pBuffer, dwBuferSize, &info, &match);
-    }
+    record.DEVICE_CODE = source.deviceId;
+    record.DETECT_GLOBALPICPATH = StoredPath(scenePath);
+    record.DETECT_PICPATH = StoredPath(facePath);
+    record.CHANNELNAME = source.channelName;
+    record.EVENTTYPE = 1;
+    if (!m_pDataBase || m_pDataBase->InsertRecognitionEvent(
+                            record, rows, CFaceDataBaseManager::CurrentDeleteTime()) != 0)
+        ZTL_LOG(ztl::DLogError, "the event %s of device %lld was not stored", eventId.c_str(),
+                (long long)source.deviceId);
+    // The main thread is woken once per event, after its rows.
+    for (const RecogInfo_e& match : matches)
+        emit sgnTranRecogPics(match);
 }
 
-QString CFaceDetectDataManager::SaveCandidatePic(int64_t deviceId, const std::string& eventId,
-                                                 const QString& folder, const char* buffer,
-                                                 int size, const Halvik::HalvikFaceRecogInfo* info,
-                                                 RecogInfo_e* match)
+bool CFaceDetectDataManager::SaveCandidatePic(const AlarmSource& source, const std::string& eventId,
+                                              const char* buffer, int size,
+                                              const Halvik::HalvikFaceRecogInfo* info,
+                                              std::vector<CandidateRecord>* rows,
+                                              std::vector<RecogInfo_e>* matches,
+                                              QStringList* written)
 {
     const int candidates = std::clamp(int(info->candidateCount), 0, kMaxCandidates);
     const std::string eventTime = timeText(info->time);
-    const QString stem = folder + QLatin1Char('/') + timeStem("Candidate", info->time);
-    QString lastPicture;
-    // The signals go after the rows, together: the main thread is woken once per event.
-    std::vector<RecogInfo_e> stored;
-    stored.reserve(size_t(candidates));
-    bool refused = false;
+    const QString stem = source.folder + QLatin1Char('/') + timeStem("Candidate", info->time);
     for (int i = 1; i <= candidates; ++i) {
         const Halvik::HalvikFaceCandidateInfo& entry = info->candidates[i - 1];
+        // The row names one library picture, the last one that can be written; only that one is.
+        const int pictures = std::min(int(entry.pictureCount), kMaxLibraryPictures);
+        int chosen = 0;
+        for (int j = 1; j <= pictures; ++j) {
+            const Halvik::HalvikFacePicInfo& picture = entry.pictures[j - 1];
+            if (picture.dwFileLenth == 0)
+                continue;
+            if (liesInside(picture, size))
+                chosen = j;
+            else
+                ZTL_LOG(ztl::DLogError, "%s", kOutsideBuffer);
+        }
+
+        QString facePath;
+        WriteResult result = SavePersonFacePic(source.folder, buffer, size, info, &facePath);
+        QString candidatePath;
+        if (result == WriteResult::Written && chosen > 0) {
+            const Halvik::HalvikFacePicInfo& picture = entry.pictures[chosen - 1];
+            result = WritePicture(
+                stem + QStringLiteral("%1-%2-%3-").arg(info->pictureNumber).arg(i).arg(chosen),
+                buffer + picture.dwOffSet, picture.dwFileLenth, true, &candidatePath);
+            if (result != WriteResult::Written)
+                QFile::remove(facePath);
+        }
+        // A refusal ends the candidate step; a picture that could not be written drops its
+        // candidate only.
+        if (result == WriteResult::Refused)
+            break;
+        if (result != WriteResult::Written)
+            continue;
+        *written << facePath;
+        if (!candidatePath.isEmpty())
+            *written << candidatePath;
+
         CandidateRecord row;
-        row.DEVICE_CODE = deviceId;
+        row.DEVICE_CODE = source.deviceId;
         row.DEVICE_CHANNEL = info->channel;
         row.EVENTID = eventId;
         row.CANDIDATE_SEX = entry.sex;
@@ -371,123 +549,68 @@ QString CFaceDetectDataManager::SaveCandidatePic(int64_t deviceId, const std::st
                                  std::to_string(entry.birthMonth) + " - " +
                                  std::to_string(entry.birthDay);
         row.CANDIDATE_TIME = eventTime;
-        const int age = info->time.year - int(entry.birthYear);
-        row.CANDIDATE_AGE = age > 200 ? 0 : age;
+        row.CANDIDATE_AGE = ageAt(info->time.year, entry.birthYear);
+        row.DETECT_PICPATH = StoredPath(facePath);
+        row.CANDIDATE_PICPATH = StoredPath(candidatePath);
+        rows->push_back(row);
 
-        QByteArray facePath;
-        SavePersonFacePic(folder, buffer, size, info, &facePath);
-        row.DETECT_PICPATH = facePath.toStdString();
-
-        QString candidatePath;
-        QByteArray candidateLocalPath;
-        const int pictures = std::min(int(entry.pictureCount), kMaxLibraryPictures);
-        for (int j = 1; j <= pictures; ++j) {
-            const Halvik::HalvikFacePicInfo& picture = entry.pictures[j - 1];
-            if (picture.dwFileLenth == 0)
-                continue;
-            const bool inside = liesInside(picture, size);
-            QString path;
-            QByteArray localPath;
-            const WriteResult result = WritePicture(
-                stem + QStringLiteral("%1-%2-%3-").arg(info->pictureNumber).arg(i).arg(j),
-                inside ? buffer + picture.dwOffSet : nullptr, picture.dwFileLenth, inside, &path,
-                &localPath);
-            if (result == WriteResult::Refused) {
-                refused = true;
-                break;
-            }
-            if (result == WriteResult::Written) {
-                candidatePath = path;
-                candidateLocalPath = localPath;
-            }
-        }
-        if (refused)
-            break;
-        row.CANDIDATE_PICPATH = candidateLocalPath.toStdString();
-        if (!candidatePath.isEmpty())
-            lastPicture = candidatePath;
-
-        match->CANDIDATE_NAME = row.CANDIDATE_NAME;
-        match->CANDIDATE_TIME = row.CANDIDATE_TIME;
-        match->CANDIDATE_GROUPNAME = row.CANDIDATE_GROUPNAME;
-        match->DEVICE_CODE = deviceId;
-        match->DEVICE_CHANNEL = info->channel;
-        match->CANDIDATE_SIMILATY = entry.similarity;
-        match->DETECT_PICPATH = row.DETECT_PICPATH;
-        match->EVENTID = eventId;
-        match->CANDIDATE_PICPATH = row.CANDIDATE_PICPATH;
-
-        if (!m_pDataBase ||
-            m_pDataBase->InsertCandidate(&row, CFaceDataBaseManager::CurrentDeleteTime()) != 0)
-            ZTL_LOG(ztl::DLogError, "the candidate row of event %s was not stored",
-                    eventId.c_str());
-        stored.push_back(*match);
+        RecogInfo_e match;
+        match.CANDIDATE_NAME = row.CANDIDATE_NAME;
+        match.CANDIDATE_TIME = row.CANDIDATE_TIME;
+        match.CANDIDATE_GROUPNAME = row.CANDIDATE_GROUPNAME;
+        match.DEVICE_CODE = source.deviceId;
+        match.DEVICE_CHANNEL = info->channel;
+        match.CANDIDATE_SIMILATY = entry.similarity;
+        match.DETECT_PICPATH = row.DETECT_PICPATH;
+        match.EVENTID = eventId;
+        match.CANDIDATE_PICPATH = row.CANDIDATE_PICPATH;
+        matches->push_back(match);
     }
-    for (const RecogInfo_e& done : stored)
-        emit sgnTranRecogPics(done);
-    return lastPicture;
-}
-
-QString CFaceDetectDataManager::SavePersonDetectPic(const QString& folder, const char* buffer,
-                                                    int size,
-                                                    const Halvik::HalvikFaceDetectInfo* info)
-{
-    QString path;
-    if (size <= 0 || WritePicture(folder + QLatin1Char('/') + timeStem("PersonDetect", info->time) +
-                                      QStringLiteral("%1-").arg(info->pictureNumber),
-                                  buffer, size, true, &path) != WriteResult::Written)
-        return QString();
-    return path;
-}
-
-QString CFaceDetectDataManager::SavePersonFacePic(const QString& folder, const char* buffer,
-                                                  int size, const Halvik::HalvikFaceRecogInfo* info,
-                                                  QByteArray* localPath)
-{
-    if (localPath)
-        localPath->clear();
-    if (info->facePicture.dwFileLenth == 0 || !buffer)
-        return QString();
-    const Halvik::HalvikFacePicInfo& face = info->facePicture;
-    const bool inside = liesInside(face, size);
-    QString path;
-    if (WritePicture(folder + QLatin1Char('/') + timeStem("PersonFace", info->time) +
-                         QStringLiteral("%1-").arg(info->pictureNumber),
-                     inside ? buffer + face.dwOffSet : nullptr, face.dwFileLenth, inside, &path,
-                     localPath) != WriteResult::Written) {
-        if (localPath)
-            localPath->clear();
-        return QString();
-    }
-    return path;
-}
-
-QString CFaceDetectDataManager::SaveGlobalPic(const QString& folder,
-                                              const Halvik::HalvikFacePicInfo* scene,
-                                              const char* buffer, int size, int alarmType)
-{
-    const char* data = nullptr;
-    qint64 length = 0;
-    bool inside = true;
-    if (alarmType == Halvik::kHalvikAlarmFaceRecog && scene) {
-        inside = liesInside(*scene, size);
-        data = inside ? buffer + scene->dwOffSet : nullptr;
-        length = scene->dwFileLenth;
-    } else if (alarmType == Halvik::kHalvikAlarmFaceDetect) {
-        data = buffer;
-        length = size;
-    }
-    QString path;
-    if (length <= 0 || WritePicture(folder + QStringLiteral("/GlobalPic"), data, length, inside,
-                                    &path) != WriteResult::Written)
-        return QString();
-    return path;
+    return !rows->empty();
 }
 
 CFaceDetectDataManager::WriteResult
-CFaceDetectDataManager::WritePicture(const QString& stem, const char* data, qint64 size,
-                                     bool inside, QString* path, QByteArray* localPath)
+CFaceDetectDataManager::SavePersonDetectPic(PendingPicture* picture, QString* path)
 {
+    return WritePending(picture, path);
+}
+
+CFaceDetectDataManager::WriteResult
+CFaceDetectDataManager::SavePersonFacePic(const QString& folder, const char* buffer, int size,
+                                          const Halvik::HalvikFaceRecogInfo* info, QString* path)
+{
+    const Halvik::HalvikFacePicInfo& face = info->facePicture;
+    if (face.dwFileLenth == 0 || !buffer)
+        return WriteResult::Failed;
+    const bool inside = liesInside(face, size);
+    return WritePicture(folder + QLatin1Char('/') + timeStem("PersonFace", info->time) +
+                            QStringLiteral("%1-").arg(info->pictureNumber),
+                        inside ? buffer + face.dwOffSet : nullptr, face.dwFileLenth, inside, path);
+}
+
+CFaceDetectDataManager::WriteResult
+CFaceDetectDataManager::SaveGlobalPic(const QString& folder, const Halvik::HalvikFacePicInfo* scene,
+                                      const char* buffer, int size, QString* path)
+{
+    if (scene->dwFileLenth == 0)
+        return WriteResult::Failed;
+    const bool inside = liesInside(*scene, size);
+    return WritePicture(folder + QStringLiteral("/GlobalPic"),
+                        inside ? buffer + scene->dwOffSet : nullptr, scene->dwFileLenth, inside,
+                        path);
+}
+
+CFaceDetectDataManager::WriteResult CFaceDetectDataManager::WritePicture(const QString& stem,
+                                                                         const char* data,
+                                                                         qint64 size, bool inside,
+                                                                         QString* path)
+{
+    if (!inside) {
+        ZTL_LOG(ztl::DLogError, "%s", kOutsideBuffer);
+        return WriteResult::Failed;
+    }
+    if (size <= 0)
+        return WriteResult::Failed;
     if (m_lastNumbers.size() >= kMaxNameStems && !m_lastNumbers.contains(stem))
         m_lastNumbers.clear();
     // Numbers count up from the tick count; past the last one taken for this stem (0: none).
@@ -496,24 +619,25 @@ CFaceDetectDataManager::WritePicture(const QString& stem, const char* data, qint
     for (;; ++number) {
         last = number;
         *path = stem + QString::number(number) + QStringLiteral(".jpg");
-        if (!registerResource(*path, localPath))
-            return WriteResult::Refused;
-        if (!inside) {
-            ZTL_LOG(ztl::DLogError, "%s", kOutsideBuffer);
-            return WriteResult::Failed;
-        }
         QFile file(*path);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-            if (file.write(data, size) == size)
-                return WriteResult::Written;
-            ZTL_LOG(ztl::DLogError, "cannot write %s: %s", qUtf8Printable(*path),
-                    qUtf8Printable(file.errorString()));
+            if (file.write(data, size) != size) {
+                ZTL_LOG(ztl::DLogError, "cannot write %s: %s", qUtf8Printable(*path),
+                        qUtf8Printable(file.errorString()));
+                file.close();
+                file.remove();
+                return WriteResult::Failed;
+            }
             file.close();
-            file.remove();
-            return WriteResult::Failed;
+            // Registered once, when the file is there.
+            if (!registerResource(*path)) {
+                QFile::remove(*path);
+                return WriteResult::Refused;
+            }
+            return WriteResult::Written;
         }
         // A file of that name exists: never replaced, the next number is tried.
-        if (!QFileInfo::exists(*path)) {
+        if (!QFileInfo::exists(*path) && !QFileInfo(*path).isSymLink()) {
             ZTL_LOG(ztl::DLogError, "cannot create %s: %s", qUtf8Printable(*path),
                     qUtf8Printable(file.errorString()));
             return WriteResult::Failed;
@@ -531,17 +655,11 @@ void CFaceDetectDataManager::InsertRecord(const FaceData_info& record)
 
 QString CFaceDetectDataManager::GetDeviceName(int64_t deviceId)
 {
-    if (!m_pDeviceManager)
-        return QString();
-    QuarnLogic::IDevice* device = m_pDeviceManager->GetDevice(deviceId);
+    QuarnLogic::IDevice* device =
+        m_pDeviceManager ? m_pDeviceManager->GetDevice(deviceId) : nullptr;
     if (!device)
         return QString();
-    const int kind = device->GetDeviceKind();
-    QString name;
-    if (kind == 1 || kind == 2 || kind == 3 || kind == 5) {
-        const char* text = device->GetName();
-        name = text ? QString::fromUtf8(text) : QString();
-    }
+    const QString name = faceDeviceName(device);
     device->Release();
     return name;
 }

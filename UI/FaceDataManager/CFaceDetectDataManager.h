@@ -7,16 +7,23 @@
 #include <Halvik/HalvikCBMessage.h>
 #include <ztl/DMutex.h>
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QString>
+#include <QStringList>
+
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CFaceDataBaseManager;
+struct CandidateRecord;
 
 namespace Halvik {
 class IHalvikAlarm;
@@ -30,15 +37,27 @@ class IDeviceManager;
 
 namespace Orlenta {
 
+/// A picture of a detection group kept in memory until a row or a snapshot names it.
+struct PendingPicture
+{
+    QString stem;    ///< the file name without its number and ".jpg"
+    QByteArray data; ///< empty: nothing pending
+};
+
 /// The counting state of one detection group (camera id and group number).
 struct FaceEventEntry
 {
     int32_t icurrent = 0; ///< pictures counted so far
     int32_t itotal = 0;   ///< pictures the group holds, 0 until known
-    QString iBigPic;      ///< the group's scene picture
-    QString iDetectPic;   ///< the group's latest face picture
-    quint64 lastUse = 0;  ///< when the group last counted a picture (for the bound)
+    QString iBigPic;      ///< the group's scene picture, once written
+    QString iDetectPic;   ///< the group's latest face picture, once written
+    PendingPicture pendingScene;
+    PendingPicture pendingFace;
+    quint64 lastUse = 0; ///< when the group last counted a picture (for the bound)
 };
+
+/// A detection group: its camera id and its group number.
+using FaceEventKey = QPair<QString, int32_t>;
 
 /// Face-event intake: turns the platform's face alarms of subscribed cameras into picture files
 /// under the face folder, rows of FaceRecognition and FaceCandidate, and signals. The platform
@@ -50,6 +69,8 @@ class CFaceDetectDataManager : public QObject
 public:
     /// Open detection groups kept at most; the least recently counted one goes first.
     static const int kMaxOpenGroups = 1024;
+    /// Bytes of pictures that open groups keep in memory at most (same order of eviction).
+    static const int kMaxPendingBytes = 256 << 20;
 
     CFaceDetectDataManager();
     /// Removes the alarm callback (waiting for a call in flight) before anything else goes.
@@ -89,21 +110,24 @@ public slots:
                                 bool bRecog);
 
 private:
-    bool AcceptAlarm(const char* cameraId, const char* buffer, int size, const char* block,
-                     int64_t* deviceId, int* channelPart, QString* folder);
-    FaceEventEntry& CountPicture(const QString& key);
+    /// What an accepted alarm names: its device, channel and folder.
+    struct AlarmSource
+    {
+        int64_t deviceId = 0;
+        int channelPart = 0;
+        QString folder;
+        std::string channelName;
+    };
 
-    QString SavePersonDetectPic(const QString& folder, const char* buffer, int size,
-                                const Halvik::HalvikFaceDetectInfo* info);
-    /// localPath, when given, receives the written path in the local 8-bit text ("" when none).
-    QString SavePersonFacePic(const QString& folder, const char* buffer, int size,
-                              const Halvik::HalvikFaceRecogInfo* info,
-                              QByteArray* localPath = nullptr);
-    QString SaveGlobalPic(const QString& folder, const Halvik::HalvikFacePicInfo* scene,
-                          const char* buffer, int size, int alarmType);
-    QString SaveCandidatePic(int64_t deviceId, const std::string& eventId, const QString& folder,
-                             const char* buffer, int size, const Halvik::HalvikFaceRecogInfo* info,
-                             RecogInfo_e* match);
+    bool AcceptAlarm(const char* cameraId, const char* buffer, int size, const char* block,
+                     int blockChannel, AlarmSource* source);
+    /// The face folder of the settings, read again only when SystemConfig.ini has changed.
+    QString FacePath();
+    FaceEventEntry& CountPicture(const FaceEventKey& key);
+    void DropOldestGroup();
+    /// Keeps a copy of the group's scene or face picture until it is written or replaced.
+    void KeepPending(const FaceEventKey& key, bool scene, const QString& stem, const char* data,
+                     int size);
 
     enum class WriteResult
     {
@@ -111,12 +135,27 @@ private:
         Failed,
         Refused
     };
-    /// Writes data as a new picture named stem, a number and ".jpg", registered with the
-    /// resource manager first; an existing file is never replaced. inside false: the picture
-    /// does not lie in its buffer and is not written. localPath, when given, receives the
-    /// path in the local 8-bit text.
+    /// Writes the group's pending pictures, the alarm's own first; false when that one was not
+    /// written (the other then stays pending).
+    bool WriteGroupPictures(FaceEventEntry* entry, bool ownIsFace);
+    /// Writes a pending picture and forgets it.
+    WriteResult WritePending(PendingPicture* picture, QString* path);
+    WriteResult SavePersonDetectPic(PendingPicture* picture, QString* path);
+    WriteResult SavePersonFacePic(const QString& folder, const char* buffer, int size,
+                                  const Halvik::HalvikFaceRecogInfo* info, QString* path);
+    WriteResult SaveGlobalPic(const QString& folder, const Halvik::HalvikFacePicInfo* scene,
+                              const char* buffer, int size, QString* path);
+    /// The candidates' pictures, rows and matches; false when no candidate could be kept.
+    bool SaveCandidatePic(const AlarmSource& source, const std::string& eventId, const char* buffer,
+                          int size, const Halvik::HalvikFaceRecogInfo* info,
+                          std::vector<CandidateRecord>* rows, std::vector<RecogInfo_e>* matches,
+                          QStringList* written);
+
+    /// Writes data as a new picture named stem, a number and ".jpg" and then registers it with
+    /// the resource manager; an existing file is never replaced, a refused one is removed.
+    /// inside false: the picture does not lie in its buffer and is not written.
     WriteResult WritePicture(const QString& stem, const char* data, qint64 size, bool inside,
-                             QString* path, QByteArray* localPath = nullptr);
+                             QString* path);
     void InsertRecord(const FaceData_info& record);
 
     ResourceManagerList* m_pResourceList = nullptr;
@@ -125,9 +164,13 @@ private:
     ztl::DMutex m_mutex;
     CFaceDataBaseManager* m_pDataBase = nullptr;
     QList<QString> m_cameraList;
-    QMap<QString, FaceEventEntry> m_eventMap;
-    QString m_lastKey;
+    QMap<FaceEventKey, FaceEventEntry> m_eventMap;
+    FaceEventKey m_lastKey;
     quint64 m_useCounter = 0;
+    qint64 m_pendingBytes = 0;
+    QString m_facePath;
+    bool m_facePathRead = false;
+    struct stat m_configStamp = {};
     QHash<QString, quint64> m_lastNumbers; ///< last file number taken per name stem
 };
 

@@ -1,28 +1,28 @@
 #include "FaceEventViews/CCandidateDetailDlg.h"
+#include "ui_CCandidateDetailDlg.h"
 
-#include "FaceEventViews/CCandidateDetailDlgForm.h"
-#include "FaceEventViews/CFaceCandidatePics.h"
+#include "Common/LocalText.h"
+#include "Common/SafePath.h"
+#include "Common/XmlProvinceData.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
+#include "FaceEventViews/CFaceCandidatePics.h"
 #include "FaceEventViews/CandidateDetailContent.h"
 #include "FaceEventViews/DetailDialogPictures.h"
-#include "Common/LocalText.h"
-#include "FaceEventViews/QFaceDevRecordPlayer.h"
-#include "Common/XmlProvinceData.h"
 
 #include <UICommonMdl/CommonFun.h>
 
-#include <QEvent>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QStackedWidget>
 
 namespace Orlenta {
 namespace {
 
 namespace pictures = DetailDialogPictures;
 namespace content = CandidateDetailContent;
+
+constexpr int kDialogWidth = 704;
+constexpr int kDialogHeight = 550;
 
 QString local(const std::string& text)
 {
@@ -33,16 +33,18 @@ QString local(const std::string& text)
 
 CCandidateDetailDlg::CCandidateDetailDlg(ResourceManagerList* resources, std::string eventId,
                                          QWidget* parent)
-    : ZtGUI::ZtCustomDialog(NoButton, parent, CloseButtonHint), m_form(new CCandidateDetailDlgForm)
+    : CFaceDetailDlgBase(parent), m_ui(std::make_unique<Ui::CCandidateDetailDlg>())
 {
-    m_form->setupUi(GetCentralWidget());
+    m_ui->setupUi(GetCentralWidget());
+    SetDetailWidgets({m_ui->stackedWidget, m_ui->wndPlayback, m_ui->wndGlobalPic, m_ui->lbRecordPic,
+                      m_ui->lbGlobalPic});
     SetTitle(tr("Candidate Detail"));
-    setFixedSize(CCandidateDetailDlgForm::kDialogWidth, CCandidateDetailDlgForm::kDialogHeight);
+    setFixedSize(kDialogWidth, kDialogHeight);
     m_resources = resources;
 
-    m_stripView = new QGraphicsView(m_form->wgtList);
-    m_stripScene = new QGraphicsScene(m_form->wgtList);
-    auto* stripLayout = new QHBoxLayout(m_form->wgtList);
+    m_stripView = new QGraphicsView(m_ui->wgtList);
+    m_stripScene = new QGraphicsScene(m_ui->wgtList);
+    auto* stripLayout = new QHBoxLayout(m_ui->wgtList);
     stripLayout->setContentsMargins(0, 0, 0, 0);
     stripLayout->addWidget(m_stripView);
     m_stripView->setAlignment(Qt::AlignLeft);
@@ -62,32 +64,21 @@ CCandidateDetailDlg::CCandidateDetailDlg(ResourceManagerList* resources, std::st
 
     buildStrip();
 
-    m_form->lbRecordPic->installEventFilter(this);
-    m_form->lbGlobalPic->installEventFilter(this);
-    m_form->lbGlobalPic->setPixmap(sceneThumbnail());
+    WatchThumbnails();
+    m_ui->lbGlobalPic->setPixmap(sceneThumbnail());
 
     UICommonMdl::CommonFun::SetStyleSheet(this, QStringLiteral("Orlenta"), QString(),
                                           QStringLiteral("Orlenta"));
     SetCloseAnimaEnable(false);
-    m_form->stackedWidget->setCurrentIndex(0);
+    m_ui->stackedWidget->setCurrentIndex(0);
 
-    auto* scene = new QLabel(m_form->wndGlobalPic);
-    scene->setObjectName(QStringLiteral("labelGlobalPicture"));
-    scene->setGeometry(0, 0, pictures::kScenePageWidth, pictures::kScenePageHeight);
-    scene->setPixmap(
-        pictures::Scaled(pictures::LoadScenePicture(m_eventRows.front().DETECT_GLOBALPICPATH),
-                         pictures::kScenePageWidth, pictures::kScenePageHeight));
+    ShowScenePicture(m_eventRows.front().DETECT_GLOBALPICPATH);
 
-    startPlayback();
+    StartPlayback(m_resources, m_eventRows.front());
     showRecordThumbnail(false);
 }
 
-CCandidateDetailDlg::~CCandidateDetailDlg()
-{
-    // The player goes with the base class; it must not reach this part of the dialog then.
-    disconnect(m_form->wndPlayback, nullptr, this, nullptr);
-    delete m_form;
-}
+CCandidateDetailDlg::~CCandidateDetailDlg() = default;
 
 void CCandidateDetailDlg::buildStrip()
 {
@@ -103,7 +94,7 @@ void CCandidateDetailDlg::buildStrip()
     const int count = content::StripCandidateCount(event.CANDIDATENUM, int(m_candidates.size()));
     for (int i = 1; i <= count; ++i) {
         const CandidateRecord& candidate = m_candidates[size_t(i - 1)];
-        auto* item = new CFaceCandidatePics(local(candidate.CANDIDATE_PICPATH),
+        auto* item = new CFaceCandidatePics(PathFromStored(candidate.CANDIDATE_PICPATH),
                                             candidate.CANDIDATE_SIMILATY);
         item->setPos(content::StripItemPosition(i, item->boundingRect().width(), r.x()));
         connect(item, &CFaceCandidatePics::sgnItemPos, this,
@@ -118,7 +109,7 @@ void CCandidateDetailDlg::buildStrip()
 
 void CCandidateDetailDlg::showCandidate(const CandidateRecord& candidate)
 {
-    CCandidateDetailDlgForm& f = *m_form;
+    Ui::CCandidateDetailDlg& f = *m_ui;
     f.m_pChannel->setText(QString::fromStdString(m_eventRows.front().CHANNELNAME));
     f.m_pTime->setText(local(candidate.CANDIDATE_BIRTHDAY));
     f.m_pName->setText(QString::fromStdString(candidate.CANDIDATE_NAME));
@@ -137,60 +128,24 @@ void CCandidateDetailDlg::OnGetCandidateInfo(QString path)
 {
     const CandidateRecord* shown = nullptr;
     for (const CandidateRecord& candidate : m_candidates) {
-        if (local(candidate.CANDIDATE_PICPATH) == path)
+        if (PathFromStored(candidate.CANDIDATE_PICPATH) == path)
             shown = &candidate;
     }
     if (shown)
         showCandidate(*shown);
 }
 
-void CCandidateDetailDlg::startPlayback()
-{
-    const FaceData_info& event = m_eventRows.front();
-    QFaceDevRecordPlayer* player = m_form->wndPlayback;
-    player->SetResourceManager(m_resources);
-    player->show();
-    player->Init();
-    connect(player, &QFaceDevRecordPlayer::SignalNoRecord, this, &CCandidateDetailDlg::OnNoRecord);
-    connect(player, &QFaceDevRecordPlayer::SignalPlayPause, this,
-            &CCandidateDetailDlg::OnPlayPause);
-
-    const QDateTime t = pictures::EventTime(event.DETECTTIME);
-    m_playbackResult = player->PlaybackRecord(
-        pictures::CameraId(event.DEVICE_CODE, event.DEVICE_CHANNEL),
-        t.addSecs(-pictures::kPlaybackMarginSeconds), t.addSecs(pictures::kPlaybackMarginSeconds));
-}
-
 QPixmap CCandidateDetailDlg::sceneThumbnail() const
 {
-    const QPixmap scene(QString::fromStdString(m_eventRows.front().DETECT_GLOBALPICPATH));
-    return pictures::Scaled(scene, pictures::kThumbnailWidth, pictures::kThumbnailHeight);
+    return pictures::LoadPicture(QString::fromStdString(m_eventRows.front().DETECT_GLOBALPICPATH),
+                                 pictures::kThumbnailWidth, pictures::kThumbnailHeight);
 }
 
 void CCandidateDetailDlg::showRecordThumbnail(bool paused)
 {
-    m_form->lbRecordPic->setPixmap(QPixmap::fromImage(
+    m_ui->lbRecordPic->setPixmap(QPixmap::fromImage(
         pictures::ComposeRecordThumbnail(sceneThumbnail(), m_playbackResult != 0 || paused)));
-    pictures::HighlightThumbnail(m_form->lbRecordPic, m_form->lbGlobalPic);
-}
-
-bool CCandidateDetailDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == m_form->lbRecordPic) {
-            m_form->stackedWidget->setCurrentIndex(0);
-            if (m_playbackResult == 0 && !m_noRecord) {
-                m_paused = !m_paused;
-                m_form->wndPlayback->PlayPause(m_paused != 0);
-                showRecordThumbnail(m_paused != 0);
-            }
-            pictures::HighlightThumbnail(m_form->lbRecordPic, m_form->lbGlobalPic);
-        } else if (watched == m_form->lbGlobalPic) {
-            m_form->stackedWidget->setCurrentIndex(1);
-            pictures::HighlightThumbnail(m_form->lbGlobalPic, m_form->lbRecordPic);
-        }
-    }
-    return ZtGUI::ZtCustomDialog::eventFilter(watched, event);
+    pictures::HighlightThumbnail(m_ui->lbRecordPic, m_ui->lbGlobalPic);
 }
 
 void CCandidateDetailDlg::OnPlayPause(bool paused)
@@ -200,10 +155,9 @@ void CCandidateDetailDlg::OnPlayPause(bool paused)
 
 void CCandidateDetailDlg::OnNoRecord()
 {
-    m_noRecord = 1;
-    m_form->lbRecordPic->setPixmap(
+    m_ui->lbRecordPic->setPixmap(
         QPixmap::fromImage(pictures::ComposeRecordThumbnail(sceneThumbnail(), true)));
-    pictures::FillNoRecordBackground(m_form->wndPlayback, UICommonMdl::CommonFun::GetCurrnetSkin());
+    ShowNoRecord(UICommonMdl::CommonFun::GetCurrnetSkin());
 }
 
 } // namespace Orlenta

@@ -1,20 +1,14 @@
 #include "FaceEventViews/CCaptureDetailDlg.h"
-#include "Common/SkinPicture.h"
+#include "ui_CCaptureDetailDlg.h"
 
 #include "Common/CFaceDetectPicManager.h"
 #include "Common/CFeatureNameManager.h"
 #include "Common/CSystemCfgManager.h"
 #include "Common/FaceData_info.h"
-#include "FaceEventViews/CCaptureDetailDlgForm.h"
-#include "FaceEventViews/CaptureDetailAttributes.h"
+#include "Common/SkinPicture.h"
 #include "FaceEventViews/DetailDialogPictures.h"
-#include "FaceEventViews/QFaceDevRecordPlayer.h"
 
 #include <UICommonMdl/CommonFun.h>
-
-#include <QEvent>
-#include <QLabel>
-#include <QStackedWidget>
 
 namespace Orlenta {
 namespace {
@@ -22,6 +16,8 @@ namespace {
 namespace pictures = DetailDialogPictures;
 
 constexpr int kIconSize = 32;
+constexpr int kDialogWidth = 726;
+constexpr int kDialogHeight = 550;
 
 QPixmap icon(const QPixmap& picture)
 {
@@ -32,20 +28,21 @@ QPixmap icon(const QPixmap& picture)
 
 CCaptureDetailDlg::CCaptureDetailDlg(ResourceManagerList* resources, std::string /*eventId*/,
                                      FaceData_info* event, QWidget* parent)
-    : ZtGUI::ZtCustomDialog(NoButton, parent, CloseButtonHint), m_form(new CCaptureDetailDlgForm)
+    : CFaceDetailDlgBase(parent), m_ui(std::make_unique<Ui::CCaptureDetailDlg>())
 {
-    m_form->setupUi(GetCentralWidget());
+    m_ui->setupUi(GetCentralWidget());
+    SetDetailWidgets({m_ui->stackedWidget, m_ui->wndPlayback, m_ui->wndGlobalPic, m_ui->labelRecord,
+                      m_ui->lbGlobalPic});
     SetTitle(tr("Capture Detail"));
     m_skin = UICommonMdl::CommonFun::GetCurrnetSkin();
-    setFixedSize(CCaptureDetailDlgForm::kDialogWidth, CCaptureDetailDlgForm::kDialogHeight);
+    setFixedSize(kDialogWidth, kDialogHeight);
 
     m_resources = resources;
     // A child of the dialog, so that it goes with the dialog and not with the caller's widget.
     m_picManager = new CFaceDetectPicManager(this);
     m_picManager->LoadAttributePixmaps();
 
-    m_form->labelRecord->installEventFilter(this);
-    m_form->lbGlobalPic->installEventFilter(this);
+    WatchThumbnails();
 
     m_event = event;
     if (m_event)
@@ -59,12 +56,7 @@ CCaptureDetailDlg::CCaptureDetailDlg(ResourceManagerList* resources, std::string
     SetCloseAnimaEnable(false);
 }
 
-CCaptureDetailDlg::~CCaptureDetailDlg()
-{
-    // The player goes with the base class; it must not reach this part of the dialog then.
-    disconnect(m_form->wndPlayback, nullptr, this, nullptr);
-    delete m_form;
-}
+CCaptureDetailDlg::~CCaptureDetailDlg() = default;
 
 QPixmap CCaptureDetailDlg::GetGlassPixmap() const
 {
@@ -81,15 +73,8 @@ void CCaptureDetailDlg::applyAttributeSwitches()
     if (!m_event)
         return;
     readExpressText();
-    const CaptureAttributeSwitches on = ComputeAttributeSwitches(
-        *m_event, AttributeSettings::FromSystemConfig(), !m_expressionPixmap.isNull());
-    m_sexShown = on.sex;
-    m_ageShown = on.age;
-    m_beardShown = on.beard;
-    m_raceShown = on.race;
-    m_maskShown = on.mask;
-    m_expressionShown = on.expression;
-    m_glassesShown = on.glasses;
+    m_shown = ComputeAttributeSwitches(*m_event, AttributeSettings::FromSystemConfig(),
+                                       !m_expressionPixmap.isNull());
 }
 
 void CCaptureDetailDlg::readExpressText()
@@ -121,48 +106,44 @@ QPixmap CCaptureDetailDlg::defaultFace() const
 
 void CCaptureDetailDlg::showEventData()
 {
-    m_form->stackedWidget->setCurrentIndex(0);
+    m_ui->stackedWidget->setCurrentIndex(0);
     if (!m_event)
         return;
-    const QPixmap face(QString::fromStdString(m_event->DETECT_PICPATH));
-    m_form->labelDetect->setPixmap(pictures::Scaled(face, 114, 142));
+    m_ui->labelDetect->setPixmap(
+        pictures::LoadPicture(QString::fromStdString(m_event->DETECT_PICPATH), 114, 142));
 
     const QString valueStyle = QStringLiteral("color:rgb(171,178,189);font:12px");
-    m_form->m_labelChannel->setText(QString::fromStdString(m_event->CHANNELNAME));
-    m_form->m_labelTime->setText(QString::fromStdString(m_eventTime));
-    m_form->m_labelChannel->setStyleSheet(valueStyle);
-    m_form->m_labelTime->setStyleSheet(valueStyle);
+    m_ui->m_labelChannel->setText(QString::fromStdString(m_event->CHANNELNAME));
+    m_ui->m_labelTime->setText(QString::fromStdString(m_eventTime));
+    m_ui->m_labelChannel->setStyleSheet(valueStyle);
+    m_ui->m_labelTime->setStyleSheet(valueStyle);
 
     showAttributeCells();
 
-    auto* scene = new QLabel(m_form->wndGlobalPic);
-    scene->setObjectName(QStringLiteral("labelGlobalPicture"));
-    scene->setGeometry(0, 0, pictures::kScenePageWidth, pictures::kScenePageHeight);
-    scene->setPixmap(pictures::Scaled(pictures::LoadScenePicture(m_event->DETECT_GLOBALPICPATH),
-                                      pictures::kScenePageWidth, pictures::kScenePageHeight));
+    ShowScenePicture(m_event->DETECT_GLOBALPICPATH);
 
     if (CSystemCfgManager::Instance()->GetCurrentLanguage() == 1) {
-        m_form->m_pixRace->hide();
-        m_form->m_strRace->setText(QString());
+        m_ui->m_pixRace->hide();
+        m_ui->m_strRace->setText(QString());
     }
-    m_form->m_strCharmNum->setText(QString());
-    m_form->m_strCharm->setText(QString());
+    m_ui->m_strCharmNum->setText(QString());
+    m_ui->m_strCharm->setText(QString());
 
-    startPlayback();
+    StartPlayback(m_resources, *m_event);
     showThumbnails(m_playbackResult != 0);
-    pictures::HighlightThumbnail(m_form->labelRecord, m_form->lbGlobalPic);
+    pictures::HighlightThumbnail(m_ui->labelRecord, m_ui->lbGlobalPic);
 }
 
 void CCaptureDetailDlg::showAttributeCells()
 {
     CFeatureNameManager* names = CFeatureNameManager::Instance();
     const FaceData_info& e = *m_event;
-    CCaptureDetailDlgForm& f = *m_form;
+    Ui::CCaptureDetailDlg& f = *m_ui;
 
-    f.m_pixSex->setPixmap(m_sexShown ? icon(m_picManager->GetSexPixmap(e.SEX)) : defaultFace());
+    f.m_pixSex->setPixmap(m_shown.sex ? icon(m_picManager->GetSexPixmap(e.SEX)) : defaultFace());
     f.m_strSex->setText(e.SEX != 0 ? names->GetSexName(e.SEX) : tr("Sex"));
 
-    if (m_ageShown) {
+    if (m_shown.age) {
         QFont font = f.m_strAgeNum->font();
         font.setPointSize(26);
         f.m_strAgeNum->setFont(font);
@@ -173,17 +154,19 @@ void CCaptureDetailDlg::showAttributeCells()
     }
     f.m_strAge->setText(tr("Age"));
 
-    f.m_pixBeard->setPixmap(m_beardShown ? icon(m_picManager->GetBeardPixmap(e.BEARD))
-                                         : defaultFace());
+    f.m_pixBeard->setPixmap(m_shown.beard ? icon(m_picManager->GetBeardPixmap(e.BEARD))
+                                          : defaultFace());
     f.m_strBeard->setText(UsesCellCaption(e.BEARD) ? tr("beard") : names->GetBeardName(e.BEARD));
-    f.m_pixMask->setPixmap(m_maskShown ? icon(m_picManager->GetMaskPixmap(e.MASK)) : defaultFace());
+    f.m_pixMask->setPixmap(m_shown.mask ? icon(m_picManager->GetMaskPixmap(e.MASK))
+                                        : defaultFace());
     f.m_strMask->setText(UsesCellCaption(e.MASK) ? tr("Mask") : names->GetMaskName(e.MASK));
-    f.m_pixRace->setPixmap(m_raceShown ? icon(m_picManager->GetRacePixmap(e.RACE)) : defaultFace());
+    f.m_pixRace->setPixmap(m_shown.race ? icon(m_picManager->GetRacePixmap(e.RACE))
+                                        : defaultFace());
     f.m_strRace->setText(UsesCellCaption(e.RACE) ? tr("Race") : names->GetRaceName(e.RACE));
 
-    f.m_pixSmile->setPixmap(m_expressionShown ? icon(m_expressionPixmap) : defaultFace());
+    f.m_pixSmile->setPixmap(m_shown.expression ? icon(m_expressionPixmap) : defaultFace());
     f.m_strSmile->setText(m_expressionText);
-    f.m_pixGlass->setPixmap(m_glassesShown ? icon(m_glassPixmap) : defaultFace());
+    f.m_pixGlass->setPixmap(m_shown.glasses ? icon(m_glassPixmap) : defaultFace());
     f.m_strGlass->setText(m_glassesText);
 
     const QString textStyle = QStringLiteral("color:rgb(112,112,112);font:12px");
@@ -192,54 +175,20 @@ void CCaptureDetailDlg::showAttributeCells()
         text->setStyleSheet(textStyle);
 }
 
-void CCaptureDetailDlg::startPlayback()
-{
-    QFaceDevRecordPlayer* player = m_form->wndPlayback;
-    player->SetResourceManager(m_resources);
-    player->show();
-    player->Init();
-    connect(player, &QFaceDevRecordPlayer::SignalNoRecord, this, &CCaptureDetailDlg::OnNoRecord);
-    connect(player, &QFaceDevRecordPlayer::SignalPlayPause, this, &CCaptureDetailDlg::OnPlayPause);
-
-    const QDateTime t = pictures::EventTime(m_eventTime);
-    m_playbackResult = player->PlaybackRecord(
-        pictures::CameraId(m_event->DEVICE_CODE, m_event->DEVICE_CHANNEL),
-        t.addSecs(-pictures::kPlaybackMarginSeconds), t.addSecs(pictures::kPlaybackMarginSeconds));
-}
-
 QPixmap CCaptureDetailDlg::sceneThumbnail() const
 {
     if (!m_event)
         return QPixmap();
-    return pictures::Scaled(pictures::LoadScenePicture(m_event->DETECT_GLOBALPICPATH),
-                            pictures::kThumbnailWidth, pictures::kThumbnailHeight);
+    return pictures::LoadScenePicture(m_event->DETECT_GLOBALPICPATH, pictures::kThumbnailWidth,
+                                      pictures::kThumbnailHeight);
 }
 
 void CCaptureDetailDlg::showThumbnails(bool paused)
 {
     const QPixmap thumbnail = sceneThumbnail();
-    m_form->lbGlobalPic->setPixmap(thumbnail);
-    m_form->labelRecord->setPixmap(
+    m_ui->lbGlobalPic->setPixmap(thumbnail);
+    m_ui->labelRecord->setPixmap(
         QPixmap::fromImage(pictures::ComposeRecordThumbnail(thumbnail, paused)));
-}
-
-bool CCaptureDetailDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == m_form->labelRecord) {
-            m_form->stackedWidget->setCurrentIndex(0);
-            if (m_playbackResult == 0) {
-                m_paused = !m_paused;
-                m_form->wndPlayback->PlayPause(m_paused);
-                showThumbnails(m_paused);
-            }
-            pictures::HighlightThumbnail(m_form->labelRecord, m_form->lbGlobalPic);
-        } else if (watched == m_form->lbGlobalPic) {
-            m_form->stackedWidget->setCurrentIndex(1);
-            pictures::HighlightThumbnail(m_form->lbGlobalPic, m_form->labelRecord);
-        }
-    }
-    return ZtGUI::ZtCustomDialog::eventFilter(watched, event);
 }
 
 void CCaptureDetailDlg::OnPlayPause(bool paused)
@@ -251,7 +200,7 @@ void CCaptureDetailDlg::OnNoRecord()
 {
     m_playbackResult = -1;
     showThumbnails(true);
-    pictures::FillNoRecordBackground(m_form->wndPlayback, m_skin);
+    ShowNoRecord(m_skin);
 }
 
 } // namespace Orlenta

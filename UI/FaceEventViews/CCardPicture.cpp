@@ -1,9 +1,42 @@
 #include "FaceEventViews/CCardPicture.h"
 
+#include <ztl/DPrintLog.h>
+
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPixmapCache>
 
 CCardPicture::CCardPicture(const QString& path, const QSize& size) : m_path(path), m_size(size) {}
+
+QImage CCardPicture::Decode(const QString& path, const QSize& shown)
+{
+    QImageReader reader(path);
+    const QSize claimed = reader.size();
+    if (!claimed.isValid()) {
+        if (QFileInfo::exists(path))
+            ZTL_LOG(ztl::DLogWarning, "picture %s: no readable header: %s",
+                    QFile::encodeName(path).constData(),
+                    reader.errorString().toLocal8Bit().constData());
+        return QImage();
+    }
+    // The header is the device's word; a picture beyond any camera's size is refused before a
+    // byte of it is decoded.
+    if (qint64(claimed.width()) * claimed.height() > kMaxPixels) {
+        ZTL_LOG(ztl::DLogWarning, "picture %s refused: its header claims %d x %d pixels",
+                QFile::encodeName(path).constData(), claimed.width(), claimed.height());
+        return QImage();
+    }
+    // Decoding straight to the shown size keeps a large picture from being held whole.
+    if (!shown.isEmpty())
+        reader.setScaledSize(shown);
+    QImage image = reader.read();
+    if (image.isNull())
+        ZTL_LOG(ztl::DLogWarning, "picture %s could not be decoded: %s",
+                QFile::encodeName(path).constData(),
+                reader.errorString().toLocal8Bit().constData());
+    return image;
+}
 
 const QPixmap& CCardPicture::Pixmap()
 {
@@ -18,11 +51,7 @@ const QPixmap& CCardPicture::Pixmap()
     m_checked = true;
     m_modified = modified;
     m_fileSize = fileSize;
-    QPixmap loaded;
-    if (exists && loaded.load(m_path))
-        m_pixmap = loaded.scaled(m_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    else
-        m_pixmap = QPixmap();
+    m_pixmap = exists ? QPixmap::fromImage(Decode(m_path, m_size)) : QPixmap();
     return m_pixmap;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -18,6 +19,14 @@ public:
     /// The scaled picture; empty when the path is empty or the file cannot be read.
     const QPixmap& Pixmap();
     QString Path() const { return m_path; }
+
+    /// Pictures whose header claims more pixels than this are refused: 8192 x 8192 is beyond
+    /// every camera and recorder the module shows.
+    static constexpr qint64 kMaxPixels = qint64(8192) * 8192;
+    /// A device or stored picture decoded for display: straight to shown (aspect ratio ignored;
+    /// at its own size when shown is empty). Empty, with a log line, when the file cannot be
+    /// decoded or its header claims more than kMaxPixels.
+    static QImage Decode(const QString& path, const QSize& shown);
 
     /// A skin picture scaled smoothly to size (unscaled when size is empty), shared by every card
     /// that asks for the same file and size.

@@ -1,5 +1,6 @@
 #include "FaceEventViews/CFaceCandidatePics.h"
 
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -40,6 +41,9 @@ void CFaceCandidatePics::paint(QPainter* painter, const QStyleOptionGraphicsItem
 
 void CFaceCandidatePics::mousePressEvent(QGraphicsSceneMouseEvent*)
 {
+    // One thumbnail of the strip is chosen at a time.
+    if (QGraphicsScene* strip = scene())
+        strip->clearSelection();
     setSelected(true);
     emit sgnItemPos(m_picture.Path());
 }

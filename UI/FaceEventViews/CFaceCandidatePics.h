@@ -6,7 +6,7 @@
 #include <QObject>
 
 /// The 92 x 113 thumbnail of one candidate picture with its similarity; pressing it selects it
-/// and reports its picture.
+/// alone in its scene and reports its picture.
 class CFaceCandidatePics : public QObject, public QGraphicsPixmapItem
 {
     Q_OBJECT

@@ -30,8 +30,8 @@ CFaceCaptureItem::CFaceCaptureItem(const QString&, const FaceData_info& record, 
     : m_skin(UICommonMdl::CommonFun::GetCurrnetSkin())
 {
     setFlags(ItemIsMovable | ItemIsSelectable);
-    m_content = CaptureCardContent::FromRecord(record, CaptureCardContent::Switches::FromSettings(),
-                                               m_skin);
+    m_content = CaptureCardContent::FromRecord(
+        record, Orlenta::AttributeSettings::FromSystemConfig(), m_skin);
     m_facePicture = CCardPicture(m_content.facePath, kFaceRect.size());
     m_sexIcon = CCardPicture::SharedIcon(m_content.sexIconPath, kIconSize);
     m_expressionIcon = CCardPicture::SharedIcon(m_content.expressionIconPath, kIconSize);

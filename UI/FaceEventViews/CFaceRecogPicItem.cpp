@@ -2,6 +2,7 @@
 #include "Common/SkinPicture.h"
 
 #include "Common/LocalText.h"
+#include "Common/SafePath.h"
 #include "ConfigManager/FaceDBDetail/PersonGraphicsTextItem.h"
 #include "FaceEventViews/FaceDetailRequest.h"
 
@@ -29,8 +30,8 @@ QPixmap checkBoxPicture(const QString& fileName)
 } // namespace
 
 CFaceRecogPicItem::CFaceRecogPicItem(RecogInfo_e info, double, double)
-    : m_facePicture(fromLocal(info.DETECT_PICPATH), kPictureSize),
-      m_candidatePicture(fromLocal(info.CANDIDATE_PICPATH), kPictureSize),
+    : m_facePicture(PathFromStored(info.DETECT_PICPATH), kPictureSize),
+      m_candidatePicture(PathFromStored(info.CANDIDATE_PICPATH), kPictureSize),
       m_groupName(fromLocal(info.CANDIDATE_GROUPNAME)),
       m_eventId(QString::fromStdString(info.EVENTID)),
       m_candidateName(fromLocal(info.CANDIDATE_NAME)),

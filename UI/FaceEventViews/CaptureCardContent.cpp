@@ -2,8 +2,8 @@
 #include "Common/SkinPicture.h"
 
 #include "Common/CFeatureNameManager.h"
-#include "Common/CSystemCfgManager.h"
 #include "Common/FaceData_info.h"
+#include "Common/FaceExpressText.h"
 
 #include <QCoreApplication>
 
@@ -15,18 +15,16 @@ namespace {
 struct CodeIcon
 {
     int code;
-    bool glasses;
     const char* icon;
     int storedCode;
 };
 
 // Code 14 (sunglasses) counts as code 1; code 11 has an icon of its own on the card.
 const CodeIcon kCodeIcons[] = {
-    {1, true, "glass-yes", 1},  {2, false, "smile", 2},     {3, false, "anger", 3},
-    {4, false, "sadness", 4},   {5, false, "disgust", 5},   {6, false, "fear", 6},
-    {7, false, "surprise", 7},  {8, false, "normal", 8},    {9, false, "laughter", 9},
-    {10, true, "glass-no", 10}, {11, false, "happy", 11},   {12, false, "confused", 12},
-    {13, false, "scream", 13},  {14, true, "glass-yes", 1},
+    {1, "glass-yes", 1}, {2, "smile", 2},      {3, "anger", 3},    {4, "sadness", 4},
+    {5, "disgust", 5},   {6, "fear", 6},       {7, "surprise", 7}, {8, "normal", 8},
+    {9, "laughter", 9},  {10, "glass-no", 10}, {11, "happy", 11},  {12, "confused", 12},
+    {13, "scream", 13},  {14, "glass-yes", 1},
 };
 
 const CodeIcon* findCode(int code)
@@ -37,17 +35,6 @@ const CodeIcon* findCode(int code)
 }
 
 } // namespace
-
-CaptureCardContent::Switches CaptureCardContent::Switches::FromSettings()
-{
-    const QSharedPointer<CSystemCfgManager> cfg = CSystemCfgManager::Instance();
-    Switches switches;
-    switches.ageValid = cfg->GetAgeValid();
-    switches.sexValid = cfg->GetSexValid();
-    switches.expressValid = cfg->GetExpressValid();
-    switches.glassValid = cfg->GetGlassValid();
-    return switches;
-}
 
 QString CaptureCardContent::DefaultFacePath()
 {
@@ -60,7 +47,8 @@ QString CaptureCardContent::SkinPicture(const QString& skin, const QString& name
 }
 
 CaptureCardContent CaptureCardContent::FromRecord(const FaceData_info& record,
-                                                  const Switches& switches, const QString& skin)
+                                                  const Orlenta::AttributeSettings& switches,
+                                                  const QString& skin)
 {
     CFeatureNameManager* names = CFeatureNameManager::Instance();
     CaptureCardContent card;
@@ -95,7 +83,7 @@ CaptureCardContent CaptureCardContent::FromRecord(const FaceData_info& record,
         if (!entry)
             continue;
         const QString icon = SkinPicture(skin, QString::fromLatin1(entry->icon));
-        if (entry->glasses) {
+        if (IsGlassesCode(entry->code)) {
             card.glassesCode = entry->storedCode;
             card.glassesIconPath = icon;
         } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/AttributeSettings.h"
+
 #include <QString>
 
 struct FaceData_info;
@@ -8,18 +10,6 @@ struct FaceData_info;
 /// the settings and the skin. Texts are translated in the context "CFaceCaptureItem".
 struct CaptureCardContent
 {
-    /// The NormalConfig switches a snapshot card honours.
-    struct Switches
-    {
-        bool ageValid = false;
-        bool sexValid = false;
-        bool expressValid = false;
-        bool glassValid = false;
-
-        /// The switches as the settings give them now.
-        static Switches FromSettings();
-    };
-
     QString facePath;
     QString eventId;
     QString timeText;
@@ -43,7 +33,9 @@ struct CaptureCardContent
     QString glassesText;
     bool glassesShown = false;
 
-    static CaptureCardContent FromRecord(const FaceData_info& record, const Switches& switches,
+    /// The card honours the age, sex, expression and glasses switches.
+    static CaptureCardContent FromRecord(const FaceData_info& record,
+                                         const Orlenta::AttributeSettings& switches,
                                          const QString& skin);
 
     /// The default face of the DustyBlue skin, shown in place of an attribute that is off.

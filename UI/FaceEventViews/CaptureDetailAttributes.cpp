@@ -1,29 +1,9 @@
 #include "FaceEventViews/CaptureDetailAttributes.h"
 
-#include "Common/CSystemCfgManager.h"
 #include "Common/FaceData_info.h"
 #include "Common/FaceExpressText.h"
 
 namespace Orlenta {
-
-AttributeSettings AttributeSettings::FromSystemConfig()
-{
-    const QSharedPointer<CSystemCfgManager> cfg = CSystemCfgManager::Instance();
-    AttributeSettings s;
-    s.sexValid = cfg->GetSexValid();
-    s.ageValid = cfg->GetAgeValid();
-    s.expressValid = cfg->GetExpressValid();
-    s.glassValid = cfg->GetGlassValid();
-    s.maskValid = cfg->GetMaskValid();
-    s.raceValid = cfg->GetRaceValid();
-    s.beardValid = cfg->GetBeardValid();
-    return s;
-}
-
-bool IsGlassesCode(int code)
-{
-    return code == 1 || code == 10 || code == 14;
-}
 
 FaceExpressCodes PickFaceExpressCodes(const QString& faceExpress)
 {

@@ -1,25 +1,12 @@
 #pragma once
 
+#include "Common/AttributeSettings.h"
+
 #include <QString>
 
 struct FaceData_info;
 
 namespace Orlenta {
-
-/// The NormalConfig switches that decide which attributes an event view may show.
-struct AttributeSettings
-{
-    bool sexValid = false;
-    bool ageValid = false;
-    bool expressValid = false;
-    bool glassValid = false;
-    bool maskValid = false;
-    bool raceValid = false;
-    bool beardValid = false;
-
-    /// The switches as the settings give them now.
-    static AttributeSettings FromSystemConfig();
-};
 
 /// Whether each attribute cell of the capture-detail dialog shows the attribute's own icon (on)
 /// or the default face (off).
@@ -40,9 +27,6 @@ struct FaceExpressCodes
     int expressionCode = -1;
     int glassesCode = -1;
 };
-
-/// Codes 1, 10 and 14 are glasses; the other codes 1 to 14 expressions.
-bool IsGlassesCode(int code);
 
 /// Reads a FACE_EXPRESS text: parts outside 1 to 14 are skipped, and a later code of a kind
 /// replaces an earlier one.

@@ -1,5 +1,6 @@
 #include "FaceEventViews/DetailDialogPictures.h"
 #include "Common/SkinPicture.h"
+#include "FaceEventViews/CCardPicture.h"
 
 #include <QFrame>
 #include <QImage>
@@ -17,16 +18,28 @@ const QPoint kPlayBarIconPos(25, 13);
 
 } // namespace
 
+QSize SceneSize()
+{
+    return QSize(482, 362);
+}
+
 QString DefaultScenePicturePath()
 {
     return SkinPicture::Default(QStringLiteral("default_globalpic.png"));
 }
 
-QPixmap LoadScenePicture(const std::string& utf8Path)
+QPixmap LoadPicture(const QString& path, int w, int h)
+{
+    if (path.isEmpty())
+        return QPixmap();
+    return QPixmap::fromImage(CCardPicture::Decode(path, QSize(w, h)));
+}
+
+QPixmap LoadScenePicture(const std::string& utf8Path, int w, int h)
 {
     if (utf8Path.empty())
-        return QPixmap(DefaultScenePicturePath());
-    return QPixmap(QString::fromStdString(utf8Path));
+        return LoadPicture(DefaultScenePicturePath(), w, h);
+    return LoadPicture(QString::fromStdString(utf8Path), w, h);
 }
 
 QPixmap Scaled(const QPixmap& picture, int w, int h)
@@ -70,11 +83,6 @@ void HighlightThumbnail(QLabel* selected, QLabel* other)
     other->setFrameShape(QFrame::Box);
     selected->setStyleSheet(SelectedThumbnailStyle());
     other->setStyleSheet(UnselectedThumbnailStyle());
-}
-
-QString CameraId(int64_t deviceId, int channel)
-{
-    return QStringLiteral("%1$1$0$%2").arg(qint64(deviceId)).arg(channel);
 }
 
 QDateTime EventTime(const std::string& detectTime)

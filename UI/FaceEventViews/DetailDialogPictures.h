@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -17,16 +18,21 @@ namespace Orlenta {
 /// dialogs.
 namespace DetailDialogPictures {
 
-/// Size of the record and scene thumbnails, and of the scene picture page.
+/// Size of the record and scene thumbnails.
 constexpr int kThumbnailWidth = 100;
 constexpr int kThumbnailHeight = 75;
-constexpr int kScenePageWidth = 482;
-constexpr int kScenePageHeight = 362;
+
+/// The size of the recording and scene picture pages (and of the scene picture on its page).
+QSize SceneSize();
 
 /// The default scene picture of the DustyBlue skin.
 QString DefaultScenePicturePath();
-/// The scene picture at a UTF-8 path, or the default scene picture when the path is empty.
-QPixmap LoadScenePicture(const std::string& utf8Path);
+/// The picture at path decoded straight to w x h, aspect ratio ignored; empty when the path is
+/// empty, the file cannot be decoded or its header claims an oversized picture.
+QPixmap LoadPicture(const QString& path, int w, int h);
+/// The scene picture at a UTF-8 path, or the default scene picture when the path is empty, at
+/// w x h as LoadPicture decodes it.
+QPixmap LoadScenePicture(const std::string& utf8Path, int w, int h);
 /// A picture scaled to w x h, aspect ratio ignored, smooth.
 QPixmap Scaled(const QPixmap& picture, int w, int h);
 
@@ -40,8 +46,6 @@ void HighlightThumbnail(QLabel* selected, QLabel* other);
 QString SelectedThumbnailStyle();
 QString UnselectedThumbnailStyle();
 
-/// The camera id of a device channel as the record player takes it: "<device>$1$0$<channel>".
-QString CameraId(int64_t deviceId, int channel);
 /// The event's time ("yyyy-MM-dd hh:mm:ss"); invalid when the text does not parse.
 QDateTime EventTime(const std::string& detectTime);
 /// Seconds of recording shown before and after the event.

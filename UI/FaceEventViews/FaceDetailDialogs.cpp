@@ -3,6 +3,8 @@
 #include "FaceEventViews/CCandidateDetailDlg.h"
 #include "FaceEventViews/CCaptureDetailDlg.h"
 
+#include <memory>
+
 namespace Orlenta {
 namespace FaceDetailDialogs {
 
@@ -10,17 +12,15 @@ void OpenCaptureDetail(ResourceManagerList* resources, const std::string& eventI
                        const FaceData_info& record, QWidget* parent)
 {
     FaceData_info event = record;
-    auto* dlg = new CCaptureDetailDlg(resources, eventId, &event, parent);
+    const auto dlg = std::make_unique<CCaptureDetailDlg>(resources, eventId, &event, parent);
     dlg->exec();
-    delete dlg;
 }
 
 void OpenCandidateDetail(ResourceManagerList* resources, const std::string& eventId,
                          QWidget* parent)
 {
-    auto* dlg = new CCandidateDetailDlg(resources, eventId, parent);
+    const auto dlg = std::make_unique<CCandidateDetailDlg>(resources, eventId, parent);
     dlg->exec();
-    delete dlg;
 }
 
 } // namespace FaceDetailDialogs

@@ -1,8 +1,8 @@
 #include "FaceEventViews/QFaceDevRecordPlayer.h"
 
 #include "Common/CFaceDetectCommon.h"
-#include "Plugin/Services/HostServices.h"
 #include "FaceEventViews/QPlaybackPlayerControl.h"
+#include "Plugin/Services/HostServices.h"
 
 #include <Pelm/IRenderService.h>
 #include <QuarnLogic/IDeviceManager.h>
@@ -42,54 +42,54 @@ bool channelExists(ResourceManagerList* list, int64_t deviceId, int channelNo)
 
 QFaceDevRecordPlayer::QFaceDevRecordPlayer(QWidget* parent) : QWidget(parent)
 {
-    m_pVideoSurface = new QWidget(this);
-    m_pVideoSurface->setObjectName(QStringLiteral("videoSurface"));
-    m_pProgressBar = new QPlaybackPlayerControl(this);
-    m_pProgressBar->setObjectName(QStringLiteral("progressBar"));
+    m_videoSurface = new QWidget(this);
+    m_videoSurface->setObjectName(QStringLiteral("videoSurface"));
+    m_progressBar = new QPlaybackPlayerControl(this);
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_pVideoSurface);
-    layout->addWidget(m_pProgressBar);
+    layout->addWidget(m_videoSurface);
+    layout->addWidget(m_progressBar);
 }
 
 QFaceDevRecordPlayer::~QFaceDevRecordPlayer()
 {
-    if (m_pPlaybackService)
-        m_pPlaybackService->RemoveListener(this);
+    if (m_playbackService)
+        m_playbackService->RemoveListener(this);
     StopPlay();
-    if (m_pRenderService)
-        m_pRenderService->UnregisterMsgCallback(&QFaceDevRecordPlayer::OnRenderMessage, this);
+    if (m_renderService)
+        m_renderService->UnregisterMsgCallback(&QFaceDevRecordPlayer::OnRenderMessage, this);
 }
 
 void QFaceDevRecordPlayer::SetResourceManager(ResourceManagerList* list)
 {
     if (list)
-        m_pResourceList = list;
-    m_pPlaybackService = GetPlaybackService(m_pResourceList);
-    m_pRenderService = GetRenderService(m_pResourceList);
+        m_resourceList = list;
+    m_playbackService = GetPlaybackService(m_resourceList);
+    m_renderService = GetRenderService(m_resourceList);
 }
 
 void QFaceDevRecordPlayer::Init()
 {
-    m_pRefreshTimer = new QTimer(this);
-    m_pRefreshTimer->setInterval(kRefreshMs);
-    connect(m_pRefreshTimer, &QTimer::timeout, this, &QFaceDevRecordPlayer::OnRefreshPlayRate);
-    m_pRefreshTimer->start();
-    if (m_pRenderService)
-        m_pRenderService->RegisterMsgCallback(&QFaceDevRecordPlayer::OnRenderMessage, this);
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setInterval(kRefreshMs);
+    connect(m_refreshTimer, &QTimer::timeout, this, &QFaceDevRecordPlayer::OnRefreshPlayRate);
+    m_refreshTimer->start();
+    if (m_renderService)
+        m_renderService->RegisterMsgCallback(&QFaceDevRecordPlayer::OnRenderMessage, this);
     disconnect(this, &QFaceDevRecordPlayer::SignalPictureSizeChanged, this,
                &QFaceDevRecordPlayer::OnHandlePictureSize);
     connect(this, &QFaceDevRecordPlayer::SignalPictureSizeChanged, this,
             &QFaceDevRecordPlayer::OnHandlePictureSize);
-    m_pVideoSurface->installEventFilter(this);
-    if (m_pPlaybackService)
-        m_pPlaybackService->AddListener(this, 0);
-    connect(m_pProgressBar, &QPlaybackPlayerControl::SignalStart, this,
+    m_videoSurface->installEventFilter(this);
+    if (m_playbackService)
+        m_playbackService->AddListener(this, 0);
+    connect(m_progressBar, &QPlaybackPlayerControl::SignalStart, this,
             &QFaceDevRecordPlayer::OnControlPressed);
-    connect(m_pProgressBar, &QPlaybackPlayerControl::SignalValueChanged, this,
+    connect(m_progressBar, &QPlaybackPlayerControl::SignalValueChanged, this,
             &QFaceDevRecordPlayer::OnControlDraged);
-    connect(m_pProgressBar, &QPlaybackPlayerControl::SignalEnd, this,
+    connect(m_progressBar, &QPlaybackPlayerControl::SignalEnd, this,
             &QFaceDevRecordPlayer::OnControlReleased);
     connect(this, &QFaceDevRecordPlayer::SignalStopPlay, this, &QFaceDevRecordPlayer::OnStopPlay,
             Qt::QueuedConnection);
@@ -103,27 +103,27 @@ int QFaceDevRecordPlayer::PlaybackRecord(const QString& cameraId, const QDateTim
                                          const QDateTime& end)
 {
     StopPlay();
-    if (!m_pRenderService || !m_pPlaybackService)
+    if (!m_renderService || !m_playbackService)
         return -1;
     if (!begin.isValid() || !end.isValid() || !(begin < end))
         return -1;
-    if (cameraId.split(QLatin1Char('$')).size() != kCameraIdParts)
+    if (CFaceDetectCommon::CameraIdPartCount(cameraId) != kCameraIdParts)
         return -1;
     int64_t deviceId = 0;
     int channelNo = 0;
     if (CFaceDetectCommon::ParseChannelId(cameraId.toUtf8().constData(), &deviceId, &channelNo) !=
         0)
         return -1;
-    if (!channelExists(m_pResourceList, deviceId, channelNo))
+    if (!channelExists(m_resourceList, deviceId, channelNo))
         return -1;
 
     const std::string sessionText =
         (cameraId + QStringLiteral("#%1#%2").arg(qlonglong(deviceId)).arg(channelNo)).toStdString();
     const int64_t rangeBegin = begin.toSecsSinceEpoch();
     const int64_t rangeEnd = end.toSecsSinceEpoch();
-    const int session = m_pPlaybackService->OpenPlaybackByTime(
+    const int session = m_playbackService->OpenPlaybackByTime(
         sessionText, uint32_t(rangeBegin), uint32_t(rangeEnd + kExtraSeconds),
-        m_pRenderService->GetPlaybackRenderId(), m_pRenderService, ListenerUser(), kPlayModeRecord,
+        m_renderService->GetPlaybackRenderId(), m_renderService, ListenerUser(), kPlayModeRecord,
         nullptr, 0, 0);
     if (session < 0) {
         static const QString notFound = tr("Record is not found.");
@@ -131,101 +131,101 @@ int QFaceDevRecordPlayer::PlaybackRecord(const QString& cameraId, const QDateTim
         return -1;
     }
     int port = 0;
-    if (m_pRenderService->GetFreePort(kPlayModeRecord, m_pVideoSurface->winId(), &port) != 0) {
+    if (m_renderService->GetFreePort(kPlayModeRecord, m_videoSurface->winId(), &port) != 0) {
         ztl::DebugOutput("QMiniDevRecordPlayer::PlaybackRecord: SetPlayParam failed!");
-        m_pPlaybackService->ClosePlayback(session);
+        m_playbackService->ClosePlayback(session);
         return -1;
     }
-    if (m_pRenderService->BindSession(port, session) != 0) {
+    if (m_renderService->BindSession(port, session) != 0) {
         ztl::DebugOutput("QMiniDevRecordPlayer::PlaybackRecord: SetPlaySession failed!");
-        m_pPlaybackService->ClosePlayback(session);
-        m_pRenderService->FreePort(port);
+        m_playbackService->ClosePlayback(session);
+        m_renderService->FreePort(port);
         return -1;
     }
-    m_nPort = port;
-    m_nSession = session;
-    m_strCameraId = cameraId;
-    m_nRangeBegin = rangeBegin;
-    m_nRangeEnd = rangeEnd;
-    m_bPlaying = true;
-    m_bPaused = false;
+    m_port = port;
+    m_session = session;
+    m_cameraId = cameraId;
+    m_rangeBegin = rangeBegin;
+    m_rangeEnd = rangeEnd;
+    m_playing = true;
+    m_paused = false;
     return 0;
 }
 
 int QFaceDevRecordPlayer::PlayPause(bool pause)
 {
-    if (!m_bPlaying || !m_pRenderService || m_bFinished)
+    if (!m_playing || !m_renderService || m_finished)
         return 0;
-    m_bPaused = pause;
+    m_paused = pause;
     if (pause)
-        m_pRenderService->Pause(m_nPort);
+        m_renderService->Pause(m_port);
     else
-        m_pRenderService->Resume(m_nPort);
-    emit SignalPlayPause(m_bPaused);
+        m_renderService->Resume(m_port);
+    emit SignalPlayPause(m_paused);
     return 0;
 }
 
 int QFaceDevRecordPlayer::StopPlay()
 {
-    if (!m_pRenderService || !m_pPlaybackService)
+    if (!m_renderService || !m_playbackService)
         return -1;
-    if (!m_bPlaying)
+    if (!m_playing)
         return 0;
-    m_pRenderService->StopPlayback(m_nPort);
-    m_pRenderService->ReleasePlaybackPort(m_nPort);
-    m_pPlaybackService->ClosePlayback(m_nSession);
-    m_nPort = -1;
-    m_nSession = -1;
-    m_bPlaying = false;
-    m_bPaused = false;
+    m_renderService->StopPlayback(m_port);
+    m_renderService->ReleasePlaybackPort(m_port);
+    m_playbackService->ClosePlayback(m_session);
+    m_port = -1;
+    m_session = -1;
+    m_playing = false;
+    m_paused = false;
     return 0;
 }
 
 int QFaceDevRecordPlayer::Seek(float position)
 {
-    if (m_strCameraId.isEmpty())
+    if (m_cameraId.isEmpty())
         return -1;
-    if (m_bPlaying)
+    if (m_playing)
         StopPlay();
-    const int64_t b = m_nRangeBegin;
-    const int64_t e = m_nRangeEnd;
+    const int64_t b = m_rangeBegin;
+    const int64_t e = m_rangeEnd;
     int64_t from = b + int64_t((e - b) * position);
     // A session needs some time to play: a seek to the very end shows the last second, paused
     // there as when playing reaches the end.
     const bool atEnd = from >= e;
     if (atEnd)
         from = e - 1;
-    const int r = PlaybackRecord(m_strCameraId, QDateTime::fromSecsSinceEpoch(from),
+    const int r = PlaybackRecord(m_cameraId, QDateTime::fromSecsSinceEpoch(from),
                                  QDateTime::fromSecsSinceEpoch(e));
-    m_nRangeBegin = b;
+    m_rangeBegin = b;
     if (r == 0 && atEnd) {
         PauseAtEnd();
-        m_pProgressBar->SetValue(1.0f);
+        m_progressBar->SetValue(1.0f);
     }
     // Only a session that really runs shows the pause button.
-    emit SignalPlayPause(m_bPaused || !m_bPlaying);
+    emit SignalPlayPause(m_paused || !m_playing);
     return r;
 }
 
 void QFaceDevRecordPlayer::OnRefreshPlayRate()
 {
-    if (!m_bPlaying || !m_pRenderService || m_bPaused)
+    if (!m_playing || !m_renderService || m_paused)
         return;
-    const int64_t position = m_pRenderService->GetPlayPosition(m_nPort);
-    float p = float(position - m_nRangeBegin) / float(m_nRangeEnd - m_nRangeBegin);
+    const int64_t position = m_renderService->GetPlayPosition(m_port);
+    float p = float(position - m_rangeBegin) / float(m_rangeEnd - m_rangeBegin);
     if (p < 0)
         p = 0;
     if (p < 1)
-        m_bFinished = false;
+        m_finished = false;
     if (p >= 1) {
-        if (m_bPlaying && !m_bFinished) {
-            m_bPaused = true;
-            m_pRenderService->Pause(m_nPort);
+        if (m_playing && !m_finished) {
+            m_paused = true;
+            m_renderService->Pause(m_port);
             emit SignalPlayPause(true);
         }
-        m_bFinished = true;
+        m_finished = true;
     }
-    m_pProgressBar->SetValue(p);
+    m_progressBar->SetValue(p);
 }
 
 void QFaceDevRecordPlayer::OnHandlePictureSize(int, int, int) {}
@@ -239,7 +239,7 @@ void QFaceDevRecordPlayer::OnStopPlay()
     }
     // A report about a session this player has closed since must not stop the one that
     // replaced it.
-    if (!m_bPlaying || !ended.contains(m_nSession))
+    if (!m_playing || !ended.contains(m_session))
         return;
     static const QString noRecord = tr("No record now");
     ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->AddTextNotification(noRecord);
@@ -249,17 +249,17 @@ void QFaceDevRecordPlayer::OnStopPlay()
 
 void QFaceDevRecordPlayer::OnRenderControlNotify(bool bPause, int iPlayport)
 {
-    if (iPlayport != m_nPort || !m_bPlaying || !m_pPlaybackService)
+    if (iPlayport != m_port || !m_playing || !m_playbackService)
         return;
     if (bPause)
-        m_pPlaybackService->PausePlayback(m_nSession);
+        m_playbackService->PausePlayback(m_session);
     else
-        m_pPlaybackService->ResumePlayback(m_nSession, 1.0f);
+        m_playbackService->ResumePlayback(m_session, 1.0f);
 }
 
 void QFaceDevRecordPlayer::OnRenderDataOver(int port, int flag)
 {
-    if (flag != 1 || port != m_nPort || !m_bPlaying)
+    if (flag != 1 || port != m_port || !m_playing)
         return;
     // The recording ended before the range did: keep the last picture, paused, so that the
     // operator sees "play" and can seek back.
@@ -268,10 +268,10 @@ void QFaceDevRecordPlayer::OnRenderDataOver(int port, int flag)
 
 void QFaceDevRecordPlayer::OnControlPressed()
 {
-    if (!m_bPlaying || !m_pRenderService || m_bFinished)
+    if (!m_playing || !m_renderService || m_finished)
         return;
-    m_bPaused = true;
-    m_pRenderService->Pause(m_nPort);
+    m_paused = true;
+    m_renderService->Pause(m_port);
     emit SignalPlayPause(true);
 }
 
@@ -279,20 +279,20 @@ void QFaceDevRecordPlayer::OnControlDraged() {}
 
 void QFaceDevRecordPlayer::OnControlReleased()
 {
-    if (m_bPlaying && m_pRenderService && !m_bFinished) {
-        m_bPaused = false;
-        m_pRenderService->Resume(m_nPort);
+    if (m_playing && m_renderService && !m_finished) {
+        m_paused = false;
+        m_renderService->Resume(m_port);
         emit SignalPlayPause(false);
     }
-    Seek(m_pProgressBar->Value());
+    Seek(m_progressBar->Value());
 }
 
 bool QFaceDevRecordPlayer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pVideoSurface && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_bPlaying &&
-        m_pRenderService)
-        PlayPause(!m_bPaused);
+    if (watched == m_videoSurface && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_playing &&
+        m_renderService)
+        PlayPause(!m_paused);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -337,12 +337,12 @@ void QFaceDevRecordPlayer::ReportEnded(int code, int session, void* user)
 
 void QFaceDevRecordPlayer::PauseAtEnd()
 {
-    if (!m_bPaused) {
-        m_bPaused = true;
-        m_pRenderService->Pause(m_nPort);
+    if (!m_paused) {
+        m_paused = true;
+        m_renderService->Pause(m_port);
         emit SignalPlayPause(true);
     }
-    m_bFinished = true;
+    m_finished = true;
 }
 
 int QFaceDevRecordPlayer::OnPlaybackOpened(int code, int session, uint32_t, uint32_t, void* user)

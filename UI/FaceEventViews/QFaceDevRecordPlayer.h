@@ -51,13 +51,13 @@ public:
     /// Restarts the last camera at that fraction of the range; -1 when none ever played.
     int Seek(float position);
 
-    bool IsPlaying() const { return m_bPlaying; }
-    bool IsPaused() const { return m_bPaused; }
-    bool IsFinished() const { return m_bFinished; }
-    int Port() const { return m_nPort; }
-    int Session() const { return m_nSession; }
-    QWidget* VideoSurface() const { return m_pVideoSurface; }
-    QPlaybackPlayerControl* ProgressBar() const { return m_pProgressBar; }
+    bool IsPlaying() const { return m_playing; }
+    bool IsPaused() const { return m_paused; }
+    bool IsFinished() const { return m_finished; }
+    int Port() const { return m_port; }
+    int Session() const { return m_session; }
+    QWidget* VideoSurface() const { return m_videoSurface; }
+    QPlaybackPlayerControl* ProgressBar() const { return m_progressBar; }
 
     // Pelm::IPlaybackListener (host threads)
     int OnPlaybackOpened(int code, int session, uint32_t begin, uint32_t end, void* user) override;
@@ -101,20 +101,20 @@ private:
     /// Leaves the session paused at the position it has reached, as at the end of the range.
     void PauseAtEnd();
 
-    QWidget* m_pVideoSurface = nullptr;
-    QPlaybackPlayerControl* m_pProgressBar = nullptr;
-    Pelm::IRenderService* m_pRenderService = nullptr;
-    Pelm::IPlaybackService* m_pPlaybackService = nullptr;
-    bool m_bPlaying = false;
-    bool m_bPaused = false;
-    bool m_bFinished = false;
-    int32_t m_nPort = 0;
-    int32_t m_nSession = 0;
-    int64_t m_nRangeBegin = 0;
-    int64_t m_nRangeEnd = 0;
-    QString m_strCameraId;
-    ResourceManagerList* m_pResourceList = nullptr;
-    QTimer* m_pRefreshTimer = nullptr;
+    QWidget* m_videoSurface = nullptr;
+    QPlaybackPlayerControl* m_progressBar = nullptr;
+    Pelm::IRenderService* m_renderService = nullptr;
+    Pelm::IPlaybackService* m_playbackService = nullptr;
+    bool m_playing = false;
+    bool m_paused = false;
+    bool m_finished = false;
+    int32_t m_port = 0;
+    int32_t m_session = 0;
+    int64_t m_rangeBegin = 0;
+    int64_t m_rangeEnd = 0;
+    QString m_cameraId;
+    ResourceManagerList* m_resourceList = nullptr;
+    QTimer* m_refreshTimer = nullptr;
     /// Sessions the playback client reported ended, until the GUI thread has looked at them.
     QMutex m_endedMutex;
     QList<int> m_endedSessions;

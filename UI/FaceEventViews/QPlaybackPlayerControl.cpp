@@ -35,9 +35,9 @@ int QPlaybackPlayerControl::SetValue(float value)
 {
     if (value < 0.0f || value > 1.0f)
         return -1;
-    if (m_bDragging && sender() != this)
+    if (m_dragging && sender() != this)
         return -1;
-    m_fValue = value;
+    m_value = value;
     update();
     return 0;
 }
@@ -67,7 +67,7 @@ bool QPlaybackPlayerControl::eventFilter(QObject* watched, QEvent* event)
 void QPlaybackPlayerControl::paintEvent(QPaintEvent*)
 {
     const int w = width();
-    const int x = std::clamp(int(w * m_fValue + 0.5f), 0, w);
+    const int x = std::clamp(int(w * m_value + 0.5f), 0, w);
     QImage image(size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     {
@@ -85,7 +85,7 @@ void QPlaybackPlayerControl::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
-    m_bDragging = true;
+    m_dragging = true;
     const float value = PosToValue(event->pos().x(), width());
     emit SignalStart(value);
     emit SignalValueChanged(value);
@@ -102,7 +102,7 @@ void QPlaybackPlayerControl::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseReleaseEvent(event);
-    m_bDragging = false;
+    m_dragging = false;
     const float value = PosToValue(event->pos().x(), width());
     emit SignalValueChanged(value);
     emit SignalEnd(value);
@@ -110,13 +110,13 @@ void QPlaybackPlayerControl::mouseReleaseEvent(QMouseEvent* event)
 
 void QPlaybackPlayerControl::enterEvent(QEvent*)
 {
-    m_bHovered = true;
+    m_hovered = true;
     update();
 }
 
 void QPlaybackPlayerControl::leaveEvent(QEvent*)
 {
-    m_bHovered = false;
+    m_hovered = false;
     update();
 }
 

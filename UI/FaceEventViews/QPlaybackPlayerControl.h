@@ -12,8 +12,8 @@ class QPlaybackPlayerControl : public QWidget
 public:
     explicit QPlaybackPlayerControl(QWidget* parent = nullptr);
 
-    float Value() const { return m_fValue; }
-    bool IsDragging() const { return m_bDragging; }
+    float Value() const { return m_value; }
+    bool IsDragging() const { return m_dragging; }
 
     /// The position of a mouse x on a bar width pixels wide: 0 when the bar is narrower than one
     /// pixel or x < 1, 1 when x >= width, else x / width.
@@ -41,9 +41,9 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    float m_fValue = 0;
-    bool m_bHovered = false;
-    bool m_bDragging = false;
+    float m_value = 0;
+    bool m_hovered = false;
+    bool m_dragging = false;
 };
 
 } // namespace Orlenta

@@ -1,7 +1,9 @@
 // bench_intake: face alarms through the real intake (platform threads, picture files, rows,
 // queued signals received on the main thread) beside a plain loop that writes the same files and
 // inserts the same rows. Prints one line: module and baseline alarms per second, their ratio and
-// the intake's detection alarms per second.
+// the intake's detection alarms per second. --alarms N sets the alarms of each kind, --channels N
+// the channels of each device.
+#include "Common/CFaceDetectCommon.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
 #include "Plugin/Services/ResourceManagerList.h"
@@ -29,12 +31,24 @@
 
 namespace {
 
-const char kSite[] = R"({ "name": "bench", "devices": [
-  { "id": 2001, "name": "Hall A", "type": 1, "channels": [ { "number": 0, "name": "A0" }, { "number": 1, "name": "A1" } ] },
-  { "id": 2002, "name": "Hall B", "type": 1, "channels": [ { "number": 0, "name": "B0" }, { "number": 1, "name": "B1" } ] },
-  { "id": 2003, "name": "Hall C", "type": 2, "channels": [ { "number": 0, "name": "C0" }, { "number": 1, "name": "C1" } ] },
-  { "id": 2004, "name": "Hall D", "type": 3, "channels": [ { "number": 0, "name": "D0" }, { "number": 1, "name": "D1" } ] } ],
-  "alarms": { "enabled": false, "platformThreads": 1 } })";
+// Four face devices, two cameras each; --channels N gives every device N channels (the cost of
+// finding a channel's name once grew with it).
+QByteArray siteText(int channels)
+{
+    QByteArray devices;
+    for (int d = 0; d < 4; ++d) {
+        QByteArray list;
+        for (int c = 0; c < channels; ++c)
+            list += (c ? ", " : "") + QByteArray("{ \"number\": ") + QByteArray::number(c) +
+                    ", \"name\": \"" + char('A' + d) + QByteArray::number(c) + "\" }";
+        devices += (d ? ",\n" : "") + QByteArray("{ \"id\": ") + QByteArray::number(2001 + d) +
+                   ", \"name\": \"Hall " + char('A' + d) +
+                   "\", \"type\": " + QByteArray::number(d < 2 ? 1 : d) + ", \"channels\": [ " +
+                   list + " ] }";
+    }
+    return "{ \"name\": \"bench\", \"devices\": [\n" + devices +
+           " ],\n \"alarms\": { \"enabled\": false, \"platformThreads\": 1 } }";
+}
 
 const int kFacesPerGroup = 2; // a group: one scene and two faces
 const int kCandidates = 3;
@@ -57,7 +71,7 @@ struct Workload
 
 QByteArray cameraId(int camera)
 {
-    return QByteArray::number(2001 + camera / 2) + "$1$0$" + QByteArray::number(camera % 2);
+    return Orlenta::CFaceDetectCommon::MakeCameraId(2001 + camera / 2, camera % 2).toLatin1();
 }
 
 Workload makeWorkload(int alarms, const Pictures& pictures)
@@ -136,7 +150,8 @@ bool writeConfig(const QString& configDir, const QString& faceDir)
     return ini.open(QIODevice::WriteOnly | QIODevice::Truncate) && ini.write(text) == text.size();
 }
 
-Timing runModule(const QString& configDir, const QString& faceDir, const Workload& load)
+Timing runModule(const QString& configDir, const QString& faceDir, const Workload& load,
+                 const QByteArray& site)
 {
     for (const char* name : {"FaceRecognition.db", "FaceCandidate.db"}) {
         for (const char* suffix : {"", "-wal", "-shm"})
@@ -144,9 +159,9 @@ Timing runModule(const QString& configDir, const QString& faceDir, const Workloa
     }
     writeConfig(configDir, faceDir);
     Sim::SiteDescription description;
-    Sim::SiteDescription::Parse(kSite, &description);
-    Sim::SimSite site(description);
-    ResourceManagerList list = site.Resources();
+    Sim::SiteDescription::Parse(site, &description);
+    Sim::SimSite simSite(description);
+    ResourceManagerList list = simSite.Resources();
     CFaceDataBaseManager db;
     db.InitRecognitionDB();
     db.InitCandidateDB();
@@ -172,7 +187,7 @@ Timing runModule(const QString& configDir, const QString& faceDir, const Workloa
             QElapsedTimer clock;
             clock.start();
             for (const auto& alarm : alarms)
-                site.HalvikSdk()->Alarm()->Send(alarm);
+                simSite.HalvikSdk()->Alarm()->Send(alarm);
             if (receiver.received < receiver.expected)
                 receiver.loop.exec();
             return clock.nsecsElapsed() / 1e9;
@@ -411,6 +426,11 @@ int main(int argc, char** argv)
     const int at = args.indexOf("--alarms");
     if (at > 0 && at + 1 < args.size())
         alarms = std::max(3, args.at(at + 1).toInt());
+    const int channelsAt = args.indexOf("--channels");
+    const int channels = channelsAt > 0 && channelsAt + 1 < args.size()
+                             ? std::max(2, args.at(channelsAt + 1).toInt())
+                             : 2;
+    const QByteArray site = siteText(channels);
     const int only = args.indexOf("--only");
     const QString part = only > 0 && only + 1 < args.size() ? args.at(only + 1) : QString();
     ztl::SetLogSink([](const ztl::DLogRecord&) {});
@@ -440,7 +460,7 @@ int main(int argc, char** argv)
             continue;
         ::sync();
         if (moduleTurn) {
-            module.push_back(runModule(configDir, folder, load));
+            module.push_back(runModule(configDir, folder, load, site));
         } else {
             Baseline raw(folder);
             baseline.push_back(raw.Run(load));

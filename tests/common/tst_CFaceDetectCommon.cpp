@@ -147,6 +147,10 @@ void tst_CFaceDetectCommon::cameraIdRoundTrip()
         QVERIFY(CFaceDetectCommon::IsChannelOfDevice(cameraId.toStdString(), id));
     }
     QCOMPARE(CFaceDetectCommon::MakeCameraId(12, 3), QStringLiteral("12$1$0$3"));
+    QCOMPARE(CFaceDetectCommon::MakeCameraId(-7, 0), QStringLiteral("-7$1$0$0"));
+    QCOMPARE(CFaceDetectCommon::CameraIdPartCount(CFaceDetectCommon::MakeCameraId(kWideId, 2)), 4);
+    QCOMPARE(CFaceDetectCommon::CameraIdPartCount("12$$$4$9"), 5);
+    QCOMPARE(CFaceDetectCommon::CameraIdPartCount(""), 1);
 }
 
 void tst_CFaceDetectCommon::isChannelOfDevice_data()

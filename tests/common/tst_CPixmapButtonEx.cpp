@@ -85,6 +85,7 @@ private slots:
     void disabledLookAndText();
     void withoutPictures();
     void resizeFitsPictures();
+    void resizeFitsNormalOnly();
 
 private:
     QString writeStrip(const QString& name, const QImage& image);
@@ -397,6 +398,33 @@ void tst_CPixmapButtonEx::resizeFitsPictures()
         QCOMPARE(button.CurrentPixmap().size(), step.pictures);
         QCOMPARE(colourOf(button.CurrentPixmap()), kFrameColours.at(0));
     }
+}
+
+void tst_CPixmapButtonEx::resizeFitsNormalOnly()
+{
+    const QPixmap normal = coordinatePixmap(6, 4);
+    const QImage source = normal.toImage();
+    CPixmapButtonEx button;
+    QVERIFY(button.SetPixmaps(normal, QPixmap(), QPixmap()));
+    button.FitToPixmap();
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+
+    button.resize(20, 12);
+    QTRY_COMPARE(button.size(), QSize(20, 12));
+    QImage stretched = button.CurrentPixmap().toImage();
+    QCOMPARE(stretched.size(), QSize(20, 12));
+    QCOMPARE(stretched.pixelColor(0, 0), source.pixelColor(0, 0));
+    QCOMPARE(stretched.pixelColor(19, 11), source.pixelColor(5, 3));
+    QCOMPARE(stretched.pixelColor(10, 6), source.pixelColor(2, 1));
+    QCOMPARE(button.grab().toImage().pixelColor(19, 11), source.pixelColor(5, 3));
+
+    button.resize(8, 6);
+    QTRY_COMPARE(button.size(), QSize(8, 6));
+    const QImage cropped = button.CurrentPixmap().toImage();
+    QCOMPARE(cropped.size(), QSize(8, 6));
+    QCOMPARE(cropped.pixelColor(0, 0), source.pixelColor(0, 0));
+    QCOMPARE(cropped.pixelColor(7, 5), source.pixelColor(5, 3));
 }
 
 QTEST_MAIN(tst_CPixmapButtonEx)

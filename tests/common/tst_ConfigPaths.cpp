@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -34,6 +35,7 @@ private slots:
     void makeConfigSubPathRefusesEscapes_data();
     void makeConfigSubPathRefusesEscapes();
     void makeConfigSubPathFolderThatCannotBeMade();
+    void makeConfigSubPathRefusesLinksOut();
 };
 
 void tst_ConfigPaths::makeConfigSubPath_data()
@@ -110,6 +112,24 @@ void tst_ConfigPaths::makeConfigSubPathFolderThatCannotBeMade()
 
     QCOMPARE(MakeConfigSubPath("plain/sub/x.xml"), QStringLiteral("plain/sub/x.xml"));
     QVERIFY(QFileInfo(env.ConfigDir() + "/plain").isFile());
+}
+
+void tst_ConfigPaths::makeConfigSubPathRefusesLinksOut()
+{
+    TestSupport::TestEnvironment env;
+    QTemporaryDir outside;
+    const QString config = env.ConfigDir();
+    QVERIFY(QFile::link(outside.path() + "/Province.xml", config + "/Province.xml"));
+    QVERIFY(QFile::link(outside.path(), config + "/linked"));
+
+    QCOMPARE(MakeConfigSubPath("Province.xml"), QString());
+    QCOMPARE(MakeConfigSubPath("linked/Province.xml"), QString());
+    QCOMPARE(MakeConfigSubPath("linked/deeper/x.xml"), QString());
+    QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(MakeConfigSubPath("Nation.xml"), QDir(config).absoluteFilePath("Nation.xml"));
+    QFile::remove(config + "/Province.xml");
+    QFile::remove(config + "/linked");
 }
 
 QTEST_GUILESS_MAIN(tst_ConfigPaths)

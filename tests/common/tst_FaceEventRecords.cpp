@@ -264,6 +264,16 @@ private slots:
         QFETCH(QList<int>, codes);
         QCOMPARE(ParseFaceExpress(text), codes);
     }
+
+    void glassesCodes()
+    {
+        QList<int> glasses;
+        for (int code = -1; code <= 15; ++code) {
+            if (IsGlassesCode(code))
+                glasses << code;
+        }
+        QCOMPARE(glasses, QList<int>({1, 10, 14}));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_FaceEventRecords)

@@ -156,9 +156,11 @@ void tst_PersonRecords::fillFromPerson()
     QCOMPARE(int(e.gender), 2);
     QCOMPARE(e.certificateType, 1);
     // Local 8-bit (GBK) texts read back as the person's texts through the same codec.
-    const QList<QPair<std::string, QString>> local = {
-        {e.name, person.name}, {e.nation, person.nation},   {e.province, person.province},
-        {e.city, person.city}, {e.address, person.address}, {e.groupName, person.groupName}};
+    const QList<QPair<std::string, QString>> local = {{e.name, person.name},
+                                                      {e.nation, person.nation},
+                                                      {e.province, person.province},
+                                                      {e.city, person.city},
+                                                      {e.groupName, person.groupName}};
     for (const auto& pair : local)
         QCOMPARE(Orlenta::FromLocal8Bit(pair.first.c_str()), pair.second);
     QVERIFY(QByteArray::fromStdString(e.name) != person.name.toUtf8());
@@ -168,6 +170,13 @@ void tst_PersonRecords::fillFromPerson()
                                                      {e.uid, person.uid}};
     for (const auto& pair : utf8)
         QCOMPARE(QString::fromUtf8(pair.first.c_str()), pair.second);
+
+    // The block has no address: the text field between city and name is reserved.
+    QVERIFY(e.address.empty());
+    PersonEntryRecord kept;
+    kept.address = "reserved";
+    Orlenta::FillPersonEntryRecord(person, &kept);
+    QCOMPARE(kept.address, std::string("reserved"));
 }
 
 void tst_PersonRecords::birthday_data()

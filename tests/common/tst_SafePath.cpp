@@ -1,5 +1,9 @@
 #include "Common/SafePath.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <QtTest>
 
 using namespace Orlenta;
@@ -13,6 +17,11 @@ private slots:
     void safeFileName();
     void childPathStaysInside_data();
     void childPathStaysInside();
+    void longNamesFitAndStayApart_data();
+    void longNamesFitAndStayApart();
+    void realPathInside_data();
+    void realPathInside();
+    void storedPathRoundTrip();
 };
 
 void tst_SafePath::safeFileName_data()
@@ -66,6 +75,78 @@ void tst_SafePath::childPathStaysInside()
     QVERIFY(IsPathInside("/data/faces", path));
     QVERIFY(!IsPathInside("/data/faces", "/data/faces/../x"));
     QVERIFY(!IsPathInside("/data/faces", "/data/faces"));
+}
+
+void tst_SafePath::longNamesFitAndStayApart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ASCII") << QString(300, QLatin1Char('a'));
+    QTest::newRow("two-byte letters") << QString(200, QChar(0x0141));
+    QTest::newRow("CJK") << QString(100, QChar(0x4EBA));
+    // Thumbs up with a skin tone: two surrogate pairs that belong together.
+    QTest::newRow("emoji with modifiers") << QString::fromUtf8("x👍🏽").repeated(40);
+}
+
+void tst_SafePath::longNamesFitAndStayApart()
+{
+    QFETCH(QString, name);
+    const QString fitted = SafeFileName(name);
+    QVERIFY(QFile::encodeName(fitted).size() <= kMaxFileNameBytes);
+    QVERIFY(QFile::encodeName(fitted).size() > kMaxFileNameBytes - 24);
+    // Cut between two characters: the kept part begins the name and ends on a boundary.
+    const QString kept = fitted.left(fitted.lastIndexOf(QLatin1Char('~')));
+    QVERIFY(name.startsWith(kept));
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, name);
+    boundaries.setPosition(kept.size());
+    QVERIFY(boundaries.isAtBoundary());
+    // Names that begin alike keep apart; the same name gives the same folder.
+    QVERIFY(SafeFileName(name + "A") != SafeFileName(name + "B"));
+    QCOMPARE(SafeFileName(name), fitted);
+}
+
+void tst_SafePath::realPathInside_data()
+{
+    QTest::addColumn<QString>("path"); // below the folder
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("plain file") << "a.jpg" << true;
+    QTest::newRow("file not there yet") << "new.jpg" << true;
+    QTest::newRow("folder") << "sub" << true;
+    QTest::newRow("file in a folder") << "sub/b.jpg" << true;
+    QTest::newRow("link to a file inside") << "inner-link" << true;
+    QTest::newRow("link to a folder outside") << "out" << false;
+    QTest::newRow("new file through a linked folder") << "out/new.jpg" << false;
+    QTest::newRow("link in place of a file") << "Province.xml" << false;
+    QTest::newRow("dangling link") << "dangling" << false;
+    QTest::newRow("climbing") << "../x" << false;
+    QTest::newRow("the folder itself") << "." << false;
+}
+
+void tst_SafePath::realPathInside()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, inside);
+    QTemporaryDir root;
+    const QString folder = root.path() + "/config";
+    const QString outside = root.path() + "/outside";
+    QVERIFY(QDir().mkpath(folder + "/sub"));
+    QVERIFY(QDir().mkpath(outside));
+    QFile(folder + "/a.jpg").open(QIODevice::WriteOnly);
+    QFile(outside + "/target.xml").open(QIODevice::WriteOnly);
+    QVERIFY(QFile::link(folder + "/a.jpg", folder + "/inner-link"));
+    QVERIFY(QFile::link(outside, folder + "/out"));
+    QVERIFY(QFile::link(outside + "/target.xml", folder + "/Province.xml"));
+    QVERIFY(QFile::link(outside + "/none", folder + "/dangling"));
+    QCOMPARE(IsRealPathInside(folder, folder + "/" + path), inside);
+    // Reached through a linked name of the folder itself, the same answers.
+    QVERIFY(QFile::link(folder, root.path() + "/alias"));
+    QCOMPARE(IsRealPathInside(root.path() + "/alias", root.path() + "/alias/" + path), inside);
+}
+
+void tst_SafePath::storedPathRoundTrip()
+{
+    const QString path = QString::fromUtf8("/data/faces 😀/São Paulo/Łódź/前台/\u200Fx.jpg");
+    QCOMPARE(PathFromStored(StoredPath(path)), path);
+    QCOMPARE(QByteArray::fromStdString(StoredPath(path)), QFile::encodeName(path));
 }
 
 QTEST_APPLESS_MAIN(tst_SafePath)

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -83,9 +84,12 @@ inline QImage icon(const QString& name)
         .toImage();
 }
 
+/// A picture decoded by Qt's reader straight to w x h, as the dialogs show event pictures.
 inline QImage scaledPicture(const QString& path, int w, int h)
 {
-    return QPixmap(path).scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
+    QImageReader reader(path);
+    reader.setScaledSize(QSize(w, h));
+    return QPixmap::fromImage(reader.read()).toImage();
 }
 
 /// What a label shows as picture; a null image when it shows none.

@@ -1,13 +1,13 @@
 // The candidate-detail dialog on FaceRecognition and FaceCandidate rows stored with the database
 // manager: the candidate strip, the labels of the first and of a pressed candidate, the province
 // looked up by a city, the empty form of an unknown event, the recording and the fixed size.
+#include "Common/LocalText.h"
+#include "Common/XmlProvinceData.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceEventViews/CCandidateDetailDlg.h"
 #include "FaceEventViews/CFaceCandidatePics.h"
-#include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceEventViews/DetailDialogPictures.h"
-#include "Common/LocalText.h"
 #include "FaceEventViews/QFaceDevRecordPlayer.h"
-#include "Common/XmlProvinceData.h"
 
 #include "DetailDialogFixture.h"
 
@@ -64,6 +64,7 @@ private slots:
     void eventWithoutCandidates();
     void fixedSizeHoldsEverything();
     void playPauseAndNoRecord();
+    void pressesAfterNoRecord();
 
 private:
     /// Stores an event with candidateNum announced candidates and rows candidate rows; answers
@@ -377,6 +378,38 @@ void tst_CCandidateDetailDlg::playPauseAndNoRecord()
     click(record);
     QCOMPARE(stack->currentIndex(), 0);
     QCOMPARE(shown(record), paused);
+    QCOMPARE(site.PlaybackService()->OpenRequests().size(), size_t(1));
+}
+
+void tst_CCandidateDetailDlg::pressesAfterNoRecord()
+{
+    Sim::SimSite site(DetailDialogFixture::site());
+    ResourceManagerList resources = site.Resources();
+    const std::string id = storeEvent(1, 1);
+    CCandidateDetailDlg dlg(&resources, id, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* player = find<QFaceDevRecordPlayer>(&dlg, "wndPlayback");
+    auto* record = find<QLabel>(&dlg, "lbRecordPic");
+    auto* scene = find<QLabel>(&dlg, "lbGlobalPic");
+    auto* stack = find<QStackedWidget>(&dlg, "stackedWidget");
+    QVERIFY(player->IsPlaying());
+    const auto [playing, paused] = recordThumbnails(m_scene);
+    QCOMPARE(site.PlaybackService()->FailSession(player->Session()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(record), paused, 10000);
+
+    // Every press after "No record now" only brings the player page back; none toggles.
+    for (bool viaScene : {false, false, true, false}) {
+        if (viaScene) {
+            click(scene);
+            QCOMPARE(stack->currentIndex(), 1);
+        }
+        click(record);
+        QCOMPARE(stack->currentIndex(), 0);
+        QCOMPARE(shown(record), paused);
+        QCOMPARE(record->styleSheet(), DetailDialogPictures::SelectedThumbnailStyle());
+        QVERIFY(!player->IsPaused());
+    }
     QCOMPARE(site.PlaybackService()->OpenRequests().size(), size_t(1));
 }
 

@@ -1,11 +1,11 @@
 // The capture-detail dialog filled from FaceRecognition rows: attribute and expression cells,
 // the settings' switches, thumbnails and the recording, the picture manager's owner and the
 // fixed size.
-#include "FaceEventViews/CCaptureDetailDlg.h"
-#include "FaceDataManager/CFaceDataBaseManager.h"
 #include "Common/CFaceDetectPicManager.h"
-#include "FaceEventViews/DetailDialogPictures.h"
 #include "Common/FaceData_info.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
+#include "FaceEventViews/CCaptureDetailDlg.h"
+#include "FaceEventViews/DetailDialogPictures.h"
 #include "FaceEventViews/QFaceDevRecordPlayer.h"
 
 #include "DetailDialogFixture.h"
@@ -37,6 +37,7 @@ private slots:
     void withoutRecording();
     void emptySceneFallsBack();
     void playPauseAndNoRecord();
+    void pressesAfterNoRecord();
 
 private:
     /// A stored and read-back row of the given record (unique event id).
@@ -398,6 +399,39 @@ void tst_CCaptureDetailDlg::playPauseAndNoRecord()
     click(record);
     QCOMPARE(shown(record), paused);
     QVERIFY(!player->IsPaused());
+    QCOMPARE(site.PlaybackService()->OpenRequests().size(), size_t(1));
+}
+
+void tst_CCaptureDetailDlg::pressesAfterNoRecord()
+{
+    writeSettings(*m_env, true);
+    Sim::SimSite site(DetailDialogFixture::site());
+    ResourceManagerList resources = site.Resources();
+    FaceData_info row = stored(event());
+    CCaptureDetailDlg dlg(&resources, row.EVENTID, &row, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* player = find<QFaceDevRecordPlayer>(&dlg, "wndPlayback");
+    auto* record = find<QLabel>(&dlg, "labelRecord");
+    auto* scene = find<QLabel>(&dlg, "lbGlobalPic");
+    auto* stack = find<QStackedWidget>(&dlg, "stackedWidget");
+    QVERIFY(player->IsPlaying());
+    const auto [playing, paused] = recordThumbnails(m_scene);
+    QCOMPARE(site.PlaybackService()->FailSession(player->Session()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(record), paused, 10000);
+
+    // Every press after "No record now" only brings the player page back; none toggles.
+    for (bool viaScene : {false, false, true, false}) {
+        if (viaScene) {
+            click(scene);
+            QCOMPARE(stack->currentIndex(), 1);
+        }
+        click(record);
+        QCOMPARE(stack->currentIndex(), 0);
+        QCOMPARE(shown(record), paused);
+        QCOMPARE(record->styleSheet(), DetailDialogPictures::SelectedThumbnailStyle());
+        QVERIFY(!player->IsPaused());
+    }
     QCOMPARE(site.PlaybackService()->OpenRequests().size(), size_t(1));
 }
 

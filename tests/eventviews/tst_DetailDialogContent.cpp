@@ -29,7 +29,7 @@ private slots:
     void stripCandidateCount_data();
     void stripCandidateCount();
     void stripItemPositions();
-    void cameraIdAndTime();
+    void eventTime();
     void recordThumbnail();
 };
 
@@ -181,11 +181,9 @@ void tst_DetailDialogContent::stripItemPositions()
     QVERIFY(StripItemPosition(7, 92, 0).x() > 700);
 }
 
-void tst_DetailDialogContent::cameraIdAndTime()
+void tst_DetailDialogContent::eventTime()
 {
     using namespace DetailDialogPictures;
-    QCOMPARE(CameraId(1001, 3), QString("1001$1$0$3"));
-    QCOMPARE(CameraId(4294967296LL, 0), QString("4294967296$1$0$0"));
     const QDateTime t = EventTime("2024-03-05 07:08:09");
     QCOMPARE(t, QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)));
     QVERIFY(!EventTime("2024-03-05T07:08:09").isValid());

@@ -1,23 +1,30 @@
+#include "Common/FaceData_info.h"
+#include "Common/FaceEventMetaTypes.h"
+#include "Common/LocalText.h"
+#include "Common/RecogInfo_e.h"
+#include "Common/SkinPicture.h"
+#include "ConfigManager/FaceDBDetail/PersonGraphicsTextItem.h"
 #include "FaceEventViews/CCardPicture.h"
 #include "FaceEventViews/CFaceCandidatePics.h"
 #include "FaceEventViews/CFaceCaptureItem.h"
 #include "FaceEventViews/CFaceRecogPicItem.h"
 #include "FaceEventViews/CaptureCardContent.h"
-#include "Common/FaceData_info.h"
+#include "FaceEventViews/DetailDialogPictures.h"
 #include "FaceEventViews/FaceDetailRequest.h"
-#include "Common/FaceEventMetaTypes.h"
-#include "Common/LocalText.h"
-#include "ConfigManager/FaceDBDetail/PersonGraphicsTextItem.h"
-#include "Common/RecogInfo_e.h"
 #include "TestEnvironment.h"
 
 #include <UICommonMdl/CommonFun.h>
+#include <ztl/DPrintLog.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QImageReader>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -71,6 +78,80 @@ QImage renderAlone(QGraphicsItem* item)
     return renderScene(scene, item->sceneBoundingRect());
 }
 
+// A small JPEG whose frame header claims width x height: what a faulty or hostile device sends.
+bool writeClaimingJpeg(const QString& path, int width, int height)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG"))
+        return false;
+    // Baseline frame header: FF C0, length (2), precision (1), height (2), width (2).
+    const int sof = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    if (sof < 0 || sof + 9 > bytes.size())
+        return false;
+    bytes[sof + 5] = char(height >> 8);
+    bytes[sof + 6] = char(height & 0xFF);
+    bytes[sof + 7] = char(width >> 8);
+    bytes[sof + 8] = char(width & 0xFF);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The skin picture drawn at size: its first opaque pixel that differs from the card background,
+// as a point in the picture and its colour.
+QPair<QPoint, QColor> opaquePixel(const QString& skinFile, const QSize& size, const QRect& within)
+{
+    const QImage icon = QImage(Orlenta::SkinPicture::Current(skinFile))
+                            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32);
+    for (int y = within.top(); y <= within.bottom() && y < icon.height(); ++y)
+        for (int x = within.left(); x <= within.right() && x < icon.width(); ++x) {
+            const QColor c = icon.pixelColor(x, y);
+            if (c.alpha() == 255 && c != QColor(35, 38, 41))
+                return {QPoint(x, y), c};
+        }
+    return {QPoint(-1, -1), QColor()};
+}
+
+// colour with the layers painted over it, as the raster engine blends them.
+QColor paintedOver(const QColor& base, const QList<QColor>& layers)
+{
+    QImage pixel(1, 1, QImage::Format_ARGB32);
+    pixel.fill(base);
+    QPainter painter(&pixel);
+    for (const QColor& layer : layers)
+        painter.fillRect(0, 0, 1, 1, layer);
+    painter.end();
+    return pixel.pixelColor(0, 0);
+}
+
+// Whether some pixel of area is exactly colour (text is anti-aliased; its stems are not).
+bool areaHas(const QImage& image, const QRect& area, const QColor& colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y).rgb() == colour.rgb())
+                return true;
+    return false;
+}
+
+// The columns of a table of painted elements: where in the card, and the colour found there.
+void addElementColumns()
+{
+    QTest::addColumn<bool>("switchesOn");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QColor>("colour");
+}
+
+void addIconRow(const char* element, bool switchesOn, const QString& skinFile, const QRect& drawn,
+                const QRect& within = QRect(0, 0, 100, 100))
+{
+    const auto [point, colour] = opaquePixel(skinFile, drawn.size(), within);
+    QTest::newRow(element) << switchesOn << QRect(drawn.topLeft() + point, QSize(1, 1)) << colour;
+}
+
 } // namespace
 
 class tst_FaceCards : public QObject
@@ -91,13 +172,23 @@ private slots:
     void captureItemData();
     void captureItemPaintsItsFace();
     void cardPictureLoadsOnce();
+    void claimedPictureSize_data();
+    void claimedPictureSize();
     void recogItemTextsAndData();
     void recogCheckBox();
     void similarityBar_data();
     void similarityBar();
     void candidateThumbnail();
+    void candidatePressSelectsOne();
+    void captureCardElements_data();
+    void captureCardElements();
+    void recogCardElements_data();
+    void recogCardElements();
+    void candidateThumbnailElements_data();
+    void candidateThumbnailElements();
     void textItemElision_data();
     void textItemElision();
+    void textItemElidesBeforePainting();
 
 private:
     void writeSettings(bool on)
@@ -199,7 +290,7 @@ void tst_FaceCards::captureContent()
         return name.startsWith("DustyBlue:") ? skinPicture("DustyBlue", name.mid(10))
                                              : skinPicture(skin, name);
     };
-    CaptureCardContent::Switches switches;
+    Orlenta::AttributeSettings switches;
     switches.ageValid = switches.sexValid = switches.expressValid = switches.glassValid =
         switchesOn;
 
@@ -324,6 +415,53 @@ void tst_FaceCards::cardPictureLoadsOnce()
     QVERIFY(CCardPicture(QString(), QSize(30, 40)).Pixmap().isNull());
 }
 
+void tst_FaceCards::claimedPictureSize_data()
+{
+    QTest::addColumn<QSize>("claimed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("30000 x 30000") << QSize(30000, 30000) << true;
+    QTest::newRow("12000 x 12000") << QSize(12000, 12000) << true;
+    QTest::newRow("one row above the limit") << QSize(8192, 8193) << true;
+    QTest::newRow("4000 x 3000 decoded small") << QSize(4000, 3000) << false;
+}
+
+void tst_FaceCards::claimedPictureSize()
+{
+    QFETCH(QSize, claimed);
+    QFETCH(bool, refused);
+    const QString path = m_env->WorkDir() + "/claiming.jpg";
+    QVERIFY(writeClaimingJpeg(path, claimed.width(), claimed.height()));
+    QVERIFY(QFileInfo(path).size() < 1024);
+    QCOMPARE(QImageReader(path).size(), claimed);
+
+    QStringList warnings;
+    const ztl::DLogSink previous = ztl::SetLogSink([&warnings](const ztl::DLogRecord& record) {
+        if (record.level == ztl::DLogWarning)
+            warnings << QString::fromStdString(record.text);
+    });
+    CCardPicture card(path, QSize(92, 113));
+    const QPixmap cardPixmap = card.Pixmap();
+    const QPixmap scene = Orlenta::DetailDialogPictures::LoadPicture(path, 482, 362);
+    const QPixmap sceneByRecord =
+        Orlenta::DetailDialogPictures::LoadScenePicture(path.toStdString(), 100, 75);
+    ztl::SetLogSink(previous);
+
+    if (refused) {
+        QVERIFY(cardPixmap.isNull());
+        QVERIFY(scene.isNull());
+        QVERIFY(sceneByRecord.isNull());
+        QCOMPARE(warnings.size(), 3);
+        for (const QString& warning : warnings)
+            QVERIFY2(
+                warning.contains(QString("%1 x %2").arg(claimed.width()).arg(claimed.height())),
+                qPrintable(warning));
+    } else {
+        QCOMPARE(cardPixmap.size(), QSize(92, 113));
+        QCOMPARE(scene.size(), QSize(482, 362));
+        QCOMPARE(sceneByRecord.size(), QSize(100, 75));
+    }
+}
+
 void tst_FaceCards::recogItemTextsAndData()
 {
     RecogInfo_e info;
@@ -444,6 +582,157 @@ void tst_FaceCards::candidateThumbnail()
     QCOMPARE(renderScene(scene, area).pixelColor(0, 50), QColor(0, 176, 255));
 }
 
+void tst_FaceCards::candidatePressSelectsOne()
+{
+    QGraphicsScene scene;
+    QList<CFaceCandidatePics*> strip;
+    for (int i = 0; i < 3; ++i) {
+        auto* thumbnail = new CFaceCandidatePics(QStringLiteral("candidate%1.jpg").arg(i), 70);
+        thumbnail->setPos(i * 110, 0);
+        scene.addItem(thumbnail);
+        strip << thumbnail;
+    }
+    auto press = [&scene](const CFaceCandidatePics* thumbnail) {
+        for (QEvent::Type type :
+             {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+            QGraphicsSceneMouseEvent event(type);
+            event.setScenePos(thumbnail->mapToScene(QPointF(46, 56)));
+            event.setButton(Qt::LeftButton);
+            event.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton
+                                                                     : Qt::NoButton);
+            QCoreApplication::sendEvent(&scene, &event);
+        }
+    };
+    for (int chosen : {0, 2, 1, 1}) {
+        press(strip.at(chosen));
+        QCOMPARE(scene.selectedItems(), QList<QGraphicsItem*>{strip.at(chosen)});
+    }
+}
+
+void tst_FaceCards::captureCardElements_data()
+{
+    addElementColumns();
+    const QColor caption(112, 112, 112);
+    const QColor info(171, 178, 189);
+    QTest::newRow("background") << true << QRect(220, 5, 1, 1) << QColor(35, 38, 41);
+    QTest::newRow("face picture") << true << QRect(50, 50, 1, 1) << QColor(Qt::red);
+    addIconRow("sex icon", true, "male.png", QRect(120, 14, 28, 28));
+    QTest::newRow("sex text") << true << QRect(129, 49, 26, 12) << caption;
+    QTest::newRow("age number") << true << QRect(167, 17, 30, 24) << QColor(Qt::white);
+    addIconRow("age off: default face", false, "defaultFace.png", QRect(165, 14, 28, 28));
+    QTest::newRow("age caption") << true << QRect(171, 49, 22, 12) << caption;
+    addIconRow("expression icon", true, "smile.png", QRect(120, 74, 28, 28));
+    addIconRow("expression off: default face", false, "defaultFace.png", QRect(120, 74, 28, 28));
+    QTest::newRow("expression text") << true << QRect(124, 108, 36, 12) << caption;
+    QTest::newRow("glasses text") << true << QRect(165, 108, 50, 12) << caption;
+    addIconRow("glasses icon", true, "glass-yes.png", QRect(165, 78, 37, 18));
+    addIconRow("glasses off: default face", false, "defaultFace.png", QRect(165, 74, 28, 28),
+               QRect(0, 4, 28, 24));
+    QTest::newRow("channel name") << true << QRect(13, 144, 60, 14) << info;
+    QTest::newRow("time") << true << QRect(86, 147, 60, 12) << info;
+    // The band is translucent: it is seen over the face picture.
+    QImage band(102, 22, QImage::Format_ARGB32);
+    band.fill(Qt::red);
+    QPainter over(&band);
+    over.drawImage(0, 0,
+                   QImage(Orlenta::SkinPicture::Current("stranger.png"))
+                       .scaled(band.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    over.end();
+    QTest::newRow("stranger band") << true << QRect(14, 125, 1, 1) << band.pixelColor(5, 5);
+    QTest::newRow("stranger text") << true << QRect(40, 125, 60, 13) << QColor(Qt::white);
+}
+
+void tst_FaceCards::captureCardElements()
+{
+    QFETCH(bool, switchesOn);
+    QFETCH(QRect, area);
+    QFETCH(QColor, colour);
+    QVERIFY2(colour.isValid(), "the skin picture has an opaque pixel");
+    writeSettings(switchesOn);
+    const QString face = m_env->WorkDir() + "/element-face.png";
+    QVERIFY(writePicture(face, Qt::red));
+    FaceData_info record = recordWith(1, switchesOn ? 30 : 0, {2, 1});
+    record.DETECT_PICPATH = face.toStdString();
+    record.CHANNELNAME = "Gate 3";
+    record.DETECTTIME = "2023-01-02 03:04:05";
+    record.STRANGER = true;
+    const QImage card = renderAlone(new CFaceCaptureItem(QString(), record));
+    QVERIFY2(areaHas(card, area, colour),
+             qPrintable(QString("no %1 in the area; %2 at its corner")
+                            .arg(colour.name(), card.pixelColor(area.topLeft()).name())));
+}
+
+void tst_FaceCards::recogCardElements_data()
+{
+    addElementColumns();
+    const QColor info(171, 178, 189);
+    const QColor grey(20, 20, 20, 90);
+    const QColor red(255, 20, 20, 90);
+    QTest::newRow("background") << true << QRect(217, 5, 1, 1) << QColor(35, 38, 41);
+    QTest::newRow("event face") << true << QRect(50, 50, 1, 1) << QColor(Qt::green);
+    QTest::newRow("candidate picture") << true << QRect(160, 50, 1, 1) << QColor(Qt::blue);
+    QTest::newRow("similarity bar, red part")
+        << true << QRect(12, 140, 1, 1) << paintedOver(Qt::green, {grey, red});
+    QTest::newRow("similarity bar, grey rest")
+        << true << QRect(150, 122, 1, 1) << paintedOver(Qt::blue, {grey});
+    QTest::newRow("similarity bar beyond the pictures")
+        << true << QRect(215, 122, 1, 1) << paintedOver(QColor(35, 38, 41), {grey});
+    QTest::newRow("similarity text") << true << QRect(162, 130, 24, 11) << QColor(Qt::black);
+    QTest::newRow("name") << true << QRect(15, 125, 90, 13) << QColor(Qt::black);
+    QTest::newRow("time") << true << QRect(95, 152, 60, 10) << info;
+    QTest::newRow("check box")
+        << true << QRect(21, 21, 1, 1)
+        << QImage(Orlenta::SkinPicture::Default("checkbox_unselect.png")).pixelColor(6, 6);
+    QTest::newRow("library name") << true << QRect(19, 146, 60, 12) << info;
+}
+
+void tst_FaceCards::recogCardElements()
+{
+    QFETCH(QRect, area);
+    QFETCH(QColor, colour);
+    const QString face = m_env->WorkDir() + "/element-face.png";
+    const QString candidate = m_env->WorkDir() + "/element-candidate.png";
+    QVERIFY(writePicture(face, Qt::green));
+    QVERIFY(writePicture(candidate, Qt::blue));
+    RecogInfo_e info;
+    info.DETECT_PICPATH = Orlenta::ToLocal8Bit(face).toStdString();
+    info.CANDIDATE_PICPATH = Orlenta::ToLocal8Bit(candidate).toStdString();
+    info.CANDIDATE_NAME = "Li Lei";
+    info.CANDIDATE_GROUPNAME = "Staff";
+    info.CANDIDATE_SIMILATY = 50;
+    info.CANDIDATE_TIME = "2023-05-06 07:08:09";
+    auto* item = new CFaceRecogPicItem(info);
+    item->SetCheckBoxVisible(true);
+    const QImage card = renderAlone(item);
+    QVERIFY2(areaHas(card, area, colour),
+             qPrintable(QString("no %1 in the area; %2 at its corner")
+                            .arg(colour.name(), card.pixelColor(area.topLeft()).name())));
+}
+
+void tst_FaceCards::candidateThumbnailElements_data()
+{
+    addElementColumns();
+    QTest::newRow("picture") << true << QRect(46, 50, 1, 1) << QColor(Qt::green);
+    QTest::newRow("similarity band")
+        << true << QRect(5, 110, 1, 1) << paintedOver(Qt::green, {QColor(255, 25, 25, 80)});
+    QTest::newRow("similarity text") << true << QRect(40, 95, 24, 11) << QColor(Qt::black);
+    QTest::newRow("selection outline") << true << QRect(0, 50, 1, 1) << QColor(0, 176, 255);
+}
+
+void tst_FaceCards::candidateThumbnailElements()
+{
+    QFETCH(QRect, area);
+    QFETCH(QColor, colour);
+    const QString path = m_env->WorkDir() + "/element-candidate.png";
+    QVERIFY(writePicture(path, Qt::green, QSize(40, 50)));
+    auto* thumbnail = new CFaceCandidatePics(path, 73);
+    thumbnail->setSelected(true);
+    const QImage image = renderAlone(thumbnail);
+    QVERIFY2(areaHas(image, area, colour),
+             qPrintable(QString("no %1 in the area; %2 at its corner")
+                            .arg(colour.name(), image.pixelColor(area.topLeft()).name())));
+}
+
 void tst_FaceCards::textItemElision_data()
 {
     QTest::addColumn<QString>("text");
@@ -489,6 +778,47 @@ void tst_FaceCards::textItemElision()
     QCOMPARE(item->toPlainText(), shown);
     painter.end();
     scene.removeItem(&parent);
+}
+
+void tst_FaceCards::textItemElidesBeforePainting()
+{
+    const QString text = QStringLiteral("Alexander Maximilian Fitzgerald");
+    const int maxWidth = 50;
+    QGraphicsScene scene;
+    auto* parent = scene.addRect(0, 0, 300, 40, Qt::NoPen);
+    auto* item = new PersonGraphicsTextItem(text, parent, maxWidth);
+    auto paintOnce = [&scene]() {
+        QImage image(300, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 300, 40), QRectF(0, 0, 300, 40));
+        return image;
+    };
+    // Nothing is drawn right of the width (plus the document margin) on the first frame.
+    auto inkRightOfWidth = [item, maxWidth](const QImage& image) {
+        const int edge = int(item->document()->documentMargin()) + maxWidth + 2;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = edge; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != QColor(Qt::white))
+                    return true;
+        return false;
+    };
+
+    QFont large = item->font();
+    large.setPointSize(14);
+    item->setFont(large);
+    QVERIFY(!inkRightOfWidth(paintOnce()));
+    QCOMPARE(item->toPlainText(),
+             PersonGraphicsTextItem::ElideOneLine(text, QFontMetrics(large), maxWidth));
+    QCOMPARE(item->toolTip(), text);
+
+    QFont tiny = item->font();
+    tiny.setPixelSize(2);
+    QVERIFY(QFontMetrics(tiny).horizontalAdvance(text) <= maxWidth);
+    item->setFont(tiny);
+    paintOnce();
+    QCOMPARE(item->toPlainText(), text);
+    QVERIFY(item->toolTip().isEmpty());
 }
 
 QTEST_MAIN(tst_FaceCards)

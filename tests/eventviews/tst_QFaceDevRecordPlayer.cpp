@@ -1,3 +1,4 @@
+#include "Common/CFaceDetectCommon.h"
 #include "FaceEventViews/QFaceDevRecordPlayer.h"
 #include "FaceEventViews/QPlaybackPlayerControl.h"
 #include "Plugin/Services/ResourceManagerList.h"
@@ -81,7 +82,7 @@ QDateTime at(qint64 secs)
 
 QString camera(qint64 deviceId, int channel)
 {
-    return QStringLiteral("%1$1$0$%2").arg(deviceId).arg(channel);
+    return Orlenta::CFaceDetectCommon::MakeCameraId(deviceId, channel);
 }
 
 /// A player as the detail dialogs hold it: made without a parent, moved into its page, given the

@@ -45,6 +45,12 @@ struct MessageLog
         return found;
     }
 
+    bool cameOnGuiThread()
+    {
+        QMutexLocker lock(&mutex);
+        return onGuiThread;
+    }
+
     QMutex mutex;
     QList<Pelm::RenderMessage> messages;
     bool onGuiThread = false;
@@ -90,7 +96,11 @@ public:
         }
         return found;
     }
-    bool onGuiThread() const { return m_onGuiThread; }
+    bool onGuiThread()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_onGuiThread;
+    }
 
 private:
     int add(const Report& report)
@@ -459,7 +469,7 @@ void tst_SimMediaServices::renderReportsSizeAndDataOver()
     QCOMPARE(sizes.size(), 1);
     QCOMPARE(sizes.first().width, SimRenderService::kPictureWidth);
     QCOMPARE(sizes.first().height, SimRenderService::kPictureHeight);
-    QVERIFY(!log.onGuiThread);
+    QVERIFY(!log.cameOnGuiThread());
 
     QCOMPARE(render.UnregisterMsgCallback(&MessageLog::callback, &log), 0);
     QCOMPARE(render.StopPlayback(port), 0);

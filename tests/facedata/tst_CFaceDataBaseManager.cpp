@@ -1,5 +1,5 @@
-#include "FaceDataManager/CFaceDataBaseManager.h"
 #include "Common/LocalText.h"
+#include "FaceDataManager/CFaceDataBaseManager.h"
 #include "TestEnvironment.h"
 
 #include <Common/CGlobalDataCenter.h>
@@ -474,6 +474,43 @@ private slots:
                  QStringList{"0"});
         QCOMPARE(column(m_db->GetCandidateDB(), "select count(*) from FaceCandidate"),
                  QStringList{"0"});
+    }
+
+    // An event's candidates are stored all or none, and the event row only after them.
+    void eventWithCandidates_data()
+    {
+        QTest::addColumn<QString>("failing"); // the candidate name whose insert fails, or ""
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("events");
+        QTest::addColumn<int>("candidates");
+        QTest::newRow("all stored") << "" << 0 << 1 << 3;
+        QTest::newRow("second candidate fails") << "second" << -1 << 0 << 0;
+    }
+
+    void eventWithCandidates()
+    {
+        QFETCH(QString, failing);
+        QFETCH(int, result);
+        QFETCH(int, events);
+        QFETCH(int, candidates);
+        const QByteArray trigger = "CREATE TRIGGER fail BEFORE INSERT ON FaceCandidate WHEN "
+                                   "NEW.CANDIDATE_NAME = '" +
+                                   failing.toLatin1() + "' BEGIN SELECT RAISE(ABORT, 'fail'); END";
+        if (!failing.isEmpty())
+            QCOMPARE(sqlite3_exec(m_db->GetCandidateDB(), trigger.constData(), nullptr, nullptr,
+                                  nullptr),
+                     SQLITE_OK);
+        std::vector<CandidateRecord> rows(3, makeCandidate("e1"));
+        rows[0].CANDIDATE_NAME = "first";
+        rows[1].CANDIDATE_NAME = "second";
+        rows[2].CANDIDATE_NAME = "third";
+        QCOMPARE(m_db->InsertRecognitionEvent(makeEvent("e1"), rows, 7), result);
+        QCOMPARE(column(m_db->GetRecognitionDB(), "select count(*) from FaceRecognition"),
+                 QStringList{QString::number(events)});
+        QCOMPARE(column(m_db->GetCandidateDB(), "select count(*) from FaceCandidate"),
+                 QStringList{QString::number(candidates)});
+        // The connection takes the next event as usual.
+        QCOMPARE(m_db->InsertRecognitionEvent(makeEvent("e2"), {makeCandidate("e2")}, 7), 0);
     }
 
     // The configuration folder cannot be written (its parent is a file): every call says so.

@@ -1,6 +1,8 @@
+#include "Common/CFaceDetectCommon.h"
+#include "Common/LocalText.h"
+#include "Common/SafePath.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
-#include "Common/LocalText.h"
 #include "Plugin/Services/ResourceManagerList.h"
 #include "TestEnvironment.h"
 
@@ -12,13 +14,18 @@
 
 #include <QBuffer>
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QThread>
 #include <QtTest>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -26,6 +33,7 @@
 #include <mutex>
 
 using Orlenta::CFaceDetectDataManager;
+using Orlenta::PathFromStored;
 using AlarmShaper = std::function<void(Sim::FaceAlarm&)>;
 Q_DECLARE_METATYPE(AlarmShaper)
 
@@ -41,11 +49,17 @@ const char kSite[] = R"({
   ]
 })";
 
-const QByteArray kCameraA = "1001$1$0$0";
-const QByteArray kCameraB = "1001$1$0$1";
-const QByteArray kCameraC = "1002$1$0$0"; // device "../x"
-const QByteArray kCameraD = "1003$1$0$0"; // not a face device: no name
-const QByteArray kCameraU = "1001$1$0$9"; // never subscribed
+QByteArray camera(int64_t deviceId, int channel)
+{
+    return Orlenta::CFaceDetectCommon::MakeCameraId(deviceId, channel).toLatin1();
+}
+
+const QByteArray kCameraA = camera(1001, 0);
+const QByteArray kCameraB = camera(1001, 1);
+const QByteArray kCameraC = camera(1002, 0); // device "../x"
+const QByteArray kCameraD = camera(1003, 0); // not a face device: no name
+const QByteArray kCameraE = camera(1001, 12);
+const QByteArray kCameraU = camera(1001, 9); // never subscribed
 const char kOutsideBuffer[] =
     "error:dwBuferSize < pstFacePicInfo->dwOffSet+pstFacePicInfo->dwFileLenth";
 
@@ -105,8 +119,9 @@ public slots:
 /// One intake over a simulated site, its own face folder and fresh databases.
 struct Fixture
 {
-    Fixture(const TestSupport::TestEnvironment& env, const QString& root, int lanes = 1)
-        : faceDir(root + "/faces")
+    Fixture(const TestSupport::TestEnvironment& env, const QString& root, int lanes = 1,
+            const QByteArray& siteText = kSite, const QString& faceFolder = "faces")
+        : faceDir(root + "/" + faceFolder)
     {
         QDir().mkpath(faceDir);
         env.WriteConfigFile("SystemConfig.ini",
@@ -116,7 +131,7 @@ struct Fixture
                 QFile::remove(env.ConfigDir() + "/" + name + suffix);
         }
         Sim::SiteDescription description;
-        Sim::SiteDescription::Parse(kSite, &description);
+        Sim::SiteDescription::Parse(siteText, &description);
         description.alarms.platformThreads = lanes;
         site = std::make_unique<Sim::SimSite>(description);
         for (auto* resource : site->Resources())
@@ -130,7 +145,7 @@ struct Fixture
                          &Receiver::OnTranRecogPics);
     }
 
-    int Start(const QList<QByteArray>& cameras = {kCameraA, kCameraB, kCameraC, kCameraD})
+    int Start(const QList<QByteArray>& cameras = {kCameraA, kCameraB, kCameraC, kCameraD, kCameraE})
     {
         QList<QString> ids;
         for (const QByteArray& camera : cameras)
@@ -193,7 +208,7 @@ private slots:
     void textFieldsStayInsideTheirFields();
     void existingFilesAreNeverReplaced_data();
     void existingFilesAreNeverReplaced();
-    void failedWriteGivesNoPath();
+    void failedWriteGivesNoRowAndNoCard();
     void openGroupsAreBounded();
     void scenesOfBothTypesFromSeveralThreads();
     void withoutAlarmInterfaceNothingArrives_data();
@@ -201,6 +216,18 @@ private slots:
     void failedInsertIsLogged();
     void destructionUnregisters();
     void freeDiskSpace();
+
+    void eventIdsOfTwoChannelsDiffer();
+    void taggedAndStrangerRecords();
+    void storedPathsNameTheirFiles_data();
+    void storedPathsNameTheirFiles();
+    void eachWrittenPictureRegisteredOnce();
+    void agesNeverOverflow_data();
+    void agesNeverOverflow();
+    void linkInFaceFolderLeadsNowhere();
+    void eventRowNeverWithoutItsCandidates_data();
+    void eventRowNeverWithoutItsCandidates();
+    void changedFacePathIsSeen();
 
 private:
     Sim::FaceAlarm Detection(const QByteArray& camera, int group, uint8_t kind, int announced,
@@ -216,6 +243,7 @@ private:
     QByteArray m_portrait;
     std::mutex m_logMutex;
     QStringList m_log;
+    QString m_faceFolder = "faces";
 };
 
 void tst_CFaceDetectDataManager::initTestCase()
@@ -248,7 +276,8 @@ void tst_CFaceDetectDataManager::cleanup()
     ztl::SetLogSink({});
     // Nothing was ever written beside the face folder.
     QCOMPARE(QDir(m_root->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"faces"});
+             QStringList{m_faceFolder});
+    m_faceFolder = "faces";
     m_root.reset();
 }
 
@@ -302,17 +331,24 @@ void tst_CFaceDetectDataManager::detectionGroups_data()
 
     QTest::newRow("scene then one face") << "A1S1 A1F1" << 2 << 1 << "0" << 0;
     QTest::newRow("scene then two faces") << "A1S2 A1F2 A1F2" << 3 << 2 << "0,0" << 0;
-    QTest::newRow("first picture only stores its file") << "A1F2" << 1 << 0 << "" << 1;
-    QTest::newRow("announcing none never completes") << "A1F0 A1F0 A1F0" << 3 << 2 << "" << 1;
-    QTest::newRow("tagged known person: no row") << "A1Ft1 A1Ft1" << 2 << 0 << "1" << 0;
-    QTest::newRow("tagged announcing none completes at two") << "A1Ft0 A1Ft0" << 2 << 0 << "1" << 0;
-    QTest::newRow("tagged stranger") << "A1Fts1 A1Fts1" << 2 << 1 << "2" << 0;
-    QTest::newRow("untagged stranger mark") << "A1Fs1 A1Fs1" << 2 << 1 << "0" << 0;
-    QTest::newRow("interleaved cameras") << "A1F2 B5F1 A1S2 B5F1 A1F2" << 5 << 3 << "0,0,0" << 0;
+    // A picture is written only once a row or a snapshot names it.
+    QTest::newRow("first picture alone writes nothing") << "A1F2" << 0 << 0 << "" << 1;
+    QTest::newRow("a face replaced before any row is not written")
+        << "A1F0 A1F0 A1F0" << 2 << 2 << "" << 1;
+    QTest::newRow("tagged known person: no row") << "A1Ft1 A1Ft1" << 1 << 0 << "1" << 0;
+    QTest::newRow("tagged announcing none completes at two") << "A1Ft0 A1Ft0" << 1 << 0 << "1" << 0;
+    QTest::newRow("tagged stranger") << "A1Fts1 A1Fts1" << 1 << 1 << "2" << 0;
+    QTest::newRow("untagged stranger mark") << "A1Fs1 A1Fs1" << 1 << 1 << "0" << 0;
+    QTest::newRow("interleaved cameras") << "A1F2 B5F1 A1S2 B5F1 A1F2" << 4 << 3 << "0,0,0" << 0;
+    // Channel 1 group 23 and channel 12 group 3 are two groups.
+    QTest::newRow("groups of two channels stay apart")
+        << "B23S1 E3S1 B23F1 E3F1" << 4 << 2 << "0,0" << 0;
     QTest::newRow("interleaved groups of one camera")
         << "A1S1 A2S1 A1F1 A2F1" << 4 << 2 << "0,0" << 0;
     QTest::newRow("group number reused at once") << "A1S1 A1F1 A1S1 A1F1" << 4 << 2 << "0" << 1;
     QTest::newRow("picture kind without picture") << "A1X1 A1F1" << 1 << 1 << "0" << 0;
+    QTest::newRow("second alarm without picture: no row, no card")
+        << "A1S1 A1X1" << 0 << 0 << "" << 0;
     QTest::newRow("unsubscribed camera dropped") << "U1S1 U1F1" << 0 << 0 << "" << 0;
     QTest::newRow("device named ../x stays inside") << "C1S1 C1F1" << 2 << 1 << "0" << 0;
     QTest::newRow("device without a name") << "D1S1 D1F1" << 2 << 1 << "0" << 0;
@@ -328,9 +364,9 @@ void tst_CFaceDetectDataManager::detectionGroups()
     Fixture& f = *m_fixture;
     QCOMPARE(f.Start(), 0);
 
-    const QMap<QChar, QByteArray> cameras{
-        {'A', kCameraA}, {'B', kCameraB}, {'C', kCameraC}, {'D', kCameraD}, {'U', kCameraU}};
-    const QRegularExpression step("^([ABCDU])(\\d+)([SFX])(t?)(s?)(\\d+)$");
+    const QMap<QChar, QByteArray> cameras{{'A', kCameraA}, {'B', kCameraB}, {'C', kCameraC},
+                                          {'D', kCameraD}, {'E', kCameraE}, {'U', kCameraU}};
+    const QRegularExpression step("^([ABCDEU])(\\d+)([SFX])(t?)(s?)(\\d+)$");
     for (const QString& text : steps.split(' ')) {
         const QRegularExpressionMatch m = step.match(text);
         QVERIFY2(m.hasMatch(), qPrintable(text));
@@ -396,8 +432,7 @@ void tst_CFaceDetectDataManager::detectionRecord()
     const std::vector<FaceData_info> rows = f.Events();
     QCOMPARE(int(rows.size()), 1);
     const FaceData_info& row = rows.front();
-    QCOMPARE(row.EVENTID, std::string("10011772024030507080"
-                                      "9"));
+    QCOMPARE(row.EVENTID, std::string("1001_1_77_20240305070809"));
     QCOMPARE(row.DETECTTIME, std::string("2024-03-05 07:08:09"));
     QCOMPARE(row.DEVICE_CODE, int64_t(1001));
     QCOMPARE(row.DEVICE_CHANNEL, 1);
@@ -441,52 +476,53 @@ void tst_CFaceDetectDataManager::recognitions_data()
 
     const AlarmShaper none = [](Sim::FaceAlarm&) {};
     const uint32_t far = 0xFFFFFFF0u; // with a length of 0x20 the 32-bit sum wraps to 0x10
-    // Face, scene, three candidate faces and four library pictures.
-    QTest::newRow("three candidates") << none << "" << 9 << 1 << 3 << "";
-    QTest::newRow("no candidates")
-        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->candidateCount = 0; }) << "" << 2 << 0
+    // Face, scene, three candidate faces and one library picture each: the second candidate's
+    // two pictures give one file, the one its row names.
+    QTest::newRow("three candidates") << none << "" << 8 << 1 << 3 << "";
+    QTest::newRow("no candidates: nothing written")
+        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->candidateCount = 0; }) << "" << 0 << 0
         << 0 << "";
     QTest::newRow("negative candidate count")
-        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->candidateCount = -3; }) << "" << 2 << 0
+        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->candidateCount = -3; }) << "" << 0 << 0
         << 0 << "";
     QTest::newRow("candidate count past the block")
-        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->candidateCount = 100000; }) << "" << 56
+        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->candidateCount = 100000; }) << "" << 55
         << 1 << 50 << "";
     QTest::newRow("library picture count past the entry") << AlarmShaper([](Sim::FaceAlarm& a) {
         a.Recog()->candidateCount = 50;
         a.Recog()->candidates[49].pictureCount = 65535;
-    }) << "" << 56 << 1 << 50 << "";
-    QTest::newRow("no face picture")
-        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->facePicture.dwFileLenth = 0; }) << "" << 1
+    }) << "" << 55 << 1 << 50 << "";
+    QTest::newRow("no face picture: nothing written")
+        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->facePicture.dwFileLenth = 0; }) << "" << 0
         << 0 << 0 << "";
     QTest::newRow("face picture past the buffer") << AlarmShaper([far](Sim::FaceAlarm& a) {
         a.Recog()->facePicture = {far, 0x20, {}};
-    }) << "" << 1 << 0 << 0 << kOutsideBuffer;
+    }) << "" << 0 << 0 << 0 << kOutsideBuffer;
     QTest::newRow("no scene picture")
-        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->hasScenePicture = 0; }) << "" << 8 << 1
+        << AlarmShaper([](Sim::FaceAlarm& a) { a.Recog()->hasScenePicture = 0; }) << "" << 7 << 1
         << 3 << "";
-    QTest::newRow("scene past the buffer") << AlarmShaper([far](Sim::FaceAlarm& a) {
+    QTest::newRow("scene past the buffer: nothing kept") << AlarmShaper([far](Sim::FaceAlarm& a) {
         a.Recog()->scenePicture = {far, 0x20, {}};
-    }) << "" << 8 << 1 << 3 << kOutsideBuffer;
+    }) << "" << 0 << 0 << 0 << kOutsideBuffer;
     QTest::newRow("library picture past the buffer") << AlarmShaper([far](Sim::FaceAlarm& a) {
         a.Recog()->candidates[0].pictures[0] = {far, 0x20, {}};
-    }) << "" << 8 << 1 << 3 << kOutsideBuffer;
+    }) << "" << 7 << 1 << 3 << kOutsideBuffer;
     QTest::newRow("empty library picture skipped") << AlarmShaper([](Sim::FaceAlarm& a) {
         a.Recog()->candidates[1].pictures[0].dwFileLenth = 0;
     }) << "" << 8 << 1 << 3 << "";
     QTest::newRow("buffer size past the pictures")
         << AlarmShaper([](Sim::FaceAlarm& a) { a.SetBufferSize(a.Pictures().size() - 1); }) << ""
-        << 8 << 1 << 3 << kOutsideBuffer;
+        << 7 << 1 << 3 << kOutsideBuffer;
     QTest::newRow("no buffer") << AlarmShaper([](Sim::FaceAlarm& a) { a.SetBufferMissing(true); })
                                << "" << 0 << 0 << 0 << "";
     QTest::newRow("no block") << AlarmShaper([](Sim::FaceAlarm& a) { a.SetBlockMissing(true); })
                               << "" << 0 << 0 << 0 << "";
-    QTest::newRow("camera id of three parts")
-        << AlarmShaper([](Sim::FaceAlarm& a) { a.SetCameraId("1001$1$0"); }) << "" << 0 << 0 << 0
-        << "";
+    QTest::newRow("camera id of three parts") << AlarmShaper([](Sim::FaceAlarm& a) {
+        a.SetCameraId(kCameraA.left(kCameraA.lastIndexOf('$')));
+    }) << "" << 0 << 0 << 0 << "";
     QTest::newRow("second candidate's picture refused")
-        << none << "-\\d+-2-\\d+-\\d+\\.jpg$" << 5 << 1 << 1 << "";
-    QTest::newRow("face pictures refused") << none << "PersonFace" << 1 << 0 << 0 << "";
+        << none << "-\\d+-2-\\d+-\\d+\\.jpg$" << 4 << 1 << 1 << "";
+    QTest::newRow("face pictures refused") << none << "PersonFace" << 0 << 0 << 0 << "";
 }
 
 void tst_CFaceDetectDataManager::recognitions()
@@ -521,19 +557,24 @@ void tst_CFaceDetectDataManager::recognitions()
     QVERIFY(!f.receiver.offMainThread);
     if (!logged.isEmpty())
         QVERIFY(LogLines().contains(logged));
-    // Every path a row or a match names is a picture that was written.
+    // Every path a row or a match names is a picture that was written, and every picture
+    // written is named by a row.
+    QSet<QString> named;
     for (const FaceData_info& row : f.Events()) {
-        if (refuse.isEmpty())
-            QCOMPARE(row.CANDIDATENUM, candidates);
-        for (const std::string& path : {row.DETECT_PICPATH, row.DETECT_GLOBALPICPATH})
-            QVERIFY(path.empty() || QFileInfo::exists(QString::fromStdString(path)));
+        QCOMPARE(row.CANDIDATENUM, candidates);
+        named << PathFromStored(row.DETECT_PICPATH) << PathFromStored(row.DETECT_GLOBALPICPATH);
+        QVERIFY(readFile(PathFromStored(row.DETECT_PICPATH)) == m_face);
     }
+    for (const CandidateRecord& row : f.Candidates())
+        named << PathFromStored(row.DETECT_PICPATH) << PathFromStored(row.CANDIDATE_PICPATH);
     for (const RecogInfo_e& match : f.receiver.matches) {
         for (const std::string& path : {match.DETECT_PICPATH, match.CANDIDATE_PICPATH}) {
-            const QString file = Orlenta::FromLocal8Bit(QByteArray::fromStdString(path));
+            const QString file = PathFromStored(path);
             QVERIFY(file.isEmpty() || readFile(file) == m_face || readFile(file) == m_portrait);
         }
     }
+    for (const QString& file : filesUnder(f.faceDir))
+        QVERIFY2(named.contains(file), qPrintable(file));
 }
 
 void tst_CFaceDetectDataManager::recognitionRecords()
@@ -564,7 +605,7 @@ void tst_CFaceDetectDataManager::recognitionRecords()
     const std::vector<FaceData_info> events = f.Events();
     QCOMPARE(int(events.size()), 1);
     const FaceData_info& event = events.front();
-    QCOMPARE(event.EVENTID, std::string("100101220231102160500"));
+    QCOMPARE(event.EVENTID, std::string("1001_0_12_20231102160500"));
     QCOMPARE(event.EVENTTYPE, 1);
     QVERIFY(!event.STRANGER);
     QCOMPARE(event.CANDIDATENUM, 3);
@@ -592,10 +633,9 @@ void tst_CFaceDetectDataManager::recognitionRecords()
     QCOMPARE(first.EVENTID, event.EVENTID);
     QCOMPARE(rows.at(1).CANDIDATE_AGE, 0);
     QCOMPARE(rows.at(2).CANDIDATE_GROUPNAME, std::string());
-    QVERIFY(
-        QFileInfo(Orlenta::FromLocal8Bit(QByteArray::fromStdString(rows.at(1).CANDIDATE_PICPATH)))
-            .fileName()
-            .startsWith("Candidate20231102-160500-3-2-2-"));
+    QVERIFY(QFileInfo(PathFromStored(rows.at(1).CANDIDATE_PICPATH))
+                .fileName()
+                .startsWith("Candidate20231102-160500-3-2-2-"));
 
     QCOMPARE(f.receiver.matches.size(), 3);
     QStringList facePictures;
@@ -699,7 +739,7 @@ void tst_CFaceDetectDataManager::existingFilesAreNeverReplaced()
     QVERIFY(fresh >= 1);
 }
 
-void tst_CFaceDetectDataManager::failedWriteGivesNoPath()
+void tst_CFaceDetectDataManager::failedWriteGivesNoRowAndNoCard()
 {
     Fixture& f = *m_fixture;
     QCOMPARE(f.Start(), 0);
@@ -717,10 +757,10 @@ void tst_CFaceDetectDataManager::failedWriteGivesNoPath()
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
 
     QCOMPARE(filesUnder(f.faceDir), QStringList());
-    QCOMPARE(f.receiver.snapshots.size(), 1);
-    QCOMPARE(f.receiver.snapshots.front().first, QString());
-    QCOMPARE(f.receiver.snapshots.front().second.DETECT_GLOBALPICPATH, std::string());
+    QVERIFY(f.receiver.snapshots.isEmpty());
     QVERIFY(f.receiver.matches.isEmpty());
+    QVERIFY(f.Events().empty());
+    QVERIFY(f.Candidates().empty());
     bool logged = false;
     for (const QString& line : LogLines())
         logged |= line.startsWith("cannot write");
@@ -741,7 +781,8 @@ void tst_CFaceDetectDataManager::openGroupsAreBounded()
     }
     f.Settle();
     QCOMPARE(f.intake->OpenGroupCount(), CFaceDetectDataManager::kMaxOpenGroups);
-    QCOMPARE(filesUnder(f.faceDir).size(), groups);
+    // First pictures wait in memory: a group forgotten leaves no file.
+    QCOMPARE(filesUnder(f.faceDir).size(), 0);
     // The newest groups are kept and go on counting.
     for (int i = 0; i < 3; ++i) {
         Sim::FaceAlarm alarm = *first;
@@ -750,6 +791,7 @@ void tst_CFaceDetectDataManager::openGroupsAreBounded()
     }
     f.Settle();
     QCOMPARE(f.receiver.snapshots.size(), 3);
+    QCOMPARE(filesUnder(f.faceDir).size(), 3);
     QCOMPARE(f.intake->OpenGroupCount(), CFaceDetectDataManager::kMaxOpenGroups - 1);
 }
 
@@ -815,19 +857,14 @@ void tst_CFaceDetectDataManager::failedInsertIsLogged()
     f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
     f.Send(Recognition());
     f.Settle();
-    // Still delivered; every lost row is in the log.
+    // Still delivered; every lost event is in the log.
     QCOMPARE(f.receiver.snapshots.size(), 1);
     QCOMPARE(f.receiver.matches.size(), 3);
     int events = 0;
-    int candidates = 0;
-    for (const QString& line : LogLines()) {
+    for (const QString& line : LogLines())
         events +=
-            line.contains(QRegularExpression("^the event \\d+ of device 1001 was not stored"));
-        candidates +=
-            line.contains(QRegularExpression("^the candidate row of event \\d+ was not stored"));
-    }
+            line.contains(QRegularExpression("^the event [\\d_]+ of device 1001 was not stored"));
     QCOMPARE(events, 2);
-    QCOMPARE(candidates, 3);
 }
 
 void tst_CFaceDetectDataManager::destructionUnregisters()
@@ -849,6 +886,241 @@ void tst_CFaceDetectDataManager::freeDiskSpace()
 {
     QVERIFY(CFaceDetectDataManager::GetFreeDiskSpaceMB(m_root->path()) > 0);
     QCOMPARE(CFaceDetectDataManager::GetFreeDiskSpaceMB("/no/such/folder/here"), quint64(0));
+}
+
+void tst_CFaceDetectDataManager::eventIdsOfTwoChannelsDiffer()
+{
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    // Channel 1 object 23 and channel 12 object 3 of one device, at the same time.
+    Sim::FaceAlarm first = Recognition();
+    first.SetCameraId(kCameraB);
+    first.Recog()->channel = 1;
+    first.Recog()->objectId = 23;
+    Sim::FaceAlarm second = first;
+    second.SetCameraId(kCameraE);
+    second.Recog()->channel = 12;
+    second.Recog()->objectId = 3;
+    f.Send(first);
+    f.Send(second);
+    f.Settle();
+
+    const std::vector<FaceData_info> events = f.Events();
+    QCOMPARE(int(events.size()), 2);
+    QVERIFY(events.at(0).EVENTID != events.at(1).EVENTID);
+    for (const FaceData_info& event : events) {
+        std::vector<CandidateRecord> rows;
+        QCOMPARE(f.db.QueryCandidate(event.EVENTID, "select * from FaceCandidate where EVENTID = ?",
+                                     {QString::fromStdString(event.EVENTID)}, &rows),
+                 0);
+        QCOMPARE(int(rows.size()), 3);
+        for (const CandidateRecord& row : rows)
+            QCOMPARE(row.DEVICE_CHANNEL, event.DEVICE_CHANNEL);
+    }
+}
+
+void tst_CFaceDetectDataManager::taggedAndStrangerRecords()
+{
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    // A tagged known person: a card without an event id, no row.
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1, true));
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1, true));
+    f.Settle();
+    QCOMPARE(f.receiver.snapshots.size(), 1);
+    QCOMPARE(f.receiver.snapshots.front().second.EVENTTYPE, 1);
+    QCOMPARE(f.receiver.snapshots.front().second.EVENTID, std::string());
+    QVERIFY(f.Events().empty());
+
+    // An untagged stranger: stored as a stranger of a plain detection.
+    f.Send(Detection(kCameraA, 2, Halvik::kHalvikPictureScene, 1, false, true));
+    f.Send(Detection(kCameraA, 2, Halvik::kHalvikPictureFace, 1, false, true));
+    f.Settle();
+    const std::vector<FaceData_info> rows = f.Events();
+    QCOMPARE(int(rows.size()), 1);
+    QVERIFY(rows.front().STRANGER);
+    QCOMPARE(rows.front().EVENTTYPE, 0);
+    QVERIFY(!rows.front().EVENTID.empty());
+    std::vector<FaceData_info> strangers;
+    QCOMPARE(f.db.QueryRecognition("", "select * from FaceRecognition where STRANGER = ?", {1},
+                                   &strangers),
+             0);
+    QCOMPARE(int(strangers.size()), 1);
+}
+
+void tst_CFaceDetectDataManager::storedPathsNameTheirFiles_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("faceFolder");
+    QTest::newRow("emoji") << QString::fromUtf8("Cam 📷 👍🏽")
+                           << QString::fromUtf8("faces 😀");
+    QTest::newRow("right-to-left marks")
+        << QString::fromUtf8("\u200Fكاميرا\u200E 1") << QString::fromUtf8("\u202Bوجوه\u202C");
+    QTest::newRow("São Paulo") << QString::fromUtf8("São Paulo") << QString::fromUtf8("Câmeras");
+    QTest::newRow("Łódź") << QString::fromUtf8("Łódź Główna") << QString::fromUtf8("Łódź");
+    QTest::newRow("CJK") << QString::fromUtf8("前台 人脸机") << QString::fromUtf8("人脸");
+    // 300 bytes: more than a file name may hold.
+    QTest::newRow("longer than a file name")
+        << QString(150, QChar(0x0141)) << QStringLiteral("faces");
+}
+
+void tst_CFaceDetectDataManager::storedPathsNameTheirFiles()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, faceFolder);
+    QJsonObject gate{{"id", 1001},
+                     {"name", device},
+                     {"type", 1},
+                     {"channels", QJsonArray{QJsonObject{{"number", 0}, {"name", "Entrance"}}}}};
+    const QByteArray site =
+        QJsonDocument(QJsonObject{{"name", "Scripts"}, {"devices", QJsonArray{gate}}}).toJson();
+    m_fixture.reset();
+    QVERIFY(QDir(m_root->path() + "/faces").removeRecursively());
+    m_faceFolder = faceFolder;
+    m_fixture = std::make_unique<Fixture>(*m_env, m_root->path(), 1, site, faceFolder);
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Send(Recognition());
+    f.Settle();
+
+    std::vector<std::string> stored;
+    for (const FaceData_info& row : f.Events())
+        stored.insert(stored.end(), {row.DETECT_PICPATH, row.DETECT_GLOBALPICPATH});
+    for (const CandidateRecord& row : f.Candidates())
+        stored.insert(stored.end(), {row.DETECT_PICPATH, row.CANDIDATE_PICPATH});
+    for (const RecogInfo_e& match : f.receiver.matches)
+        stored.insert(stored.end(), {match.DETECT_PICPATH, match.CANDIDATE_PICPATH});
+    QCOMPARE(int(stored.size()), 2 * 2 + 3 * 2 + 3 * 2);
+    QCOMPARE(f.receiver.snapshots.size(), 1);
+    const QString folder = f.faceDir + "/" + Orlenta::SafeFileName(device);
+    QVERIFY(QFile::encodeName(QFileInfo(folder).fileName()).size() <= 255);
+    QVERIFY(QFileInfo(f.receiver.snapshots.front().first).isFile());
+    for (const std::string& path : stored) {
+        const QFileInfo file(PathFromStored(path));
+        QVERIFY2(file.isFile(), path.c_str());
+        QCOMPARE(file.absolutePath(), folder);
+    }
+}
+
+void tst_CFaceDetectDataManager::eachWrittenPictureRegisteredOnce()
+{
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    auto registered = std::make_shared<QStringList>();
+    auto unwritten = std::make_shared<QStringList>();
+    ResourceManager::CResourceManager::SetInsertFilter(
+        [registered, unwritten](const std::string& path, int, int) {
+            *registered << PathFromStored(path);
+            if (!QFileInfo(PathFromStored(path)).isFile())
+                *unwritten << PathFromStored(path);
+            return 0;
+        });
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 2));
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 2));
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 2));
+    f.Send(Recognition());
+    f.Settle();
+    ResourceManager::CResourceManager::SetInsertFilter({});
+    QStringList once = *registered;
+    once.removeDuplicates();
+    QCOMPARE(once.size(), registered->size());
+    once.sort();
+    QCOMPARE(once, filesUnder(f.faceDir));
+    QCOMPARE(*unwritten, QStringList());
+}
+
+void tst_CFaceDetectDataManager::agesNeverOverflow_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("birthYear");
+    QTest::addColumn<int>("age");
+    QTest::newRow("year of INT_MIN") << INT_MIN << 1980 << INT_MIN;
+    QTest::newRow("year of INT_MAX") << INT_MAX << 0 << 0;
+    QTest::newRow("born after the event") << 2000 << 2010 << -10;
+    QTest::newRow("two hundred") << 2200 << 2000 << 200;
+}
+
+void tst_CFaceDetectDataManager::agesNeverOverflow()
+{
+    QFETCH(int, year);
+    QFETCH(int, birthYear);
+    QFETCH(int, age);
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    Sim::FaceAlarm alarm = Recognition();
+    alarm.Recog()->time.year = year;
+    alarm.Recog()->candidates[0].birthYear = uint16_t(birthYear);
+    f.Send(alarm);
+    f.Settle();
+    const std::vector<CandidateRecord> rows = f.Candidates();
+    QCOMPARE(int(rows.size()), 3);
+    QCOMPARE(rows.front().CANDIDATE_AGE, age);
+}
+
+void tst_CFaceDetectDataManager::linkInFaceFolderLeadsNowhere()
+{
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    QTemporaryDir outside;
+    QVERIFY(QFile::link(outside.path(), f.faceDir + "/Gate NVR"));
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Send(Recognition());
+    f.Settle();
+    QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(f.Events().empty());
+    QVERIFY(f.receiver.snapshots.isEmpty());
+    QVERIFY(f.receiver.matches.isEmpty());
+    QFile::remove(f.faceDir + "/Gate NVR");
+}
+
+void tst_CFaceDetectDataManager::eventRowNeverWithoutItsCandidates_data()
+{
+    QTest::addColumn<QString>("failingTable");
+    QTest::newRow("candidate rows fail") << "FaceCandidate";
+    QTest::newRow("event row fails after the candidates") << "FaceRecognition";
+}
+
+void tst_CFaceDetectDataManager::eventRowNeverWithoutItsCandidates()
+{
+    QFETCH(QString, failingTable);
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    // A write that fails stands for the process dying at that point.
+    sqlite3* db = failingTable == "FaceCandidate" ? f.db.GetCandidateDB() : f.db.GetRecognitionDB();
+    const QByteArray trigger = "CREATE TRIGGER crash BEFORE INSERT ON " + failingTable.toLatin1() +
+                               " BEGIN SELECT RAISE(ABORT, 'crash'); END";
+    QCOMPARE(sqlite3_exec(db, trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    f.Send(Recognition());
+    f.Settle();
+    for (const FaceData_info& event : f.Events()) {
+        std::vector<CandidateRecord> rows;
+        f.db.QueryCandidate(event.EVENTID, "select * from FaceCandidate where EVENTID = ?",
+                            {QString::fromStdString(event.EVENTID)}, &rows);
+        QCOMPARE(int(rows.size()), event.CANDIDATENUM);
+    }
+    QVERIFY(f.Events().empty());
+}
+
+void tst_CFaceDetectDataManager::changedFacePathIsSeen()
+{
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Settle();
+    const QString moved = f.faceDir + "/moved";
+    QVERIFY(m_env->WriteConfigFile("SystemConfig.ini",
+                                   "[FileConfig]\nFacePath=" + moved.toUtf8() + "\n"));
+    f.Send(Detection(kCameraA, 2, Halvik::kHalvikPictureScene, 1));
+    f.Send(Detection(kCameraA, 2, Halvik::kHalvikPictureFace, 1));
+    f.Settle();
+    QCOMPARE(f.receiver.snapshots.size(), 2);
+    QVERIFY(f.receiver.snapshots.at(0).first.startsWith(f.faceDir + "/Gate NVR/"));
+    QVERIFY(f.receiver.snapshots.at(1).first.startsWith(moved + "/Gate NVR/"));
 }
 
 QTEST_MAIN(tst_CFaceDetectDataManager)

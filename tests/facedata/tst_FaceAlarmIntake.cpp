@@ -1,7 +1,8 @@
 // The face alarms of a simulated site, through the intake, into files, rows and signals.
+#include "Common/CFaceDetectCommon.h"
+#include "Common/SafePath.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
-#include "Common/LocalText.h"
 #include "Plugin/Services/ResourceManagerList.h"
 #include "TestEnvironment.h"
 
@@ -85,7 +86,8 @@ void tst_FaceAlarmIntake::siteAlarmsBecomeFilesRowsAndSignals()
                 &Receiver::OnTranRecogPics);
         QCOMPARE(intake.Init(&list, &db), 0);
         // The desk camera is not shown, so its alarms are dropped.
-        intake.SetCameraList({"5001$1$0$0", "5001$1$0$1"});
+        intake.SetCameraList({Orlenta::CFaceDetectCommon::MakeCameraId(5001, 0),
+                              Orlenta::CFaceDetectCommon::MakeCameraId(5001, 1)});
         QTRY_VERIFY_WITH_TIMEOUT(receiver.snapshots.size() >= 8 && receiver.matches.size() >= 4,
                                  60000);
         site.FaceAlarms()->Stop();
@@ -119,10 +121,8 @@ void tst_FaceAlarmIntake::siteAlarmsBecomeFilesRowsAndSignals()
     QVERIFY(strangers);
     for (const CandidateRecord& candidate : candidates) {
         QVERIFY(!candidate.CANDIDATE_NAME.empty());
-        QVERIFY(
-            isPicture(Orlenta::FromLocal8Bit(QByteArray::fromStdString(candidate.DETECT_PICPATH))));
-        QVERIFY(isPicture(
-            Orlenta::FromLocal8Bit(QByteArray::fromStdString(candidate.CANDIDATE_PICPATH))));
+        QVERIFY(isPicture(Orlenta::PathFromStored(candidate.DETECT_PICPATH)));
+        QVERIFY(isPicture(Orlenta::PathFromStored(candidate.CANDIDATE_PICPATH)));
     }
     QVERIFY(!QDir(faceDir + "/Lobby_Desk").exists());
 }

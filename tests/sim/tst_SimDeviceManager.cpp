@@ -46,7 +46,11 @@ public:
     QVector<Received> Messages()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return m_messages;
+        // A copy of its own: Qt 5 tests whether a container is shared with a relaxed load, so a
+        // shared copy read here while the registry thread appends would be a data race.
+        QVector<Received> copy = m_messages;
+        copy.detach();
+        return copy;
     }
 
 private:

@@ -21,7 +21,14 @@ QString PersonGraphicsTextItem::ElideOneLine(const QString& text, const QFontMet
 void PersonGraphicsTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                                    QWidget* widget)
 {
+    // The owner sets the font after construction; eliding before drawing keeps even the first
+    // frame inside the width.
+    elideToWidth();
     QGraphicsTextItem::paint(painter, option, widget);
+}
+
+void PersonGraphicsTextItem::elideToWidth()
+{
     // Measured with the item's own font: that is the font the text is drawn in, whatever font
     // the view's painter carries.
     const QString elided = ElideOneLine(m_fullText, QFontMetrics(font()), m_maxWidth);

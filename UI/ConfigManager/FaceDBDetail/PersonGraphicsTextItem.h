@@ -10,7 +10,8 @@ class QFontMetrics;
 namespace Orlenta {
 
 /// A one-line text item that shows its text cut with an ellipsis on the right to a maximum
-/// width; when the text is cut, the full text is the tool tip. The owner sets the font, the
+/// width: it starts with the full text and cuts it, in its own font, before it draws; when the
+/// text is cut, the full text is the tool tip. The owner sets the font, the
 /// default text colour, the position and the visibility.
 class PersonGraphicsTextItem : public QGraphicsTextItem
 {
@@ -24,6 +25,9 @@ public:
     static QString ElideOneLine(const QString& text, const QFontMetrics& metrics, int maxWidth);
 
 private:
+    /// Shows the full text cut to the width in the item's font; the tool tip follows.
+    void elideToWidth();
+
     QString m_fullText;
     QString m_shownText;
     int32_t m_maxWidth = 0;

@@ -4,7 +4,7 @@
 
 namespace Orlenta {
 
-COrlentaPlugin::COrlentaPlugin() : m_resourceList(new ResourceManagerList) {}
+COrlentaPlugin::COrlentaPlugin() : m_resourceList(std::make_unique<ResourceManagerList>()) {}
 
 COrlentaPlugin::~COrlentaPlugin() = default;
 
@@ -20,7 +20,7 @@ std::string COrlentaPlugin::GetRightCode()
 
 bool COrlentaPlugin::AddResourceManager(ZtPluginAPI::IAbstractResourceManager* resource)
 {
-    ::AddResourceManager(m_resourceList, resource);
+    ::AddResourceManager(m_resourceList.get(), resource);
     return true;
 }
 
@@ -38,24 +38,23 @@ void COrlentaPlugin::ReservedNotify6() {}
 
 ZtPluginAPI::IAbstractUI* COrlentaPlugin::CreateUI()
 {
-    m_ui = new COrlenta(m_resourceList);
-    return m_ui;
+    m_ui = std::make_unique<COrlenta>(m_resourceList.get());
+    return m_ui.get();
 }
 
 void COrlentaPlugin::Release()
 {
+    // The frame and its pages borrow the list, so they go first.
     if (m_ui) {
         m_ui->ReleaseWidgets();
-        delete m_ui;
-        m_ui = nullptr;
+        m_ui.reset();
     }
-    delete m_resourceList;
-    m_resourceList = nullptr;
+    m_resourceList.reset();
 }
 
 ZtPluginAPI::IAbstractUI* COrlentaPlugin::GetUI()
 {
-    return m_ui;
+    return m_ui.get();
 }
 
 } // namespace Orlenta

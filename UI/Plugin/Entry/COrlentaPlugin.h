@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 namespace Orlenta {
 
 class COrlenta;
@@ -32,8 +34,9 @@ public:
     ZtPluginAPI::IAbstractUI* GetUI() override;
 
 private:
-    COrlenta* m_ui = nullptr;
-    ResourceManagerList* m_resourceList;
+    // Declared before the UI object, which lends it to the frame, so that it outlives it.
+    std::unique_ptr<ResourceManagerList> m_resourceList;
+    std::unique_ptr<COrlenta> m_ui;
 };
 
 } // namespace Orlenta

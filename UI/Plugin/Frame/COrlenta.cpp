@@ -10,26 +10,24 @@ COrlenta::~COrlenta() = default;
 
 ZtPluginAPI::IAbstractWidget* COrlenta::CreateWidget()
 {
-    if (m_widgets.isEmpty())
-        m_widgets.append(new CFaceDetectWidget(m_resourceList, nullptr));
-    return m_widgets.isEmpty() ? nullptr : m_widgets.first();
+    if (m_widgets.empty())
+        m_widgets.push_back(std::make_unique<CFaceDetectWidget>(m_resourceList, nullptr));
+    return m_widgets.front().get();
 }
 
 ZtPluginAPI::IAbstractWidget* COrlenta::FindWidget(const std::string& name)
 {
-    for (CFaceDetectWidget* widget : qAsConst(m_widgets)) {
+    for (const auto& widget : m_widgets) {
         if (widget->GetName() == name)
-            return widget;
+            return widget.get();
     }
     return nullptr;
 }
 
 void COrlenta::ReleaseWidgets()
 {
-    for (CFaceDetectWidget* widget : qAsConst(m_widgets)) {
+    for (const auto& widget : m_widgets)
         widget->Release();
-        delete widget;
-    }
     m_widgets.clear();
 }
 

@@ -4,7 +4,8 @@
 
 #include <ZtPluginAPI/IAbstractUI.h>
 
-#include <QVector>
+#include <memory>
+#include <vector>
 
 namespace Orlenta {
 
@@ -24,7 +25,7 @@ public:
     void ReleaseWidgets();
 
 private:
-    QVector<CFaceDetectWidget*> m_widgets;
+    std::vector<std::unique_ptr<CFaceDetectWidget>> m_widgets;
     ResourceManagerList* m_resourceList;
 };
 

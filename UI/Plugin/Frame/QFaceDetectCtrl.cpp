@@ -1,10 +1,6 @@
 #include "Plugin/Frame/QFaceDetectCtrl.h"
+#include "ui_QFaceDetectCtrl.h"
 
-#include "Search/CCaptureSearch.h"
-#include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
-#include "PreviewMainWnd/CFaceDetectPreviewCtrl.h"
-#include "FaceGather/CFaceGather.h"
-#include "Search/CRecognitionSearchWnd.h"
 #include "Common/CSystemCfgManager.h"
 #include "Common/XmlProvinceData.h"
 
@@ -12,11 +8,7 @@
 #include <ZtGUI/ZtToolListView.h>
 #include <ZtPluginAPI/QRecoverSubWndBase.h>
 
-#include <QCoreApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QIcon>
-#include <QStackedWidget>
 
 namespace Orlenta {
 namespace {
@@ -54,11 +46,13 @@ QString skinPicture(const char* file)
 
 } // namespace
 
-QFaceDetectCtrl::QFaceDetectCtrl(QWidget* parent) : QWidget(parent), m_ui(new Form)
+QFaceDetectCtrl::QFaceDetectCtrl(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::QFaceDetectCtrl>())
 {
     // The pages read Province.xml while they are made, so it is rewritten first.
     XmlProvinceData(this).SaveProvinceXml();
-    setupUi();
+    m_ui->setupUi(this);
+    setAttribute(Qt::WA_StyledBackground, true);
     auto settings = CSystemCfgManager::Instance();
     settings->LoadInitialPage();
     m_initialPage = settings->GetInitialPage();
@@ -67,59 +61,7 @@ QFaceDetectCtrl::QFaceDetectCtrl(QWidget* parent) : QWidget(parent), m_ui(new Fo
                                           QStringLiteral("Orlenta"));
 }
 
-QFaceDetectCtrl::~QFaceDetectCtrl()
-{
-    delete m_ui;
-}
-
-void QFaceDetectCtrl::setupUi()
-{
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("QFaceDetectCtrl"));
-    resize(884, 684);
-    setAttribute(Qt::WA_StyledBackground, true);
-    m_ui->gridLayout = new QGridLayout(this);
-    m_ui->gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    m_ui->gridLayout->setSpacing(0);
-    m_ui->gridLayout->setContentsMargins(0, 0, 0, 0);
-    m_ui->horizontalLayout = new QHBoxLayout();
-    m_ui->horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    m_ui->horizontalLayout->setSpacing(5);
-
-    m_ui->menuList = new ZtGUI::ZtToolListView(this);
-    m_ui->menuList->setObjectName(QStringLiteral("menuList"));
-    m_ui->menuList->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    m_ui->menuList->setMinimumSize(QSize(37, 0));
-    m_ui->menuList->setMaximumSize(QSize(37, 16777215));
-    m_ui->horizontalLayout->addWidget(m_ui->menuList);
-
-    m_ui->stackedWidget = new QStackedWidget(this);
-    m_ui->stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    m_ui->pMainWnd = new CFaceDetectPreviewCtrl();
-    m_ui->pMainWnd->setObjectName(QStringLiteral("pMainWnd"));
-    m_ui->stackedWidget->addWidget(m_ui->pMainWnd);
-    m_ui->pCaptureSearch = new CCaptureSearch();
-    m_ui->pCaptureSearch->setObjectName(QStringLiteral("pCaptureSearch"));
-    m_ui->stackedWidget->addWidget(m_ui->pCaptureSearch);
-    m_ui->pRecognitionSearch = new CRecognitionSearchWnd();
-    m_ui->pRecognitionSearch->setObjectName(QStringLiteral("pRecognitionSearch"));
-    m_ui->stackedWidget->addWidget(m_ui->pRecognitionSearch);
-    m_ui->pFacedataConfig = new CFaceDatabaseConfig();
-    m_ui->pFacedataConfig->setObjectName(QStringLiteral("pFacedataConfig"));
-    m_ui->stackedWidget->addWidget(m_ui->pFacedataConfig);
-    m_ui->pFaceGather = new CFaceGather();
-    m_ui->pFaceGather->setObjectName(QStringLiteral("pFaceGather"));
-    m_ui->stackedWidget->addWidget(m_ui->pFaceGather);
-    m_ui->horizontalLayout->addWidget(m_ui->stackedWidget);
-
-    m_ui->gridLayout->addLayout(m_ui->horizontalLayout, 0, 0, 1, 1);
-    retranslateUi();
-}
-
-void QFaceDetectCtrl::retranslateUi()
-{
-    setWindowTitle(QCoreApplication::translate("QFaceDetectCtrl", "QFaceDetectCtrl"));
-}
+QFaceDetectCtrl::~QFaceDetectCtrl() = default;
 
 void QFaceDetectCtrl::buildToolList()
 {

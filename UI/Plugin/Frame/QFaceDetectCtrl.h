@@ -4,21 +4,13 @@
 
 #include <QWidget>
 
-class QGridLayout;
-class QHBoxLayout;
-class QStackedWidget;
+#include <memory>
 
-namespace ZtGUI {
-class ZtToolListView;
+namespace Ui {
+class QFaceDetectCtrl;
 }
 
 namespace Orlenta {
-
-class CFaceDetectPreviewCtrl;
-class CCaptureSearch;
-class CRecognitionSearchWnd;
-class CFaceDatabaseConfig;
-class CFaceGather;
 
 /// The page widget handed to the host: a tool list of five icons and a stack of the five pages.
 class QFaceDetectCtrl : public QWidget
@@ -52,24 +44,9 @@ private slots:
     void OnToolListCurrentIndexChanged(int iIndex);
 
 private:
-    struct Form
-    {
-        QGridLayout* gridLayout = nullptr;
-        QHBoxLayout* horizontalLayout = nullptr;
-        ZtGUI::ZtToolListView* menuList = nullptr;
-        QStackedWidget* stackedWidget = nullptr;
-        CFaceDetectPreviewCtrl* pMainWnd = nullptr;
-        CCaptureSearch* pCaptureSearch = nullptr;
-        CRecognitionSearchWnd* pRecognitionSearch = nullptr;
-        CFaceDatabaseConfig* pFacedataConfig = nullptr;
-        CFaceGather* pFaceGather = nullptr;
-    };
-
-    void setupUi();
-    void retranslateUi();
     void buildToolList();
 
-    Form* m_ui = nullptr;
+    std::unique_ptr<Ui::QFaceDetectCtrl> m_ui;
     int m_initialPage = 0;
 };
 
