@@ -153,6 +153,7 @@ private slots:
 
     void notificationsArriveOnTheRegistryThread();
     void unchangedOrUnknownDevicesNotifyNothing();
+    void addedDevicesAndStatusReports();
     void removeObserverWaitsForTheCallInFlight();
     void observerMayRemoveItselfDuringItsCall();
     void queriesWhileTheSiteChanges();
@@ -455,6 +456,45 @@ void tst_SimDeviceManager::unchangedOrUnknownDevicesNotifyNothing()
     QCOMPARE(observer.Messages().size(), 1);
     QCOMPARE(observer.Messages()[0].deviceId, qint64(1004));
     QCOMPARE(observer.Messages()[0].online, 1);
+    QCOMPARE(manager.RemoveObserver(&observer), 0);
+}
+
+void tst_SimDeviceManager::addedDevicesAndStatusReports()
+{
+    SimDeviceManager manager(demoSite().devices);
+    RecordingObserver observer;
+    QCOMPARE(manager.AddObserver(&observer), 0);
+    Sim::SiteDevice added = *demoSite().FindDevice(1001);
+    QCOMPARE(manager.AddDevice(added), -1); // its id is taken
+    added.id = kBeyondDouble + 1;
+    added.online = false;
+    QCOMPARE(manager.AddDevice(added), 0);
+    QCOMPARE(manager.PostStatusNotice(added.id, DeviceNotifyLogin, 0), 0);
+    QCOMPARE(manager.PostStatusNotice(added.id, DeviceNotifyStatus, -3), 0);
+    QCOMPARE(manager.PostStatusNotice(added.id, DeviceNotifyRemoved, 0), -1);
+    QCOMPARE(manager.PostStatusNotice(77, DeviceNotifyLogin, 0), -1);
+    QTRY_COMPARE_WITH_TIMEOUT(observer.Messages().size(), 3, 10000);
+    manager.WaitForNotifications();
+    const QVector<Received> got = observer.Messages();
+    QCOMPARE(got.size(), 3);
+    QCOMPARE(got[0].slot, 0);
+    QCOMPARE(got[0].code, 1020);
+    QCOMPARE(got[1].slot, 1);
+    QCOMPARE(got[1].code, 1039);
+    QCOMPARE(got[1].result, 0);
+    QCOMPARE(got[2].slot, 1);
+    QCOMPARE(got[2].code, 1038);
+    QCOMPARE(got[2].result, -3);
+    for (const Received& r : got)
+        QCOMPARE(r.deviceId, added.id);
+    QCOMPARE(got[2].online, 0);
+    // The added device comes last in the manager's order, with channel keys of its own.
+    std::vector<int64_t> ids;
+    QCOMPARE(manager.GetDeviceIds(&ids), 0);
+    QCOMPARE(ids.back(), added.id);
+    DeviceInfoRecord info;
+    QCOMPARE(manager.GetDeviceInfo(added.id, &info), 0);
+    QCOMPARE(int(info.channelIds.size()), added.channels.size());
     QCOMPARE(manager.RemoveObserver(&observer), 0);
 }
 
