@@ -143,6 +143,8 @@ class tst_SimDeviceManager : public QObject
 
 private slots:
     void demoSiteHasTheCasesPagesMeet();
+    void siteLibraries_data();
+    void siteLibraries();
     void siteIds_data();
     void siteIds();
 
@@ -188,6 +190,55 @@ void tst_SimDeviceManager::demoSiteHasTheCasesPagesMeet()
     QVERIFY(blank);
     QVERIFY(apostrophe);
     QVERIFY(site.FindDevice(kBeyondDouble));
+
+    // Every face device has libraries with persons; one library id holds a quote, and two
+    // devices share a library id.
+    QMap<QString, int> libraryIds;
+    bool quotedId = false;
+    for (const Sim::SiteDevice& d : site.devices) {
+        const bool face = d.type == 1 || d.type == 2 || d.type == 3 || d.type == 5;
+        QCOMPARE(!d.libraries.isEmpty(), face);
+        for (const Sim::SiteLibrary& l : d.libraries) {
+            QVERIFY(l.persons > 0);
+            ++libraryIds[l.id];
+            quotedId |= l.id.contains(QLatin1Char('\''));
+        }
+    }
+    QVERIFY(quotedId);
+    QVERIFY(libraryIds.value("1") >= 2);
+}
+
+void tst_SimDeviceManager::siteLibraries_data()
+{
+    QTest::addColumn<QByteArray>("library");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("full") << QByteArray(R"({"id": "1", "name": "VIP", "blacklist": true,
+        "persons": 2, "channels": [{"channel": 3, "threshold": 70}, {"channel": 4}]})")
+                          << true;
+    QTest::newRow("numeric id") << QByteArray(R"({"id": 12})") << true;
+    QTest::newRow("no id") << QByteArray(R"({"name": "x"})") << false;
+    QTest::newRow("threshold above 100")
+        << QByteArray(R"({"id": "1", "channels": [{"channel": 0, "threshold": 101}]})") << false;
+    QTest::newRow("channel missing") << QByteArray(R"({"id": "1", "channels": [{}]})") << false;
+    QTest::newRow("negative persons") << QByteArray(R"({"id": "1", "persons": -1})") << false;
+}
+
+void tst_SimDeviceManager::siteLibraries()
+{
+    QFETCH(QByteArray, library);
+    QFETCH(bool, accepted);
+    Sim::SiteDescription site;
+    const QByteArray json =
+        R"({"devices": [{"id": 7, "type": 2, "libraries": [)" + library + "]}]}";
+    QCOMPARE(Sim::SiteDescription::Parse(json, &site), accepted);
+    if (!accepted || !library.contains("VIP"))
+        return;
+    const Sim::SiteLibrary& l = site.devices.at(0).libraries.at(0);
+    QCOMPARE(l.id, QString("1"));
+    QCOMPARE(l.name, QString("VIP"));
+    QVERIFY(l.blacklist);
+    QCOMPARE(l.persons, 2);
+    QCOMPARE(l.channels, (QList<QPair<int, int>>{{3, 70}, {4, 80}}));
 }
 
 void tst_SimDeviceManager::siteIds_data()
