@@ -17,13 +17,12 @@ public:
     enum DialogType
     {
         OpenFile = 0,
-        SaveFile = 1,
         Folder = 2,
     };
 
     explicit ZtLineEditWithDirButton(QWidget* parent = nullptr);
 
-    /// What the button chooses: 0 an existing file, 1 a file to write, 2 a folder.
+    /// What the button chooses: 2 a folder, anything else an existing file.
     void SetDialogType(int type);
     int GetDialogType() const { return m_type; }
     /// Caption, start folder and name filter of the file dialog.

@@ -46,6 +46,7 @@ private:
     QPersistentModelIndex m_pressIndex;
     int m_pressRole = 0;
     bool m_checkingAll = false;
+    QVector<QMetaObject::Connection> m_modelConnections;
 };
 
 } // namespace ZtGUI

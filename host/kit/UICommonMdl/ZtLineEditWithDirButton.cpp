@@ -38,18 +38,11 @@ void ZtLineEditWithDirButton::openChooser()
     auto* dialog = new QFileDialog(this, m_caption, start, m_type == Folder ? QString() : m_filter);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
-    switch (m_type) {
-    case Folder:
+    if (m_type == Folder) {
         dialog->setFileMode(QFileDialog::Directory);
         dialog->setOption(QFileDialog::ShowDirsOnly);
-        break;
-    case SaveFile:
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setFileMode(QFileDialog::AnyFile);
-        break;
-    default:
+    } else {
         dialog->setFileMode(QFileDialog::ExistingFile);
-        break;
     }
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
         if (path.isEmpty())

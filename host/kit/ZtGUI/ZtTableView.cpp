@@ -142,20 +142,25 @@ ZtTableView::ZtTableView(QWidget* parent) : QTreeView(parent)
 
 void ZtTableView::setModel(QAbstractItemModel* newModel)
 {
-    if (model())
-        disconnect(model(), nullptr, this, nullptr);
+    if (newModel == model())
+        return;
+    for (const QMetaObject::Connection& connection : m_modelConnections)
+        disconnect(connection);
+    m_modelConnections.clear();
     QTreeView::setModel(newModel);
     if (!newModel)
         return;
-    connect(newModel, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft, const QModelIndex&, const QVector<int>& roles) {
-                if (topLeft.column() == 0 &&
-                    (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
-                    syncHeaderCheck();
-            });
-    connect(newModel, &QAbstractItemModel::rowsInserted, this, &ZtTableView::syncHeaderCheck);
-    connect(newModel, &QAbstractItemModel::rowsRemoved, this, &ZtTableView::syncHeaderCheck);
-    connect(newModel, &QAbstractItemModel::modelReset, this, &ZtTableView::syncHeaderCheck);
+    m_modelConnections = {
+        connect(newModel, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& topLeft, const QModelIndex&, const QVector<int>& roles) {
+                    if (topLeft.column() == 0 &&
+                        (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
+                        syncHeaderCheck();
+                }),
+        connect(newModel, &QAbstractItemModel::rowsInserted, this, &ZtTableView::syncHeaderCheck),
+        connect(newModel, &QAbstractItemModel::rowsRemoved, this, &ZtTableView::syncHeaderCheck),
+        connect(newModel, &QAbstractItemModel::modelReset, this, &ZtTableView::syncHeaderCheck),
+    };
 }
 
 QRect ZtTableView::PixmapRect(const QModelIndex& index, int role) const
