@@ -4,6 +4,7 @@
 
 #include <QuarnLogic/DeviceInfoRecord.h>
 
+#include <algorithm>
 #include <vector>
 
 SiteMenu::SiteMenu(Sim::SimSite* site, QWidget* parent) : QMenu(tr("&Site"), parent), m_site(site)
@@ -29,6 +30,14 @@ void SiteMenu::build()
     m_noDevices = addAction(tr("No devices"));
     m_noDevices->setEnabled(false);
     m_noDevices->setVisible(ids.empty());
+    // Devices of the site file can be added back once removed.
+    Sim::SimDeviceManager* devices = m_site->DeviceManager();
+    for (const Sim::SiteDevice& device : m_site->Description().devices) {
+        QAction* action = addAction(tr("Add %1 back").arg(device.name), this,
+                                    [devices, device] { devices->AddDevice(device); });
+        action->setVisible(!m_deviceMenus.contains(device.id));
+        m_addBack.insert(device.id, action);
+    }
     if (Sim::FaceAlarmSource* alarms = m_site->FaceAlarms()) {
         addSeparator();
         m_alarmAction = addAction(
@@ -40,22 +49,39 @@ void SiteMenu::build()
 void SiteMenu::addDevice(qint64 id)
 {
     Sim::SimDeviceManager* devices = m_site->DeviceManager();
-    QMenu* sub = addMenu(QString());
+    // A device added back after the menu was built goes with the other devices.
+    auto* sub = new QMenu(this);
+    if (m_noDevices)
+        insertMenu(m_noDevices, sub);
+    else
+        addMenu(sub);
     sub->addAction(QString(), this,
                    [devices, id] { devices->SetDeviceOnline(id, !devices->IsDeviceOnline(id)); });
     sub->addAction(tr("Remove"), this, [devices, id] { devices->RemoveDevice(id); });
+    sub->addAction(tr("Report a login"), this,
+                   [devices, id] { devices->PostStatusNotice(id, DeviceNotifyLogin, 0); });
+    sub->addAction(tr("Report a status error"), this,
+                   [devices, id] { devices->PostStatusNotice(id, DeviceNotifyStatus, -1); });
     m_deviceMenus.insert(id, sub);
     updateDevice(id);
 }
 
 void SiteMenu::updateDevice(qint64 id)
 {
-    QMenu* sub = m_deviceMenus.value(id);
-    if (!sub)
-        return;
     Sim::SimDeviceManager* devices = m_site->DeviceManager();
     DeviceInfoRecord info;
-    if (devices->GetDeviceInfo(id, &info) != 0) {
+    const bool known = devices->GetDeviceInfo(id, &info) == 0;
+    if (QAction* addBack = m_addBack.value(id))
+        addBack->setVisible(!known);
+    QMenu* sub = m_deviceMenus.value(id);
+    if (known && !sub) {
+        addDevice(id);
+        m_noDevices->setVisible(false);
+        return;
+    }
+    if (!sub)
+        return;
+    if (!known) {
         m_deviceMenus.remove(id);
         delete sub;
         m_noDevices->setVisible(m_deviceMenus.isEmpty());
@@ -89,6 +115,8 @@ int SiteMenu::OnDeviceChangeNotify(const DeviceNotifyMessage* message)
     const QString id = QString::number(message->deviceId);
     if (message->messageCode == DeviceNotifyRemoved)
         emit SignalSiteEvent(tr("Device %1 was removed").arg(id));
+    else if (message->messageCode == DeviceNotifyAdded)
+        emit SignalSiteEvent(tr("Device %1 was added").arg(id));
     else if (message->messageCode == DeviceNotifyChannelsChanged)
         emit SignalSiteEvent(tr("Channels of device %1 changed").arg(id));
     return 0;
@@ -99,7 +127,17 @@ int SiteMenu::OnDeviceStatusNotify(const DeviceNotifyMessage* message)
     if (!message)
         return -1;
     queueUpdate(message->deviceId);
-    emit SignalSiteEvent(message->online ? tr("Device %1 is online").arg(message->deviceId)
-                                         : tr("Device %1 went offline").arg(message->deviceId));
+    if (message->messageCode == DeviceNotifyLogin) {
+        emit SignalSiteEvent(message->result == 0
+                                 ? tr("Logged in to device %1").arg(message->deviceId)
+                                 : tr("Login to device %1 failed").arg(message->deviceId));
+    } else if (message->result != 0) {
+        emit SignalSiteEvent(tr("Status of device %1 reported with error %2")
+                                 .arg(message->deviceId)
+                                 .arg(message->result));
+    } else {
+        emit SignalSiteEvent(message->online ? tr("Device %1 is online").arg(message->deviceId)
+                                             : tr("Device %1 went offline").arg(message->deviceId));
+    }
     return 0;
 }

@@ -9,10 +9,11 @@ namespace Sim {
 class SimSite;
 }
 
-/// The demo host's "Site" menu: takes simulated devices offline, brings them back, removes them,
-/// and pauses or resumes the face alarms. The host also watches the device registry itself and
-/// reports every change it hears of in the notification panel. The menu is built once and follows
-/// the registry's changes, so opening it costs nothing however large the site.
+/// The demo host's "Site" menu: takes simulated devices offline, brings them back, removes them and
+/// adds them back, reports logins and status errors, and pauses or resumes the face alarms. The
+/// host also watches the device registry itself and reports every change it hears of in the
+/// notification panel. The menu is built once and follows the registry's changes, so opening it
+/// costs nothing however large the site.
 class SiteMenu : public QMenu, public QuarnLogic::IQuarnLogicObserver
 {
     Q_OBJECT
@@ -36,6 +37,8 @@ private:
 
     Sim::SimSite* m_site;
     QHash<qint64, QMenu*> m_deviceMenus;
+    // "Add <name> back" for devices of the site file that are not in the registry.
+    QHash<qint64, QAction*> m_addBack;
     QAction* m_noDevices = nullptr;
     QAction* m_alarmAction = nullptr;
 };

@@ -118,6 +118,23 @@ bool readRecording(const QJsonObject& o, SiteRecording* recording)
     return recording->ongoing || readTime(o.value("end"), &recording->end);
 }
 
+bool readLibrary(const QJsonObject& o, SiteLibrary* library)
+{
+    const QJsonValue id = o.value("id");
+    library->id = id.isDouble() ? QString::number(id.toInt()) : id.toString();
+    library->name = o.value("name").toString();
+    library->blacklist = o.value("blacklist").toBool(false);
+    library->persons = o.value("persons").toInt(0);
+    for (const QJsonValue& c : o.value("channels").toArray()) {
+        const QJsonObject co = c.toObject();
+        const int threshold = co.value("threshold").toInt(80);
+        if (!co.value("channel").isDouble() || threshold < 0 || threshold > 100)
+            return false;
+        library->channels.append({co.value("channel").toInt(), threshold});
+    }
+    return !library->id.isEmpty() && library->persons >= 0;
+}
+
 bool readChannels(const QJsonObject& o, SiteDevice* device, QString* problem)
 {
     QJsonArray channels;
@@ -175,6 +192,16 @@ bool readDevice(const QJsonValue& value, SiteDevice* device, QString* problem)
     if (!(ok && readChannels(o, device, problem))) {
         *problem = QStringLiteral("device %1: %2").arg(device->id).arg(*problem);
         return false;
+    }
+    for (const QJsonValue& l : o.value("libraries").toArray()) {
+        SiteLibrary library;
+        if (!readLibrary(l.toObject(), &library)) {
+            *problem =
+                QStringLiteral("a library of device %1 has no id, a bad channel or threshold")
+                    .arg(device->id);
+            return false;
+        }
+        device->libraries.append(library);
     }
     return true;
 }
