@@ -98,6 +98,9 @@ public:
     void SetWndDragEnable(int wnd, bool enable);
     int QueryPortState(int port);
     bool IsReturnBtnEnabled(int wnd) const;
+    /// The play dialog asks for this after a move or relayout; the render redraws its windows by
+    /// itself, so there is nothing to do.
+    void RefreshVideo() {}
     int SetWndRenderMode(int wnd, int mode);
     int SetRenderParam(int port, int param, int value);
     int SetRenderOption(int port, int option, int value);
