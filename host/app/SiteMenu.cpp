@@ -30,16 +30,16 @@ void SiteMenu::build()
     m_noDevices = addAction(tr("No devices"));
     m_noDevices->setEnabled(false);
     m_noDevices->setVisible(ids.empty());
-    // Devices of the site file can be added back once removed.
-    Sim::SimDeviceManager* devices = m_site->DeviceManager();
-    for (const Sim::SiteDevice& device : m_site->Description().devices) {
-        QAction* action = addAction(tr("Add %1 back").arg(device.name), this,
-                                    [devices, device] { devices->AddDevice(device); });
-        action->setVisible(!m_deviceMenus.contains(device.id));
-        m_addBack.insert(device.id, action);
+    // Devices of the site file can be added back once removed; their actions are made only then.
+    const QList<Sim::SiteDevice>& siteDevices = m_site->Description().devices;
+    m_siteDevices.reserve(siteDevices.size());
+    for (int i = 0; i < siteDevices.size(); ++i) {
+        m_siteDevices.insert(siteDevices.at(i).id, i);
+        if (!m_deviceMenus.contains(siteDevices.at(i).id))
+            showAddBack(siteDevices.at(i).id, true);
     }
     if (Sim::FaceAlarmSource* alarms = m_site->FaceAlarms()) {
-        addSeparator();
+        m_alarmSeparator = addSeparator();
         m_alarmAction = addAction(
             QString(), this, [alarms] { alarms->IsRunning() ? alarms->Stop() : alarms->Start(); });
         updateAlarmAction();
@@ -71,8 +71,7 @@ void SiteMenu::updateDevice(qint64 id)
     Sim::SimDeviceManager* devices = m_site->DeviceManager();
     DeviceInfoRecord info;
     const bool known = devices->GetDeviceInfo(id, &info) == 0;
-    if (QAction* addBack = m_addBack.value(id))
-        addBack->setVisible(!known);
+    showAddBack(id, !known);
     QMenu* sub = m_deviceMenus.value(id);
     if (known && !sub) {
         addDevice(id);
@@ -91,6 +90,23 @@ void SiteMenu::updateDevice(qint64 id)
     sub->setTitle(QStringLiteral("%1 (%2)").arg(QString::fromStdString(info.name),
                                                 online ? tr("online") : tr("offline")));
     sub->actions().constFirst()->setText(online ? tr("Take offline") : tr("Bring online"));
+}
+
+void SiteMenu::showAddBack(qint64 id, bool show)
+{
+    if (!show) {
+        delete m_addBack.take(id);
+        return;
+    }
+    const auto site = m_siteDevices.constFind(id);
+    if (site == m_siteDevices.constEnd() || m_addBack.contains(id))
+        return;
+    const Sim::SiteDevice device = m_site->Description().devices.at(site.value());
+    Sim::SimDeviceManager* devices = m_site->DeviceManager();
+    auto* action = new QAction(tr("Add %1 back").arg(device.name), this);
+    connect(action, &QAction::triggered, this, [devices, device] { devices->AddDevice(device); });
+    insertAction(m_alarmSeparator, action);
+    m_addBack.insert(id, action);
 }
 
 void SiteMenu::updateAlarmAction()

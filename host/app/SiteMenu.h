@@ -32,6 +32,7 @@ private:
     void build();
     void addDevice(qint64 id);
     void updateDevice(qint64 id);
+    void showAddBack(qint64 id, bool show);
     void updateAlarmAction();
     void queueUpdate(qint64 id);
 
@@ -39,6 +40,8 @@ private:
     QHash<qint64, QMenu*> m_deviceMenus;
     // "Add <name> back" for devices of the site file that are not in the registry.
     QHash<qint64, QAction*> m_addBack;
+    QHash<qint64, int> m_siteDevices; ///< device id -> index in the site file
+    QAction* m_alarmSeparator = nullptr;
     QAction* m_noDevices = nullptr;
     QAction* m_alarmAction = nullptr;
 };

@@ -119,19 +119,24 @@ void tst_SiteMenu::removedDeviceCanBeAddedBack()
     SiteMenu menu(&site, nullptr);
     QSignalSpy reports(&menu, &SiteMenu::SignalSiteEvent);
     QCOMPARE(site.DeviceManager()->RemoveDevice(8), 0);
-    emit menu.aboutToShow();
-    QAction* addBack = nullptr;
-    for (QAction* action : menu.actions()) {
-        if (action->text() == "Add Lobby back")
-            addBack = action;
-    }
-    QVERIFY(addBack);
+    // The menu follows the removal (queued from the registry's thread) and offers the device back.
+    const auto findAddBack = [&menu]() -> QAction* {
+        for (QAction* action : menu.actions()) {
+            if (action->text() == "Add Lobby back" && action->isVisible())
+                return action;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(findAddBack(), 10000);
+    QAction* addBack = findAddBack();
     addBack->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(reports.count(), 2, 10000);
     QCOMPARE(reports.at(1).at(0).toString(), QString("Device 8 was added"));
     DeviceInfoRecord info;
     QCOMPARE(site.DeviceManager()->GetDeviceInfo(8, &info), 0);
     QVERIFY(!site.DeviceManager()->IsDeviceOnline(8));
+    QTRY_VERIFY_WITH_TIMEOUT(!findAddBack(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(findAction(&menu, "Lobby", "Remove"), 10000);
 }
 
 QTEST_MAIN(tst_SiteMenu)
