@@ -1,5 +1,8 @@
 #pragma once
 
+#include <Halvik/FaceDBTasks.h>
+#include <Halvik/FaceGroupRequests.h>
+#include <Halvik/FaceLibraryGroupRecord.h>
 #include <Halvik/IHalvikFuncBase.h>
 
 #include <cstdint>
@@ -17,13 +20,6 @@ struct RecognitionFindRequest;
 namespace Halvik {
 
 struct OperateFacerecognitionDB_t;
-// Records of the face-library subsystem, defined with it.
-struct FaceLibraryGroupRecord;
-struct FaceGroupLinkRequest;
-struct FaceGroupChannelList;
-struct FaceDBImportTask_t;
-struct FaceDBExportTask_t;
-struct GroupReAbstractRequest;
 
 /// The intelligent-analysis interface (function kind 6): rule requests, device point commands,
 /// searches, face libraries and persons, picture download, face detection in a picture. Requests
@@ -72,9 +68,9 @@ public:
     virtual int DownloadPicture(int64_t device, PictureDownloadRequest* request) = 0;
     /// Binds channels to a library (message 531) or unbinds them (message 532).
     virtual int BindGroupChannels(int64_t device, const std::string* groupId,
-                                  FaceGroupChannelList* channels) = 0;
+                                  std::vector<GroupChannelBind_t>* channels) = 0;
     virtual int UnbindGroupChannels(int64_t device, const std::string* groupId,
-                                    FaceGroupChannelList* channels) = 0;
+                                    std::vector<GroupChannelBind_t>* channels) = 0;
     /// Imports a library file: message 533, then 535 with the progress; stopped by handle (534).
     virtual int StartImportFaceDB(int64_t device, FaceDBImportTask_t* task) = 0;
     virtual int StopImportFaceDB(int64_t device, int64_t handle) = 0;

@@ -32,6 +32,29 @@ int SimHalvikAlarm::UnregisterCallback(Halvik::HalvikCallback callback, void* us
     return m_callbacks.Unregister(callback, user);
 }
 
+int SimHalvikAlarm::InsertBlacklistGroup(const std::string& groupId, const std::string& groupName,
+                                         int flag, int64_t device)
+{
+    return m_blacklist.Insert(groupId, groupName, flag, device);
+}
+
+int SimHalvikAlarm::UpdateBlacklistGroup(const std::string& groupId, const std::string& groupName,
+                                         int flag, int64_t device)
+{
+    return m_blacklist.Update(groupId, groupName, flag, device);
+}
+
+int SimHalvikAlarm::DeleteBlacklistGroup(const std::string& groupId, const std::string&, int,
+                                         int64_t device)
+{
+    return m_blacklist.Delete(groupId, device);
+}
+
+bool SimHalvikAlarm::QueryBlacklistGroup(const std::string& query, int* value)
+{
+    return m_blacklist.Query(query, value);
+}
+
 void SimHalvikAlarm::Send(FaceAlarm alarm)
 {
     Send(std::make_shared<const FaceAlarm>(std::move(alarm)));

@@ -107,13 +107,13 @@ int SimHalvikIntelligent::DownloadPicture(int64_t device, PictureDownloadRequest
 }
 
 int SimHalvikIntelligent::BindGroupChannels(int64_t, const std::string*,
-                                            Halvik::FaceGroupChannelList*)
+                                            std::vector<Halvik::GroupChannelBind_t>*)
 {
     return -1;
 }
 
 int SimHalvikIntelligent::UnbindGroupChannels(int64_t, const std::string*,
-                                              Halvik::FaceGroupChannelList*)
+                                              std::vector<Halvik::GroupChannelBind_t>*)
 {
     return -1;
 }

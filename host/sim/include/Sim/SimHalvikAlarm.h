@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Sim/BlacklistTable.h>
 #include <Sim/CallbackRegistry.h>
 #include <Sim/FaceAlarm.h>
 #include <Sim/PlatformThread.h>
@@ -36,6 +37,16 @@ public:
     /// 0 once no call to the pair is in flight; -1 for a pair that is not registered.
     int UnregisterCallback(Halvik::HalvikCallback callback, void* user) override;
 
+    int InsertBlacklistGroup(const std::string& groupId, const std::string& groupName, int flag,
+                             int64_t device) override;
+    int UpdateBlacklistGroup(const std::string& groupId, const std::string& groupName, int flag,
+                             int64_t device) override;
+    int DeleteBlacklistGroup(const std::string& groupId, const std::string& groupName, int flag,
+                             int64_t device) override;
+    bool QueryBlacklistGroup(const std::string& query, int* value) override;
+    /// The local blacklist table (in memory).
+    BlacklistTable* Blacklist() { return &m_blacklist; }
+
     /// Queues an alarm for delivery; the same alarm may be sent many times.
     void Send(std::shared_ptr<const FaceAlarm> alarm);
     void Send(FaceAlarm alarm);
@@ -60,6 +71,7 @@ private:
     void Finish();
 
     CallbackRegistry m_callbacks;
+    BlacklistTable m_blacklist;
     std::mutex m_mutex;
     std::condition_variable m_idle;
     long long m_pending = 0;

@@ -58,9 +58,9 @@ public:
     int ExportFacePictures(PictureExportRequest* request, int reserved, int flag) override;
     int DownloadPicture(int64_t device, PictureDownloadRequest* request) override;
     int BindGroupChannels(int64_t device, const std::string* groupId,
-                          Halvik::FaceGroupChannelList* channels) override;
+                          std::vector<Halvik::GroupChannelBind_t>* channels) override;
     int UnbindGroupChannels(int64_t device, const std::string* groupId,
-                            Halvik::FaceGroupChannelList* channels) override;
+                            std::vector<Halvik::GroupChannelBind_t>* channels) override;
     int StartImportFaceDB(int64_t device, Halvik::FaceDBImportTask_t* task) override;
     int StopImportFaceDB(int64_t device, int64_t handle) override;
     int StartExportFaceDB(int64_t device, Halvik::FaceDBExportTask_t* task) override;
