@@ -57,8 +57,19 @@ void FaceDBExportQueue::startFirst()
     m_currentFailed = false;
     m_advanceOnStop = false;
     m_startPending = true;
-    m_port->StartExport(m_current);
     emit SignalTaskStarted(m_current.deviceId);
+    if (m_port->StartExport(m_current) != 0)
+        refuseCurrent();
+}
+
+void FaceDBExportQueue::refuseCurrent()
+{
+    // The request did not go out (a library id too long for the request, say): no answer will
+    // come for it, so the run moves on at once.
+    m_startPending = false;
+    failCurrent();
+    m_queue.removeFirst();
+    next();
 }
 
 void FaceDBExportQueue::finish()

@@ -32,6 +32,7 @@ public:
     class Port
     {
     public:
+        /// 0 when the request went out; otherwise the library is taken as failed.
         virtual ~Port() = default;
         virtual int StartExport(const Task& task) = 0;
         virtual int StopExport(int64_t deviceId, int64_t handle) = 0;
@@ -75,6 +76,7 @@ private:
     void startFirst();
     void finish();
     void failCurrent();
+    void refuseCurrent();
     bool ensureFile();
 
     Port* m_port = nullptr;

@@ -56,8 +56,9 @@ void FaceDBImportQueue::startFirst()
     m_handle = -1;
     m_advanceOnStop = false;
     m_startPending = true;
-    m_port->StartImport(m_current);
     emit SignalTaskStarted(m_current.deviceId);
+    if (m_port->StartImport(m_current) != 0)
+        OnStarted(-1, m_current.deviceId);
 }
 
 void FaceDBImportQueue::removeCurrent()

@@ -33,6 +33,7 @@ public:
     class Port
     {
     public:
+        /// 0 when the request went out; otherwise the task is taken as not started.
         virtual ~Port() = default;
         virtual int StartImport(const Task& task) = 0;
         virtual int StopImport(int64_t deviceId, int64_t handle) = 0;
