@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -30,8 +31,8 @@ using Orlenta::FaceDatabaseAddOrEdit;
 namespace {
 
 const qint64 kFar = (qint64(1) << 40) + 1; // type 2, channels 3 and 5
-const qint64 kNear = 7;                     // type 2
-const qint64 kWide = 9;                     // type 1: one threshold for the whole device
+const qint64 kNear = 7;                    // type 2
+const qint64 kWide = 9;                    // type 1: one threshold for the whole device
 
 Sim::SiteChannel channel(int number)
 {
@@ -71,6 +72,13 @@ QStringList notices()
     for (const auto& notice : notify()->Notifications())
         texts << notice.text;
     return texts;
+}
+
+/// Picks the device of that name in the add dialog.
+void pickDevice(FaceDatabaseAddOrEdit* dialog, const QString& name)
+{
+    auto* combo = dialog->findChild<QComboBox*>("cmbDevice");
+    combo->setCurrentIndex(combo->findText(name));
 }
 
 /// Runs action on the first modal dialog of type T once it is up.
@@ -185,8 +193,7 @@ void tst_CFaceDatabaseConfig::queryOfTwoDevicesKeysRowsByDeviceAndId()
     QTRY_COMPARE(m_page->Model()->rowCount(), 3);
     QVERIFY(rowOf(kFar, "1") >= 0);
     QVERIFY(rowOf(kNear, "1") >= 0);
-    QCOMPARE(m_page->Model()->GetJoinId(rowOf(kFar, "1")),
-             QStringLiteral("%1#1#3").arg(kFar));
+    QCOMPARE(m_page->Model()->GetJoinId(rowOf(kFar, "1")), QStringLiteral("%1#1#3").arg(kFar));
     QTRY_COMPARE(notices(), (QStringList{"far Query face library successful!",
                                          "near Query face library successful!"}));
 }
@@ -242,7 +249,8 @@ void tst_CFaceDatabaseConfig::modifyBindsThenUnbinds()
     const QModelIndex index = m_page->Model()->index(rowOf(kFar, "1"), 4);
     m_page->OnOperateBtnClicked(index, 437);
     QTRY_COMPARE(m_platform->calls.filter("unbind").size(), 1);
-    QCOMPARE(m_platform->calls.mid(0, 3),
+    // The table's refresh query goes out between them.
+    QCOMPARE(m_platform->calls.filter(QRegularExpression("^(operate|bind|unbind)")),
              (QStringList{QStringLiteral("operate %1 2 '1'").arg(kFar),
                           QStringLiteral("bind %1 '1' [5:95]").arg(kFar),
                           QStringLiteral("unbind %1 '1' [3]").arg(kFar)}));
@@ -254,6 +262,7 @@ void tst_CFaceDatabaseConfig::addOnDeviceWideDefenceLinksFromACompleteQuery()
     choose({kWide});
     m_platform->calls.clear();
     whenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
+        pickDevice(dialog, "wide");
         dialog->findChild<QLineEdit*>("lineName")->setText("night");
         dialog->findChild<QAbstractButton*>("btnDefanceEnable")->setChecked(true);
         dialog->findChild<QSpinBox*>("spinThresholdValue")->setValue(85);
@@ -285,6 +294,7 @@ void tst_CFaceDatabaseConfig::blacklistFollowsAddAndDelete()
 {
     choose({kNear});
     whenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
+        pickDevice(dialog, "near");
         dialog->findChild<QLineEdit*>("lineName")->setText("banned");
         dialog->findChild<QAbstractButton*>("btnBlacklistEnable")->setChecked(true);
         dialog->accept();

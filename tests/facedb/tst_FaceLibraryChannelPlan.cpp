@@ -43,8 +43,8 @@ void tst_FaceLibraryChannelPlan::channelChanges_data()
     QTest::addColumn<Ints>("newThresholds");
     QTest::addColumn<Ints>("channels");
     QTest::addColumn<Ints>("thresholds");
-    QTest::newRow("name only") << Ints{1, 2} << Ints{80, 70} << Ints{1, 2} << Ints{80, 70}
-                               << Ints{} << Ints{};
+    QTest::newRow("name only") << Ints{1, 2} << Ints{80, 70} << Ints{1, 2} << Ints{80, 70} << Ints{}
+                               << Ints{};
     QTest::newRow("raise 5, drop 3")
         << Ints{3, 5} << Ints{80, 80} << Ints{5} << Ints{90} << Ints{5, 3} << Ints{90, -1};
     QTest::newRow("new channel") << Ints{1} << Ints{80} << Ints{1, 4} << Ints{80, 60} << Ints{4}

@@ -73,9 +73,8 @@ void inform(QWidget* parent, const QString& text)
 
 bool ask(QWidget* parent, const QString& text)
 {
-    return ZtGUI::ZtMessageBox::ShowInformation(parent, prompt(), text,
-                                                ZtGUI::ZtMessageBox::Yes |
-                                                    ZtGUI::ZtMessageBox::No) ==
+    return ZtGUI::ZtMessageBox::ShowInformation(
+               parent, prompt(), text, ZtGUI::ZtMessageBox::Yes | ZtGUI::ZtMessageBox::No) ==
            ZtGUI::ZtMessageBox::Yes;
 }
 
@@ -315,8 +314,7 @@ void CFaceDatabaseConfig::SetServices(Halvik::IHalvikIntelligent* intelligent,
     m_intelligent = intelligent;
     if (m_intelligent)
         m_callbackRegistered =
-            m_intelligent->RegisterCallback(&CFaceDatabaseConfig::OnIntelligentMessage, this) ==
-            0;
+            m_intelligent->RegisterCallback(&CFaceDatabaseConfig::OnIntelligentMessage, this) == 0;
     m_alarm = alarm;
     m_deviceManager = deviceManager;
     if (!m_deviceManager)
@@ -388,24 +386,25 @@ void CFaceDatabaseConfig::showOperationStatus()
     QString message;
     switch (m_currentOperation) {
     case OpQuery:
-        message = m_success ? tr("Query face library successful!")
-                            : tr("Query face library failed!");
+        message =
+            m_success ? tr("Query face library successful!") : tr("Query face library failed!");
         break;
     case OpAdd:
-        message = m_success ? tr("Add face library successful!") : tr("Failed to add face library!");
+        message =
+            m_success ? tr("Add face library successful!") : tr("Failed to add face library!");
         break;
     case OpModify:
-        message = m_success ? tr("Modify face library successful!")
-                            : tr("Modify face library failed!");
+        message =
+            m_success ? tr("Modify face library successful!") : tr("Modify face library failed!");
         break;
     case OpDeleteOne:
     case OpDeleteChecked:
-        message = m_success ? tr("Delete face library successful!")
-                            : tr("Delete face library failed!");
+        message =
+            m_success ? tr("Delete face library successful!") : tr("Delete face library failed!");
         break;
     case OpReAbstract:
-        message = m_success ? tr("Reabstract group info Success!")
-                            : tr("Reabstract group info failed!");
+        message =
+            m_success ? tr("Reabstract group info Success!") : tr("Reabstract group info failed!");
         break;
     case OpStopReAbstract:
         message = m_success ? tr("Stop reabstract group info successful!")
@@ -430,7 +429,7 @@ void CFaceDatabaseConfig::showOperationStatus()
 // ---- the library table ----
 
 const Halvik::FaceLibraryGroupRecord* CFaceDatabaseConfig::findLibrary(int64_t device,
-                                                                        const QString& id) const
+                                                                       const QString& id) const
 {
     const std::string key = id.toStdString();
     for (const Halvik::FaceLibraryGroupRecord& library : m_libraries) {
@@ -750,9 +749,9 @@ int CFaceDatabaseConfig::OnIntelligentMessage(int /*handle*/,
     switch (message->messageType) {
     case Halvik::kMsgQueryFaceGroup: {
         const auto* answer = reinterpret_cast<const Halvik::QueryFaceGroupMsg*>(message);
-        emit page->SignalQueryAnswer(device, error, text(answer->groupId),
-                                     QVector<Halvik::FaceLibraryGroupRecord>(
-                                         answer->groups.begin(), answer->groups.end()));
+        emit page->SignalQueryAnswer(
+            device, error, text(answer->groupId),
+            QVector<Halvik::FaceLibraryGroupRecord>(answer->groups.begin(), answer->groups.end()));
         break;
     }
     case Halvik::kMsgOperateFaceGroup: {
@@ -788,8 +787,8 @@ int CFaceDatabaseConfig::OnIntelligentMessage(int /*handle*/,
     case Halvik::kMsgExportStarted: {
         const auto* answer = reinterpret_cast<const Halvik::ExportStartedMsg*>(message);
         const QString id = QString::fromUtf8(
-            answer->task.groupId, static_cast<int>(strnlen(answer->task.groupId,
-                                                           sizeof(answer->task.groupId))));
+            answer->task.groupId,
+            static_cast<int>(strnlen(answer->task.groupId, sizeof(answer->task.groupId))));
         emit page->SignalFaceDBExportInfo(answer->handle, device, id);
         break;
     }
@@ -1154,8 +1153,8 @@ void CFaceDatabaseConfig::OnBtnImport()
         return;
     QList<FaceDBImportQueue::Task> tasks;
     for (int i = 0; i < dialog.GetSelectedCount(); ++i)
-        tasks.append({dialog.GetSelectedDeviceId(i), QStringLiteral("2"), dialog.GetPassword(),
-                      path});
+        tasks.append(
+            {dialog.GetSelectedDeviceId(i), QStringLiteral("2"), dialog.GetPassword(), path});
     m_importQueue->Start(tasks);
     m_importDialog->exec();
 }

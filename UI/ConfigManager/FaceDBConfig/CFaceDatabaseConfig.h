@@ -80,8 +80,7 @@ public:
     CGroupInfoTableModel* Model() const { return m_model; }
     RunWithWaitDialogState& WaitState() { return m_wait; }
 
-    static int OnIntelligentMessage(int handle, const Halvik::HalvikCBMessage* message,
-                                    void* user);
+    static int OnIntelligentMessage(int handle, const Halvik::HalvikCBMessage* message, void* user);
     int OnDeviceChangeNotify(const DeviceNotifyMessage* message) override;
     int OnDeviceStatusNotify(const DeviceNotifyMessage* message) override;
 

@@ -35,9 +35,8 @@ void CExportFaceDB::OnBtnClicked()
     }
     m_password = m_ui->edtPwd->text();
     if (m_password.isEmpty()) {
-        ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"),
-                                             tr("Please input the file's password!"),
-                                             ZtGUI::ZtMessageBox::Yes);
+        ZtGUI::ZtMessageBox::ShowInformation(
+            this, tr("Prompt"), tr("Please input the file's password!"), ZtGUI::ZtMessageBox::Yes);
         return;
     }
     accept();

@@ -52,8 +52,7 @@ void CImportFaceDB::fillDeviceCombo()
         DeviceInfoRecord record;
         if (m_deviceManager->GetDeviceInfo(id, &record) != 0)
             continue;
-        m_ui->cmbDevice->AddItem(m_ui->cmbDevice->count(), QString::fromStdString(record.name),
-                                 id);
+        m_ui->cmbDevice->AddItem(m_ui->cmbDevice->count(), QString::fromStdString(record.name), id);
     }
     m_ui->cmbDevice->UpdateText();
 }
@@ -81,9 +80,8 @@ void CImportFaceDB::OnBtnClicked()
     }
     m_password = m_ui->edtPwd->text();
     if (m_password.isEmpty()) {
-        ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"),
-                                             tr("Please input the file's password!"),
-                                             ZtGUI::ZtMessageBox::Yes);
+        ZtGUI::ZtMessageBox::ShowInformation(
+            this, tr("Prompt"), tr("Please input the file's password!"), ZtGUI::ZtMessageBox::Yes);
         return;
     }
     accept();
