@@ -8,9 +8,10 @@ namespace Sim {
 class SimSite;
 }
 
-/// The demo host's "Site" menu: takes simulated devices offline, brings them back, removes them,
-/// and pauses or resumes the face alarms. The host also watches the device registry itself and
-/// reports every change it hears of in the notification panel.
+/// The demo host's "Site" menu: takes simulated devices offline, brings them back, removes them and
+/// adds them back, reports logins and status errors, and pauses or resumes the face alarms. The
+/// host also watches the device registry itself and reports every change it hears of in the
+/// notification panel.
 class SiteMenu : public QMenu, public QuarnLogic::IQuarnLogicObserver
 {
     Q_OBJECT

@@ -143,6 +143,8 @@ class tst_SimDeviceManager : public QObject
 
 private slots:
     void demoSiteHasTheCasesPagesMeet();
+    void siteLibraries_data();
+    void siteLibraries();
     void siteIds_data();
     void siteIds();
 
@@ -153,6 +155,7 @@ private slots:
 
     void notificationsArriveOnTheRegistryThread();
     void unchangedOrUnknownDevicesNotifyNothing();
+    void addedDevicesAndStatusReports();
     void removeObserverWaitsForTheCallInFlight();
     void observerMayRemoveItselfDuringItsCall();
     void queriesWhileTheSiteChanges();
@@ -187,6 +190,55 @@ void tst_SimDeviceManager::demoSiteHasTheCasesPagesMeet()
     QVERIFY(blank);
     QVERIFY(apostrophe);
     QVERIFY(site.FindDevice(kBeyondDouble));
+
+    // Every face device has libraries with persons; one library id holds a quote, and two
+    // devices share a library id.
+    QMap<QString, int> libraryIds;
+    bool quotedId = false;
+    for (const Sim::SiteDevice& d : site.devices) {
+        const bool face = d.type == 1 || d.type == 2 || d.type == 3 || d.type == 5;
+        QCOMPARE(!d.libraries.isEmpty(), face);
+        for (const Sim::SiteLibrary& l : d.libraries) {
+            QVERIFY(l.persons > 0);
+            ++libraryIds[l.id];
+            quotedId |= l.id.contains(QLatin1Char('\''));
+        }
+    }
+    QVERIFY(quotedId);
+    QVERIFY(libraryIds.value("1") >= 2);
+}
+
+void tst_SimDeviceManager::siteLibraries_data()
+{
+    QTest::addColumn<QByteArray>("library");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("full") << QByteArray(R"({"id": "1", "name": "VIP", "blacklist": true,
+        "persons": 2, "channels": [{"channel": 3, "threshold": 70}, {"channel": 4}]})")
+                          << true;
+    QTest::newRow("numeric id") << QByteArray(R"({"id": 12})") << true;
+    QTest::newRow("no id") << QByteArray(R"({"name": "x"})") << false;
+    QTest::newRow("threshold above 100")
+        << QByteArray(R"({"id": "1", "channels": [{"channel": 0, "threshold": 101}]})") << false;
+    QTest::newRow("channel missing") << QByteArray(R"({"id": "1", "channels": [{}]})") << false;
+    QTest::newRow("negative persons") << QByteArray(R"({"id": "1", "persons": -1})") << false;
+}
+
+void tst_SimDeviceManager::siteLibraries()
+{
+    QFETCH(QByteArray, library);
+    QFETCH(bool, accepted);
+    Sim::SiteDescription site;
+    const QByteArray json =
+        R"({"devices": [{"id": 7, "type": 2, "libraries": [)" + library + "]}]}";
+    QCOMPARE(Sim::SiteDescription::Parse(json, &site), accepted);
+    if (!accepted || !library.contains("VIP"))
+        return;
+    const Sim::SiteLibrary& l = site.devices.at(0).libraries.at(0);
+    QCOMPARE(l.id, QString("1"));
+    QCOMPARE(l.name, QString("VIP"));
+    QVERIFY(l.blacklist);
+    QCOMPARE(l.persons, 2);
+    QCOMPARE(l.channels, (QList<QPair<int, int>>{{3, 70}, {4, 80}}));
 }
 
 void tst_SimDeviceManager::siteIds_data()
@@ -455,6 +507,45 @@ void tst_SimDeviceManager::unchangedOrUnknownDevicesNotifyNothing()
     QCOMPARE(observer.Messages().size(), 1);
     QCOMPARE(observer.Messages()[0].deviceId, qint64(1004));
     QCOMPARE(observer.Messages()[0].online, 1);
+    QCOMPARE(manager.RemoveObserver(&observer), 0);
+}
+
+void tst_SimDeviceManager::addedDevicesAndStatusReports()
+{
+    SimDeviceManager manager(demoSite().devices);
+    RecordingObserver observer;
+    QCOMPARE(manager.AddObserver(&observer), 0);
+    Sim::SiteDevice added = *demoSite().FindDevice(1001);
+    QCOMPARE(manager.AddDevice(added), -1); // its id is taken
+    added.id = kBeyondDouble + 1;
+    added.online = false;
+    QCOMPARE(manager.AddDevice(added), 0);
+    QCOMPARE(manager.PostStatusNotice(added.id, DeviceNotifyLogin, 0), 0);
+    QCOMPARE(manager.PostStatusNotice(added.id, DeviceNotifyStatus, -3), 0);
+    QCOMPARE(manager.PostStatusNotice(added.id, DeviceNotifyRemoved, 0), -1);
+    QCOMPARE(manager.PostStatusNotice(77, DeviceNotifyLogin, 0), -1);
+    QTRY_COMPARE_WITH_TIMEOUT(observer.Messages().size(), 3, 10000);
+    manager.WaitForNotifications();
+    const QVector<Received> got = observer.Messages();
+    QCOMPARE(got.size(), 3);
+    QCOMPARE(got[0].slot, 0);
+    QCOMPARE(got[0].code, 1020);
+    QCOMPARE(got[1].slot, 1);
+    QCOMPARE(got[1].code, 1039);
+    QCOMPARE(got[1].result, 0);
+    QCOMPARE(got[2].slot, 1);
+    QCOMPARE(got[2].code, 1038);
+    QCOMPARE(got[2].result, -3);
+    for (const Received& r : got)
+        QCOMPARE(r.deviceId, added.id);
+    QCOMPARE(got[2].online, 0);
+    // The added device comes last in the manager's order, with channel keys of its own.
+    std::vector<int64_t> ids;
+    QCOMPARE(manager.GetDeviceIds(&ids), 0);
+    QCOMPARE(ids.back(), added.id);
+    DeviceInfoRecord info;
+    QCOMPARE(manager.GetDeviceInfo(added.id, &info), 0);
+    QCOMPARE(int(info.channelIds.size()), added.channels.size());
     QCOMPARE(manager.RemoveObserver(&observer), 0);
 }
 

@@ -39,6 +39,7 @@ class tst_SiteMenu : public QObject
 private slots:
     void actionsChangeTheSiteAndAreReported_data();
     void actionsChangeTheSiteAndAreReported();
+    void removedDeviceCanBeAddedBack();
 };
 
 void tst_SiteMenu::actionsChangeTheSiteAndAreReported_data()
@@ -55,6 +56,12 @@ void tst_SiteMenu::actionsChangeTheSiteAndAreReported_data()
     QTest::newRow("remove") << "Gate"
                             << "Remove"
                             << "Device 7 was removed";
+    QTest::newRow("login") << "Gate"
+                           << "Report a login"
+                           << "Logged in to device 7";
+    QTest::newRow("status error") << "Lobby"
+                                  << "Report a status error"
+                                  << "Status of device 8 reported with error -1";
 }
 
 void tst_SiteMenu::actionsChangeTheSiteAndAreReported()
@@ -72,9 +79,32 @@ void tst_SiteMenu::actionsChangeTheSiteAndAreReported()
     item->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(reports.count(), 1, 10000);
     QCOMPARE(reports.at(0).at(0).toString(), report);
+    if (action.startsWith("Report"))
+        return;
     // Opening the menu again shows the new state: the action done is no longer offered.
     emit menu.aboutToShow();
     QVERIFY(!findAction(&menu, device, action));
+}
+
+void tst_SiteMenu::removedDeviceCanBeAddedBack()
+{
+    Sim::SimSite site(twoDevices());
+    SiteMenu menu(&site, nullptr);
+    QSignalSpy reports(&menu, &SiteMenu::SignalSiteEvent);
+    QCOMPARE(site.DeviceManager()->RemoveDevice(8), 0);
+    emit menu.aboutToShow();
+    QAction* addBack = nullptr;
+    for (QAction* action : menu.actions()) {
+        if (action->text() == "Add Lobby back")
+            addBack = action;
+    }
+    QVERIFY(addBack);
+    addBack->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(reports.count(), 2, 10000);
+    QCOMPARE(reports.at(1).at(0).toString(), QString("Device 8 was added"));
+    DeviceInfoRecord info;
+    QCOMPARE(site.DeviceManager()->GetDeviceInfo(8, &info), 0);
+    QVERIFY(!site.DeviceManager()->IsDeviceOnline(8));
 }
 
 QTEST_MAIN(tst_SiteMenu)

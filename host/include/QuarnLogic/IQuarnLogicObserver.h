@@ -10,9 +10,9 @@ namespace QuarnLogic {
 class IQuarnLogicObserver
 {
 public:
-    /// Codes 1019 (device removed) and 1030 (channels of a device changed).
+    /// Codes 1019 (device removed), 1020 (device added) and 1030 (channels of a device changed).
     virtual int OnDeviceChangeNotify(const DeviceNotifyMessage* message) = 0;
-    /// Code 1038 (device status; DeviceNotifyMessage::online).
+    /// Codes 1038 (device status; DeviceNotifyMessage::online) and 1039 (login to a device).
     virtual int OnDeviceStatusNotify(const DeviceNotifyMessage* message) = 0;
     virtual ~IQuarnLogicObserver() = default;
 };

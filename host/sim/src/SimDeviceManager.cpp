@@ -198,6 +198,39 @@ int SimDeviceManager::RemoveDevice(int64_t deviceId)
     return 0;
 }
 
+int SimDeviceManager::AddDevice(const SiteDevice& device)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (findEntry(device.id))
+        return -1;
+    Entry entry;
+    entry.device = device;
+    for (int i = 0; i < device.channels.size(); ++i)
+        entry.channelKeys.push_back(m_nextChannelKey++);
+    m_devices.push_back(entry);
+    Notice notice;
+    notice.code = DeviceNotifyAdded;
+    notice.deviceId = device.id;
+    notice.text = device.name.toStdString();
+    post(notice);
+    return 0;
+}
+
+int SimDeviceManager::PostStatusNotice(int64_t deviceId, int32_t code, int32_t result)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Entry* entry = findEntry(deviceId);
+    if (!entry || (code != DeviceNotifyStatus && code != DeviceNotifyLogin))
+        return -1;
+    Notice notice;
+    notice.code = code;
+    notice.result = result;
+    notice.deviceId = deviceId;
+    notice.online = entry->device.online;
+    post(notice);
+    return 0;
+}
+
 int SimDeviceManager::SetDeviceChannels(int64_t deviceId, const QList<SiteChannel>& channels)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -265,11 +298,11 @@ void SimDeviceManager::deliver(const Notice& notice, std::unique_lock<std::mutex
 {
     DeviceNotifyMessage message = {};
     message.messageCode = notice.code;
-    message.result = 0;
+    message.result = notice.result;
     message.deviceId = notice.deviceId;
     message.online = notice.online ? 1 : 0;
     message.text = notice.text.empty() ? nullptr : notice.text.c_str();
-    const bool status = notice.code == DeviceNotifyStatus;
+    const bool status = notice.code == DeviceNotifyStatus || notice.code == DeviceNotifyLogin;
     const std::vector<QuarnLogic::IQuarnLogicObserver*> targets = m_observers;
     for (QuarnLogic::IQuarnLogicObserver* observer : targets) {
         // Removed by an earlier observer of this round, or by another thread meanwhile.

@@ -41,17 +41,18 @@ int SimHalvikIntelligent::SendObjectId(int64_t, int)
     return -1;
 }
 
-// Families that no simulated device offers yet refuse their requests.
-int SimHalvikIntelligent::OperateFaceGroup(int64_t, int, Halvik::FaceLibraryGroupRecord*,
-                                           std::string*)
+int SimHalvikIntelligent::OperateFaceGroup(int64_t device, int operation,
+                                           Halvik::FaceLibraryGroupRecord* group, std::string* id)
 {
-    return -1;
+    return m_faceGroups.Operate(device, operation, group, id);
 }
 
-int SimHalvikIntelligent::QueryFaceGroup(int64_t, std::string*)
+int SimHalvikIntelligent::QueryFaceGroup(int64_t device, std::string* id)
 {
-    return -1;
+    return m_faceGroups.Query(device, id);
 }
+
+// Families that no simulated device offers yet refuse their requests.
 
 int SimHalvikIntelligent::OperateFaceDBPerson(int64_t, Halvik::OperateFacerecognitionDB_t*, void*)
 {
@@ -91,9 +92,10 @@ int SimHalvikIntelligent::DoFindRecognition(int64_t device, int, int64_t handle,
     return m_recognitionFind.Page(device, handle, first, count);
 }
 
-int SimHalvikIntelligent::SetGroupLinkage(int64_t, int, Halvik::FaceGroupLinkRequest*)
+int SimHalvikIntelligent::SetGroupLinkage(int64_t device, int kind,
+                                          Halvik::FaceGroupLinkRequest* request)
 {
-    return -1;
+    return m_faceGroups.Link(device, kind, request);
 }
 
 int SimHalvikIntelligent::ExportFacePictures(PictureExportRequest* request, int, int)
@@ -106,36 +108,36 @@ int SimHalvikIntelligent::DownloadPicture(int64_t device, PictureDownloadRequest
     return m_pictureDownload.Download(device, request);
 }
 
-int SimHalvikIntelligent::BindGroupChannels(int64_t, const std::string*,
-                                            std::vector<Halvik::GroupChannelBind_t>*)
+int SimHalvikIntelligent::BindGroupChannels(int64_t device, const std::string* groupId,
+                                            std::vector<Halvik::GroupChannelBind_t>* channels)
 {
-    return -1;
+    return m_faceGroups.Bind(device, groupId, channels, true);
 }
 
-int SimHalvikIntelligent::UnbindGroupChannels(int64_t, const std::string*,
-                                              std::vector<Halvik::GroupChannelBind_t>*)
+int SimHalvikIntelligent::UnbindGroupChannels(int64_t device, const std::string* groupId,
+                                              std::vector<Halvik::GroupChannelBind_t>* channels)
 {
-    return -1;
+    return m_faceGroups.Bind(device, groupId, channels, false);
 }
 
-int SimHalvikIntelligent::StartImportFaceDB(int64_t, Halvik::FaceDBImportTask_t*)
+int SimHalvikIntelligent::StartImportFaceDB(int64_t device, Halvik::FaceDBImportTask_t* task)
 {
-    return -1;
+    return m_import.Start(device, task);
 }
 
-int SimHalvikIntelligent::StopImportFaceDB(int64_t, int64_t)
+int SimHalvikIntelligent::StopImportFaceDB(int64_t device, int64_t handle)
 {
-    return -1;
+    return m_import.Stop(device, handle);
 }
 
-int SimHalvikIntelligent::StartExportFaceDB(int64_t, Halvik::FaceDBExportTask_t*)
+int SimHalvikIntelligent::StartExportFaceDB(int64_t device, Halvik::FaceDBExportTask_t* task)
 {
-    return -1;
+    return m_export.Start(device, task);
 }
 
-int SimHalvikIntelligent::StopExportFaceDB(int64_t, int64_t)
+int SimHalvikIntelligent::StopExportFaceDB(int64_t device, int64_t handle)
 {
-    return -1;
+    return m_export.Stop(device, handle);
 }
 
 int SimHalvikIntelligent::DetectFacePicture(int64_t device, FaceDetectRequest* request)
@@ -143,19 +145,21 @@ int SimHalvikIntelligent::DetectFacePicture(int64_t device, FaceDetectRequest* r
     return m_faceDetect.Detect(device, request);
 }
 
-int SimHalvikIntelligent::ReAbstractPersonFeature(int64_t, std::vector<std::string>*, int)
+int SimHalvikIntelligent::ReAbstractPersonFeature(int64_t device, std::vector<std::string>* uids,
+                                                  int marker)
 {
-    return -1;
+    return m_reAbstract.Persons(device, uids, marker);
 }
 
-int SimHalvikIntelligent::ReAbstractGroupFeature(int64_t, Halvik::GroupReAbstractRequest*)
+int SimHalvikIntelligent::ReAbstractGroupFeature(int64_t device,
+                                                 Halvik::GroupReAbstractRequest* request)
 {
-    return -1;
+    return m_reAbstract.Groups(device, request);
 }
 
-int SimHalvikIntelligent::StopReAbstractFeature(int64_t, int32_t*)
+int SimHalvikIntelligent::StopReAbstractFeature(int64_t device, int32_t* token)
 {
-    return -1;
+    return m_reAbstract.Stop(device, token);
 }
 
 int SimHalvikIntelligent::StartFindFaceDBPerson(int64_t, PersonFindCondition*)
@@ -165,11 +169,16 @@ int SimHalvikIntelligent::StartFindFaceDBPerson(int64_t, PersonFindCondition*)
 
 void SimHalvikIntelligent::PostAnswer(std::function<void()> task)
 {
-    int delayMs = 0;
+    PostAnswer(std::move(task), 0);
+}
+
+void SimHalvikIntelligent::PostAnswer(std::function<void()> task, int laterMs)
+{
+    int delayMs = laterMs < 0 ? 0 : laterMs;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_pending;
-        delayMs = m_delayMs;
+        delayMs += m_delayMs;
     }
     m_thread.Post(
         [this, task = std::move(task)] {

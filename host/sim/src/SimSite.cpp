@@ -27,6 +27,7 @@ SimSite::SimSite(const SiteDescription& description)
     snapshots->Seed(m_faceAlarms->Cameras(), m_faceAlarms->People(), kSeededSnapshots,
                     QDateTime::currentDateTime());
     m_faceAlarms->SetSnapshotStore(snapshots);
+    m_halvikSdk.Intelligent()->Libraries()->Seed(description.devices);
     if (description.alarms.enabled)
         m_faceAlarms->Start();
 }

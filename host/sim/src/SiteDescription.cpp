@@ -70,6 +70,23 @@ bool readRecording(const QJsonObject& o, SiteRecording* recording)
     return recording->ongoing || readTime(o.value("end"), &recording->end);
 }
 
+bool readLibrary(const QJsonObject& o, SiteLibrary* library)
+{
+    const QJsonValue id = o.value("id");
+    library->id = id.isDouble() ? QString::number(id.toInt()) : id.toString();
+    library->name = o.value("name").toString();
+    library->blacklist = o.value("blacklist").toBool(false);
+    library->persons = o.value("persons").toInt(0);
+    for (const QJsonValue& c : o.value("channels").toArray()) {
+        const QJsonObject co = c.toObject();
+        const int threshold = co.value("threshold").toInt(80);
+        if (!co.value("channel").isDouble() || threshold < 0 || threshold > 100)
+            return false;
+        library->channels.append({co.value("channel").toInt(), threshold});
+    }
+    return !library->id.isEmpty() && library->persons >= 0;
+}
+
 } // namespace
 
 bool SiteDescription::Load(const QString& path, SiteDescription* out, QString* error)
@@ -110,6 +127,14 @@ bool SiteDescription::Parse(const QByteArray& json, SiteDescription* out, QStrin
             channel.check1 = co.value("check1").toBool(true);
             channel.check2 = co.value("check2").toBool(true);
             device.channels.append(channel);
+        }
+        for (const QJsonValue& l : o.value("libraries").toArray()) {
+            SiteLibrary library;
+            if (!readLibrary(l.toObject(), &library))
+                return fail(error, QStringLiteral("site file: a library of device %1 has no id, a "
+                                                  "bad channel or threshold")
+                                       .arg(device.id));
+            device.libraries.append(library);
         }
         if (device.id == 0)
             return fail(error, QStringLiteral("site file: a device has no id"));

@@ -48,6 +48,12 @@ public:
     int SetDeviceOnline(int64_t deviceId, bool online);
     /// Removes a device and its channels; told with code 1019.
     int RemoveDevice(int64_t deviceId);
+    /// Adds a device at the end of the manager's order; told with code 1020 (text: the name).
+    /// -1 when a device has that id already.
+    int AddDevice(const SiteDevice& device);
+    /// Tells the device's status again without changing it, with code 1038 (a status report) or
+    /// 1039 (a login that ended) and that result (0 no error). -1 for another code.
+    int PostStatusNotice(int64_t deviceId, int32_t code, int32_t result);
     /// Replaces the channels of a device; told with code 1030 (text: the device name).
     int SetDeviceChannels(int64_t deviceId, const QList<SiteChannel>& channels);
 
@@ -67,6 +73,7 @@ private:
     struct Notice
     {
         int32_t code = 0;
+        int32_t result = 0;
         int64_t deviceId = 0;
         bool online = false;
         std::string text;

@@ -2,10 +2,15 @@
 
 #include <Sim/CallbackRegistry.h>
 #include <Sim/CaptureFindHandler.h>
+#include <Sim/FaceDBExportHandler.h>
+#include <Sim/FaceDBImportHandler.h>
 #include <Sim/FaceDetectHandler.h>
+#include <Sim/FaceGroupHandler.h>
+#include <Sim/FaceLibraryStore.h>
 #include <Sim/PictureDownloadHandler.h>
 #include <Sim/PictureExportHandler.h>
 #include <Sim/PlatformThread.h>
+#include <Sim/ReAbstractHandler.h>
 #include <Sim/RecognitionFindHandler.h>
 #include <Sim/SnapshotStore.h>
 
@@ -76,12 +81,19 @@ public:
     SnapshotStore* Snapshots() { return &m_snapshots; }
     FaceDetectHandler* FaceDetect() { return &m_faceDetect; }
     CaptureFindHandler* CaptureFind() { return &m_captureFind; }
+    /// The face libraries of the devices, with their persons.
+    FaceLibraryStore* Libraries() { return &m_libraries; }
+    FaceDBImportHandler* Import() { return &m_import; }
+    FaceDBExportHandler* Export() { return &m_export; }
+    ReAbstractHandler* ReAbstract() { return &m_reAbstract; }
 
     // The dispatcher, for the request handlers.
 
     /// Runs task on the platform thread after the scripted answer delay. The task copies what it
     /// needs; it builds its message and calls Deliver.
     void PostAnswer(std::function<void()> task);
+    /// The same, laterMs after the scripted delay: the later steps of a long operation.
+    void PostAnswer(std::function<void()> task, int laterMs);
     /// Delivers one answer (on the platform thread): a scripted drop discards it, a scripted result
     /// replaces its result code; then every registered callback is called with it.
     void Deliver(Halvik::HalvikCBMessage* message);
@@ -121,6 +133,11 @@ private:
     PictureDownloadHandler m_pictureDownload{this, &m_snapshots};
     PictureExportHandler m_pictureExport{this, &m_snapshots};
     RecognitionFindHandler m_recognitionFind{this};
+    FaceLibraryStore m_libraries;
+    FaceGroupHandler m_faceGroups{this, &m_libraries};
+    FaceDBImportHandler m_import{this, &m_libraries};
+    FaceDBExportHandler m_export{this, &m_libraries};
+    ReAbstractHandler m_reAbstract{this, &m_libraries};
     // Last member: its thread stops first, while the state above is still alive.
     PlatformThread m_thread;
 };

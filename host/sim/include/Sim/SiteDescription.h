@@ -3,6 +3,7 @@
 #include <Sim/FaceAlarmSettings.h>
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 namespace Sim {
@@ -17,6 +18,16 @@ struct SiteChannel
     bool check2 = true; ///< passes the device's second channel check
 };
 
+/// One face library of a simulated recognition device; its persons and their photos are drawn.
+struct SiteLibrary
+{
+    QString id;
+    QString name;
+    bool blacklist = false;
+    QList<QPair<int, int>> channels; ///< bound channel id and its similarity threshold
+    int persons = 0;
+};
+
 /// One simulated device as the site file describes it.
 struct SiteDevice
 {
@@ -29,6 +40,7 @@ struct SiteDevice
     bool channelFilter = false; ///< offer only channels that pass both checks
     bool online = true;
     QList<SiteChannel> channels;
+    QList<SiteLibrary> libraries; ///< face devices only
 };
 
 /// A moment in a site file: seconds from the moment the site came up, or a fixed time.
@@ -53,6 +65,8 @@ struct SiteRecording
 /// { "name": "...", "devices": [ { "id": 1001, "name": "...", "address": "...", "type": 1,
 ///   "kind": 1, "streams": 2, "channelFilter": false, "online": true,
 ///   "channels": [ { "number": 0, "name": "...", "kind": 1, "check1": true, "check2": true } ]
+///   "libraries": [ { "id": "1", "name": "...", "blacklist": false, "persons": 4,
+///                    "channels": [ { "channel": 0, "threshold": 80 } ] } ]
 ///   } ] }
 /// An id is a whole number; one that a double cannot hold exactly (2^53 and beyond) is written as a
 /// decimal string.
