@@ -247,7 +247,7 @@ void tst_CFaceDatabaseConfig::modifyBindsThenUnbinds()
         dialog->accept();
     });
     const QModelIndex index = m_page->Model()->index(rowOf(kFar, "1"), 4);
-    m_page->OnOperateBtnClicked(index, 437);
+    m_page->OnOperateBtnClicked(index, ZtGUI::struTreeViewData::PixmapRole2);
     QTRY_COMPARE(m_platform->calls.filter("unbind").size(), 1);
     // The table's refresh query goes out between them.
     QCOMPARE(m_platform->calls.filter(QRegularExpression("^(operate|bind|unbind)")),
@@ -307,7 +307,8 @@ void tst_CFaceDatabaseConfig::blacklistFollowsAddAndDelete()
     QVERIFY(m_alarm->QueryBlacklistGroup(query, &flag));
     QCOMPARE(flag, 1);
     ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Yes});
-    m_page->OnOperateBtnClicked(m_page->Model()->index(rowOf(kNear, "101"), 4), 438);
+    m_page->OnOperateBtnClicked(m_page->Model()->index(rowOf(kNear, "101"), 4),
+                                ZtGUI::struTreeViewData::PixmapRole3);
     QTRY_COMPARE(rowOf(kNear, "101"), -1);
     QVERIFY(!m_alarm->QueryBlacklistGroup(query, &flag));
 }

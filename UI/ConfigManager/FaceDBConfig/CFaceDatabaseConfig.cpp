@@ -28,7 +28,6 @@
 #include <ztl/DPrintLog.h>
 
 #include <QButtonGroup>
-#include <QHeaderView>
 #include <QThread>
 
 #include <algorithm>
@@ -39,9 +38,6 @@ namespace Orlenta {
 namespace {
 
 constexpr int kIconSize = 18;
-constexpr int kRoleDetail = 436;
-constexpr int kRoleModify = 437;
-constexpr int kRoleDelete = 438;
 constexpr int kDeviceRemoved = 1019;
 constexpr int kDeviceChanged = 1020;
 constexpr int kDeviceStatus = 1038;
@@ -198,7 +194,6 @@ CFaceDatabaseConfig::CFaceDatabaseConfig(QWidget* parent)
     m_model = new CGroupInfoTableModel(this);
     m_ui->tabviewFaceDataBase->setModel(m_model);
     m_ui->tabviewFaceDataBase->setColumnWidth(0, 40);
-    m_ui->tabviewFaceDataBase->verticalHeader()->hide();
     m_ui->lblChannel->hide();
     m_ui->cmbChannel->hide();
     m_ui->btnReset->hide();
@@ -230,6 +225,8 @@ CFaceDatabaseConfig::CFaceDatabaseConfig(QWidget* parent)
     connect(m_ui->btnExport, &QPushButton::clicked, this, &CFaceDatabaseConfig::OnBtnExport);
     connect(m_ui->btnModel, &QPushButton::clicked, this,
             &CFaceDatabaseConfig::OnBtnReAbstractGroup);
+    connect(m_ui->tabviewFaceDataBase, &ZtGUI::ZtTableView::SignalPixmapClicked, this,
+            &CFaceDatabaseConfig::OnOperateBtnClicked);
     connect(m_reAbstractDialog.get(), &CProgressDlg::signalStopOper, this,
             &CFaceDatabaseConfig::OnStopReabstractGroupInfo);
     connect(m_reAbstractDialog.get(), &CProgressDlg::signalFinishOper, this,
@@ -353,7 +350,7 @@ void CFaceDatabaseConfig::fillDeviceCombo()
 void CFaceDatabaseConfig::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    QTableView* table = m_ui->tabviewFaceDataBase;
+    ZtGUI::ZtTableView* table = m_ui->tabviewFaceDataBase;
     const int wide = (m_ui->widget_2->width() - kColumnWidthOperations) / 2;
     table->setColumnWidth(0, 70);
     table->setColumnWidth(1, wide);
@@ -590,7 +587,8 @@ void CFaceDatabaseConfig::OnBtnAdd()
     startWait();
 }
 
-void CFaceDatabaseConfig::OnOperateBtnClicked(const QModelIndex& index, int role)
+void CFaceDatabaseConfig::OnOperateBtnClicked(const QModelIndex& index,
+                                              ZtGUI::struTreeViewData::ZtItemDataRole role)
 {
     if (!m_intelligent || !index.isValid() || index.row() >= m_model->rowCount())
         return;
@@ -602,7 +600,7 @@ void CFaceDatabaseConfig::OnOperateBtnClicked(const QModelIndex& index, int role
         return;
     Halvik::FaceLibraryGroupRecord library = *found;
     library.blacklist = FaceLibraryBlacklist::QueryFlag(m_alarm, device, id);
-    if (role == kRoleModify) {
+    if (role == ZtGUI::struTreeViewData::PixmapRole2) {
         auto dialog = std::make_unique<FaceDatabaseAddOrEdit>(m_deviceManager);
         dialog->SetEditMode(device, library);
         if (dialog->exec() != QDialog::Accepted)
@@ -620,7 +618,7 @@ void CFaceDatabaseConfig::OnOperateBtnClicked(const QModelIndex& index, int role
                         : FaceLibraryChannelPlan::ChannelChanges();
         operate(target, 2, edited);
         startWait();
-    } else if (role == kRoleDelete) {
+    } else if (role == ZtGUI::struTreeViewData::PixmapRole3) {
         if (!ask(this, tr("Are you sure to delete the face library?")))
             return;
         m_success = true;

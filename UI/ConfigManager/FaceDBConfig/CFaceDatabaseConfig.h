@@ -8,6 +8,7 @@
 #include <Halvik/FaceLibraryGroupRecord.h>
 #include <Halvik/HalvikCBMessage.h>
 #include <QuarnLogic/IQuarnLogicObserver.h>
+#include <ZtGUI/ItemPixmapValue.h>
 
 #include <QByteArray>
 #include <QList>
@@ -92,7 +93,8 @@ public slots:
     void OnBtnReAbstractGroup();
     void OnCmbDeviceChange(int index);
     /// role: 436 details, 437 modify, 438 delete, 440 export the persons.
-    void OnOperateBtnClicked(const QModelIndex& index, int role);
+    void OnOperateBtnClicked(const QModelIndex& index,
+                             ZtGUI::struTreeViewData::ZtItemDataRole role);
     void OnBtnFaceGroup();
     void OnBtnGroupDetail();
     void OnBtnImport();

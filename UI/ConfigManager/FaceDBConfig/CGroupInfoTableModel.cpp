@@ -1,12 +1,39 @@
 #include "ConfigManager/FaceDBConfig/CGroupInfoTableModel.h"
 
+#include "Common/CPixmapStrip.h"
+#include "Common/SkinPicture.h"
+
 namespace Orlenta {
 namespace {
+
+using Roles = ZtGUI::struTreeViewData;
 constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
-constexpr int kHeaderCheckRole = 367;
+constexpr int kStates = 4;
+
+// Four state pictures from one strip of 18x18 frames.
+ZtGUI::ItemPixmapValue stripPictures(const QString& file)
+{
+    ZtGUI::ItemPixmapValue value;
+    const QVector<QPixmap> frames =
+        CPixmapStrip::CutFrames(QPixmap(SkinPicture::Default(file)), kStates);
+    for (int state = 0; state < kStates; ++state)
+        value.insert(state, state < frames.size() ? frames[state] : QPixmap());
+    return value;
+}
+
+ZtGUI::ItemPixmapValue detailPictures()
+{
+    ZtGUI::ItemPixmapValue value;
+    const char* suffixes[kStates] = {"n", "h", "p", "d"};
+    for (int state = 0; state < kStates; ++state)
+        value.insert(state, QPixmap(SkinPicture::Default(
+                                QStringLiteral("facelibrary-detail-%1.png").arg(suffixes[state]))));
+    return value;
+}
+
 } // namespace
 
-CGroupInfoTableModel::CGroupInfoTableModel(QObject* parent) : QStandardItemModel(parent)
+CGroupInfoTableModel::CGroupInfoTableModel(QObject* parent) : ZtGUI::ZtStandardItemModel(parent)
 {
     InitHeader();
 }
@@ -31,7 +58,7 @@ void CGroupInfoTableModel::HideOperationColumn()
 
 void CGroupInfoTableModel::SetHeaderCheckable(bool checkable)
 {
-    setHeaderData(ColumnNumber, Qt::Horizontal, checkable, kHeaderCheckRole);
+    setHeaderData(ColumnNumber, Qt::Horizontal, checkable, Roles::HeaderCheckBoxRole);
     setHeaderData(ColumnNumber, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
 }
 
@@ -56,7 +83,25 @@ void CGroupInfoTableModel::AddLibraryRow(const FaceGroupInfo& info)
     appendRow(row);
 }
 
-void CGroupInfoTableModel::setOperationIcons(QStandardItem* /*item*/) {}
+void CGroupInfoTableModel::setOperationIcons(QStandardItem* item)
+{
+    const struct
+    {
+        int role;
+        QString tip;
+        ZtGUI::ItemPixmapValue pictures;
+    } operations[] = {
+        {Roles::PixmapRole1, tr("Detailed Info"), detailPictures()},
+        {Roles::PixmapRole2, tr("Modify"), stripPictures(QStringLiteral("modify.png"))},
+        {Roles::PixmapRole3, tr("Delete"), stripPictures(QStringLiteral("ListDelete.png"))},
+        {Roles::PixmapRole5, tr("Export Excel"), stripPictures(QStringLiteral("export.png"))},
+    };
+    for (const auto& operation : operations) {
+        item->setData(QVariant::fromValue(operation.pictures), operation.role);
+        item->setData(operation.tip, operation.role + Roles::kToolTipOffset);
+        item->setData(kCentred, Roles::PixmapAlignmentRole);
+    }
+}
 
 void CGroupInfoTableModel::SetGroups(const QList<FaceGroupInfo>& groups)
 {
@@ -151,7 +196,7 @@ QVariant CGroupInfoTableModel::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::TextAlignmentRole && index.column() != ColumnNumber)
         return kCentred;
-    return QStandardItemModel::data(index, role);
+    return ZtGUI::ZtStandardItemModel::data(index, role);
 }
 
 } // namespace Orlenta

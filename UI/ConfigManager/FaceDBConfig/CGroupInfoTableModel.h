@@ -2,14 +2,15 @@
 
 #include "Common/FaceGroupInfo.h"
 
+#include <ZtGUI/ZtStandardItemModel.h>
+
 #include <QList>
-#include <QStandardItemModel>
 
 namespace Orlenta {
 
 /// The face libraries as table rows: check box and running number, device, name, number of
 /// persons and, on the library page, the operation icons (details, modify, delete, export).
-class CGroupInfoTableModel : public QStandardItemModel
+class CGroupInfoTableModel : public ZtGUI::ZtStandardItemModel
 {
     Q_OBJECT
 public:

@@ -16,6 +16,7 @@ CExportFaceDB::CExportFaceDB(QWidget* parent)
     setFixedSize(kWidth, kHeight);
     SetButtonText(Ok, tr("Export"));
     SetButtonText(Cancel, tr("Cancel"));
+    m_ui->edtPath->SetDialogType(UICommonMdl::ZtLineEditWithDirButton::Folder);
     SetCloseAnimaEnable(false);
     connect(this, &ZtGUI::ZtCustomDialog::SignalOkButtonClicked, this,
             &CExportFaceDB::OnBtnClicked);

@@ -22,6 +22,8 @@ CImportFaceDB::CImportFaceDB(QWidget* parent)
     setFixedSize(kWidth, kHeight);
     SetButtonText(Ok, tr("Import"));
     SetButtonText(Cancel, tr("Cancel"));
+    m_ui->edtPath->SetDialogType(UICommonMdl::ZtLineEditWithDirButton::OpenFile);
+    m_ui->edtPath->SetOpenFile(tr("Select A bin File"), QString(), tr("BIN Files (*.bin)"));
     SetCloseAnimaEnable(false);
     connect(this, &ZtGUI::ZtCustomDialog::SignalOkButtonClicked, this,
             &CImportFaceDB::OnBtnClicked);
