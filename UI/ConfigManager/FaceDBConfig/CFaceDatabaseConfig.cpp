@@ -3,19 +3,13 @@
 
 #include "Common/LocalText.h"
 #include "Common/RunWithWaitDialog.h"
-#include "Common/SafePath.h"
 #include "Common/SkinPicture.h"
 #include "ConfigManager/FaceDBConfig/CGroupInfoTableModel.h"
 #include "ConfigManager/FaceDBConfig/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/FaceDBConfig/CSearchConditionWidget.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseAddOrEdit.h"
 #include "ConfigManager/FaceDBConfig/FaceLibraryBlacklist.h"
-#include "ConfigManager/ImportExportFaceDB/CExportFaceDB.h"
-#include "ConfigManager/ImportExportFaceDB/CExportProgress.h"
-#include "ConfigManager/ImportExportFaceDB/CImportFaceDB.h"
-#include "ConfigManager/ImportExportFaceDB/CImportProgress.h"
-#include "ConfigManager/ImportExportFaceDB/FaceDBExportQueue.h"
-#include "ConfigManager/ImportExportFaceDB/FaceDBImportQueue.h"
+#include "ConfigManager/ImportExportFaceDB/CFaceDBTransfer.h"
 #include "Plugin/Services/HostServices.h"
 
 #include <Halvik/FaceLibraryMessages.h>
@@ -42,7 +36,6 @@ constexpr int kDeviceRemoved = 1019;
 constexpr int kDeviceChanged = 1020;
 constexpr int kDeviceStatus = 1038;
 constexpr int kDeviceStatusChanged = 1039;
-constexpr int kStateOffline = 14;
 constexpr int kColumnWidthOperations = 470;
 
 enum Operation
@@ -89,82 +82,7 @@ QString localText(const std::string& value)
     return FromLocal8Bit(value.data(), static_cast<int>(value.size()));
 }
 
-// Copies text into a fixed field, refusing what does not fit with its terminator.
-bool copyField(char* field, size_t size, const QByteArray& value)
-{
-    if (static_cast<size_t>(value.size()) >= size)
-        return false;
-    std::memset(field, 0, size);
-    std::memcpy(field, value.constData(), static_cast<size_t>(value.size()));
-    return true;
-}
-
 } // namespace
-
-/// The import queue's requests, through the intelligent interface.
-class CFaceDatabaseConfig::ImportPort : public FaceDBImportQueue::Port
-{
-public:
-    explicit ImportPort(CFaceDatabaseConfig* page) : m_page(page) {}
-
-    int StartImport(const FaceDBImportQueue::Task& task) override
-    {
-        if (!m_page->m_intelligent)
-            return -1;
-        Halvik::FaceDBImportTask_t request;
-        const std::string path = StoredPath(task.path);
-        if (!copyField(request.groupId, sizeof(request.groupId), task.libraryId.toUtf8()) ||
-            !copyField(request.password, sizeof(request.password), task.password.toUtf8()) ||
-            path.size() >= m_page->m_importPath.size())
-            return -1;
-        m_page->m_importPath.fill('\0');
-        std::memcpy(m_page->m_importPath.data(), path.data(), path.size());
-        request.path = m_page->m_importPath.data();
-        request.deviceId = task.deviceId;
-        const int result = m_page->m_intelligent->StartImportFaceDB(task.deviceId, &request);
-        std::memset(request.password, 0, sizeof(request.password));
-        return result;
-    }
-
-    int StopImport(int64_t deviceId, int64_t handle) override
-    {
-        return m_page->m_intelligent ? m_page->m_intelligent->StopImportFaceDB(deviceId, handle)
-                                     : -1;
-    }
-
-private:
-    CFaceDatabaseConfig* m_page;
-};
-
-/// The export queue's requests, through the intelligent interface.
-class CFaceDatabaseConfig::ExportPort : public FaceDBExportQueue::Port
-{
-public:
-    explicit ExportPort(CFaceDatabaseConfig* page) : m_page(page) {}
-
-    int StartExport(const FaceDBExportQueue::Task& task) override
-    {
-        if (!m_page->m_intelligent)
-            return -1;
-        Halvik::FaceDBExportTask_t request;
-        if (!copyField(request.groupId, sizeof(request.groupId), task.libraryId.toUtf8()) ||
-            !copyField(request.password, sizeof(request.password), task.password.toUtf8()))
-            return -1;
-        request.deviceId = task.deviceId;
-        const int result = m_page->m_intelligent->StartExportFaceDB(task.deviceId, &request);
-        std::memset(request.password, 0, sizeof(request.password));
-        return result;
-    }
-
-    int StopExport(int64_t deviceId, int64_t handle) override
-    {
-        return m_page->m_intelligent ? m_page->m_intelligent->StopExportFaceDB(deviceId, handle)
-                                     : -1;
-    }
-
-private:
-    CFaceDatabaseConfig* m_page;
-};
 
 CFaceDatabaseConfig::CFaceDatabaseConfig(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::CFaceDatabaseConfig>())
@@ -199,16 +117,10 @@ CFaceDatabaseConfig::CFaceDatabaseConfig(QWidget* parent)
     m_ui->btnReset->hide();
     m_ui->wgtPersonList->hide();
 
-    m_importDialog = std::make_unique<CImportProgress>();
-    m_exportDialog = std::make_unique<CExportProgress>();
+    m_transfer = new CFaceDBTransfer(this);
     m_reAbstractDialog = std::make_unique<CReAbstractFeatureProgressMgr>(this);
     CSearchConditionWidget::FillSexCombo(m_ui->CmbSex);
     CSearchConditionWidget::FillCertificateTypeCombo(m_ui->cmbCardType);
-
-    m_importPort = std::make_unique<ImportPort>(this);
-    m_exportPort = std::make_unique<ExportPort>(this);
-    m_importQueue = std::make_unique<FaceDBImportQueue>(m_importPort.get());
-    m_exportQueue = std::make_unique<FaceDBExportQueue>(m_exportPort.get());
 
     connect(m_ui->btnFaceGroup, &QPushButton::clicked, this, &CFaceDatabaseConfig::OnBtnFaceGroup);
     connect(m_ui->btnGroupDetail, &QPushButton::clicked, this,
@@ -247,41 +159,18 @@ CFaceDatabaseConfig::CFaceDatabaseConfig(QWidget* parent)
             &CFaceDatabaseConfig::onChannelAnswer, Qt::QueuedConnection);
     connect(this, &CFaceDatabaseConfig::SignalReAbstractAnswer, this,
             &CFaceDatabaseConfig::onReAbstractAnswer, Qt::QueuedConnection);
-    connect(this, &CFaceDatabaseConfig::SignalFaceDBImportInfo, this,
-            &CFaceDatabaseConfig::onImportInfo, Qt::QueuedConnection);
-    connect(this, &CFaceDatabaseConfig::SignalFaceDBImportProcess, this,
-            &CFaceDatabaseConfig::onImportProcess, Qt::QueuedConnection);
-    connect(this, &CFaceDatabaseConfig::SignalSuccessStopImport, m_importQueue.get(),
-            &FaceDBImportQueue::OnStopped, Qt::QueuedConnection);
-    connect(this, &CFaceDatabaseConfig::SignalFaceDBExportInfo, this,
-            &CFaceDatabaseConfig::onExportInfo, Qt::QueuedConnection);
-    connect(this, &CFaceDatabaseConfig::SignalFaceDBExportProcess, this,
-            &CFaceDatabaseConfig::onExportProcess, Qt::QueuedConnection);
-    connect(this, &CFaceDatabaseConfig::SignalSuccessStopExport, m_exportQueue.get(),
-            &FaceDBExportQueue::OnStopped, Qt::QueuedConnection);
-
-    connect(m_importDialog.get(), &CImportProgress::signalStopImport, m_importQueue.get(),
-            &FaceDBImportQueue::OnOperatorEnd);
-    connect(m_importDialog.get(), &CImportProgress::signalFinishImport, m_importQueue.get(),
-            &FaceDBImportQueue::OnOperatorEnd);
-    connect(m_importDialog.get(), &CImportProgress::signalTryImport, m_importQueue.get(),
-            &FaceDBImportQueue::OnRetry);
-    connect(m_importQueue.get(), &FaceDBImportQueue::SignalStalled, m_importDialog.get(),
-            &CImportProgress::OnOverTime);
-    connect(m_importQueue.get(), &FaceDBImportQueue::SignalTaskStarted, this,
-            &CFaceDatabaseConfig::onImportTaskStarted);
-    connect(m_importQueue.get(), &FaceDBImportQueue::SignalStartFailed, m_importDialog.get(),
-            [this] { m_importDialog->SetImportState(7); });
-    connect(m_importQueue.get(), &FaceDBImportQueue::SignalQueueEmpty, this,
-            &CFaceDatabaseConfig::onImportQueueEmpty);
-    connect(m_exportDialog.get(), &CExportProgress::signalStopExport, m_exportQueue.get(),
-            &FaceDBExportQueue::OnOperatorStop);
-    connect(m_exportDialog.get(), &CExportProgress::signalCloseDlg, this,
-            &CFaceDatabaseConfig::onCloseExportDlg);
-    connect(m_exportQueue.get(), &FaceDBExportQueue::SignalTaskStarted, this,
-            &CFaceDatabaseConfig::onExportTaskStarted);
-    connect(m_exportQueue.get(), &FaceDBExportQueue::SignalFinished, this,
-            &CFaceDatabaseConfig::onExportFinished);
+    connect(this, &CFaceDatabaseConfig::SignalFaceDBImportInfo, m_transfer,
+            &CFaceDBTransfer::OnImportStarted, Qt::QueuedConnection);
+    connect(this, &CFaceDatabaseConfig::SignalFaceDBImportProcess, m_transfer,
+            &CFaceDBTransfer::OnImportProgress, Qt::QueuedConnection);
+    connect(this, &CFaceDatabaseConfig::SignalSuccessStopImport, m_transfer,
+            &CFaceDBTransfer::OnImportStopped, Qt::QueuedConnection);
+    connect(this, &CFaceDatabaseConfig::SignalFaceDBExportInfo, m_transfer,
+            &CFaceDBTransfer::OnExportStarted, Qt::QueuedConnection);
+    connect(this, &CFaceDatabaseConfig::SignalFaceDBExportProcess, m_transfer,
+            &CFaceDBTransfer::OnExportProgress, Qt::QueuedConnection);
+    connect(this, &CFaceDatabaseConfig::SignalSuccessStopExport, m_transfer,
+            &CFaceDBTransfer::OnExportStopped, Qt::QueuedConnection);
 }
 
 CFaceDatabaseConfig::~CFaceDatabaseConfig()
@@ -291,7 +180,6 @@ CFaceDatabaseConfig::~CFaceDatabaseConfig()
         m_deviceManager->RemoveObserver(this);
     if (m_intelligent && m_callbackRegistered)
         m_intelligent->UnregisterCallback(&CFaceDatabaseConfig::OnIntelligentMessage, this);
-    m_importPath.fill('\0');
 }
 
 void CFaceDatabaseConfig::SetResourceManager(ResourceManagerList* list)
@@ -314,6 +202,7 @@ void CFaceDatabaseConfig::SetServices(Halvik::IHalvikIntelligent* intelligent,
             m_intelligent->RegisterCallback(&CFaceDatabaseConfig::OnIntelligentMessage, this) == 0;
     m_alarm = alarm;
     m_deviceManager = deviceManager;
+    m_transfer->SetServices(m_intelligent, m_deviceManager);
     if (!m_deviceManager)
         return;
     m_observerAdded = m_deviceManager->AddObserver(this) == 0;
@@ -1113,22 +1002,7 @@ void CFaceDatabaseConfig::OnUpdateDev(qlonglong iDevID)
     m_ui->cmbDevice->SetDevice(iDevID, online);
     if (online)
         return;
-    DeviceInfoRecord record;
-    bool affected = false;
-    if (m_exportDialogOpen) {
-        m_exportDialog->GetDeviceInfo(&record);
-        if (record.deviceId == iDevID) {
-            m_exportDialog->ShowExportProgress(m_exportProgress, kStateOffline);
-            affected = true;
-        }
-    } else if (m_importQueue->IsImporting()) {
-        m_importDialog->GetDeviceInfo(&record);
-        if (record.deviceId == iDevID) {
-            m_importDialog->ShowImportProgress(m_importProgress, kStateOffline);
-            affected = true;
-        }
-    }
-    if (!affected)
+    if (!m_transfer->OnDeviceOffline(iDevID))
         return;
     m_currentDevice = -1;
     m_model->ClearRows();
@@ -1140,64 +1014,8 @@ void CFaceDatabaseConfig::OnUpdateDev(qlonglong iDevID)
 
 void CFaceDatabaseConfig::OnBtnImport()
 {
-    if (!m_intelligent)
-        return;
-    CImportFaceDB dialog(this);
-    dialog.SetDeviceManager(m_deviceManager);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QString path = dialog.GetFilePath();
-    if (path.isEmpty())
-        return;
-    QList<FaceDBImportQueue::Task> tasks;
-    for (int i = 0; i < dialog.GetSelectedCount(); ++i)
-        tasks.append(
-            {dialog.GetSelectedDeviceId(i), QStringLiteral("2"), dialog.GetPassword(), path});
-    m_importQueue->Start(tasks);
-    m_importDialog->exec();
-}
-
-void CFaceDatabaseConfig::onImportTaskStarted(qlonglong device)
-{
-    m_importDialog->SetImportState(1);
-    m_importDialog->SetState(0);
-    DeviceInfoRecord record;
-    if (m_deviceManager && m_deviceManager->GetDeviceInfo(device, &record) == 0)
-        m_importDialog->SetDeviceInfo(record);
-}
-
-void CFaceDatabaseConfig::onImportInfo(qlonglong handle, qlonglong device)
-{
-    m_importQueue->OnStarted(handle, device);
-}
-
-void CFaceDatabaseConfig::onImportProcess(int progress, int /*value*/, int state)
-{
-    if (!m_importQueue->IsImporting())
-        return;
-    m_importProgress = progress;
-    m_importDialog->ShowImportProgress(progress, state);
-    switch (state) {
-    case 3:
-    case 4:
-    case 5:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-        m_importDialog->SetState(1);
-        break;
-    default:
-        break;
-    }
-    m_importQueue->OnProgress(progress, state);
-}
-
-void CFaceDatabaseConfig::onImportQueueEmpty(bool closeDialog)
-{
-    m_importDialog->SetState(1);
-    if (closeDialog)
-        m_importDialog->done(QDialog::Accepted);
+    if (m_intelligent)
+        m_transfer->RunImport();
 }
 
 void CFaceDatabaseConfig::OnBtnExport()
@@ -1212,65 +1030,13 @@ void CFaceDatabaseConfig::OnBtnExport()
         inform(this, tr("Please select one group!"));
         return;
     }
-    CExportFaceDB dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QString folder = dialog.GetFolder();
-    if (folder.isEmpty())
-        return;
-    QList<FaceDBExportQueue::Task> tasks;
+    QList<QPair<int64_t, QString>> libraries;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QString id = m_model->GetGroupId(row);
         if (m_model->IsRowChecked(row) && !id.isEmpty())
-            tasks.append({m_model->GetDeviceId(row), id, dialog.GetPassword()});
+            libraries.append({m_model->GetDeviceId(row), id});
     }
-    m_exportDialog->SetValue(0);
-    m_exportDialog->SetExportState(0);
-    m_exportDialog->SetState(0);
-    m_exportDialogOpen = true;
-    setEnabled(false);
-    m_exportQueue->Start(folder, tasks);
-    if (m_exportDialogOpen)
-        m_exportDialog->exec();
-}
-
-void CFaceDatabaseConfig::onExportTaskStarted(qlonglong device)
-{
-    DeviceInfoRecord record;
-    if (m_deviceManager && m_deviceManager->GetDeviceInfo(device, &record) == 0)
-        m_exportDialog->SetDeviceInfo(record);
-}
-
-void CFaceDatabaseConfig::onExportInfo(qlonglong handle, qlonglong device, QString groupId)
-{
-    m_exportQueue->OnStarted(handle, device, groupId);
-}
-
-void CFaceDatabaseConfig::onExportProcess(int progress, int state, QByteArray chunk)
-{
-    if (!m_exportQueue->IsRunning())
-        return;
-    m_exportProgress = progress;
-    if (m_deviceManager && m_deviceManager->IsDeviceOnline(m_exportQueue->CurrentTask().deviceId))
-        m_exportDialog->ShowExportProgress(progress, state);
-    m_exportQueue->OnProgress(progress, state, chunk);
-}
-
-void CFaceDatabaseConfig::onExportFinished(bool ok)
-{
-    if (ok)
-        m_exportDialog->ExportFinished();
-    else
-        m_exportDialog->ExportFailed();
-    for (const QString& file : m_exportQueue->WrittenFiles())
-        ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->AddFileNotification(
-            tr("export finished"), file);
-}
-
-void CFaceDatabaseConfig::onCloseExportDlg()
-{
-    m_exportDialogOpen = false;
-    setEnabled(true);
+    m_transfer->RunExport(libraries);
 }
 
 } // namespace Orlenta

@@ -18,7 +18,6 @@
 #include <QVector>
 #include <QWidget>
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -40,10 +39,7 @@ namespace Orlenta {
 
 class CGroupInfoTableModel;
 class CReAbstractFeatureProgressMgr;
-class CImportProgress;
-class CExportProgress;
-class FaceDBImportQueue;
-class FaceDBExportQueue;
+class CFaceDBTransfer;
 
 /// The "FaceDatabase config" page: the face libraries of the chosen recognition devices, listed,
 /// added, edited (name, blacklist flag, defence channels), deleted, re-extracted, exported to and
@@ -79,6 +75,7 @@ public:
     int CurrentPage() const { return m_pageIndex; }
 
     CGroupInfoTableModel* Model() const { return m_model; }
+    CFaceDBTransfer* Transfer() const { return m_transfer; }
     RunWithWaitDialogState& WaitState() { return m_wait; }
 
     static int OnIntelligentMessage(int handle, const Halvik::HalvikCBMessage* message, void* user);
@@ -159,30 +156,13 @@ private:
     void onLinkageAnswer(qlonglong device, int error, int operation);
     void onChannelAnswer(qlonglong device, int type, int error);
     void onReAbstractAnswer(qlonglong device, int type, int error, int token);
-    void onImportInfo(qlonglong handle, qlonglong device);
-    void onImportProcess(int progress, int value, int state);
-    void onExportInfo(qlonglong handle, qlonglong device, QString groupId);
-    void onExportProcess(int progress, int state, QByteArray chunk);
-    void onImportTaskStarted(qlonglong device);
-    void onImportQueueEmpty(bool closeDialog);
-    void onExportTaskStarted(qlonglong device);
-    void onExportFinished(bool ok);
-    void onCloseExportDlg();
-
-    class ImportPort;
-    class ExportPort;
 
     std::unique_ptr<Ui::CFaceDatabaseConfig> m_ui;
     QString m_skin;
     CGroupInfoTableModel* m_model = nullptr;
     QButtonGroup* m_tabGroup = nullptr;
     std::unique_ptr<CReAbstractFeatureProgressMgr> m_reAbstractDialog;
-    std::unique_ptr<CImportProgress> m_importDialog;
-    std::unique_ptr<CExportProgress> m_exportDialog;
-    std::unique_ptr<ImportPort> m_importPort;
-    std::unique_ptr<ExportPort> m_exportPort;
-    std::unique_ptr<FaceDBImportQueue> m_importQueue;
-    std::unique_ptr<FaceDBExportQueue> m_exportQueue;
+    CFaceDBTransfer* m_transfer = nullptr;
 
     ResourceManagerList* m_resources = nullptr;
     Halvik::IHalvikIntelligent* m_intelligent = nullptr;
@@ -217,11 +197,6 @@ private:
     int m_reAbstractToken = 0;
     int64_t m_reAbstractDevice = -1;
     QList<int64_t> m_reAbstractPending;
-
-    int m_importProgress = 0;
-    int m_exportProgress = 0;
-    bool m_exportDialogOpen = false;
-    std::array<char, 128> m_importPath{};
 
     std::atomic<int> m_pageIndex{0};
     RunWithWaitDialogState m_wait;
