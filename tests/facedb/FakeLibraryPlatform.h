@@ -3,7 +3,7 @@
 #include <Halvik/FaceLibraryMessages.h>
 #include <Halvik/IHalvikIntelligent.h>
 
-#include <QCoreApplication>
+#include <QObject>
 #include <QSet>
 #include <QStringList>
 
@@ -191,7 +191,7 @@ public:
 private:
     template <typename F> void post(F answer)
     {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), answer, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&m_context, answer, Qt::QueuedConnection);
     }
     void deliver(const Halvik::HalvikCBMessage* message)
     {
@@ -222,6 +222,8 @@ private:
         return 0;
     }
 
+    // Answers still queued when the platform goes are dropped with it.
+    QObject m_context;
     Halvik::HalvikCallback m_callback = nullptr;
     void* m_user = nullptr;
     int m_nextId = 100;

@@ -25,8 +25,7 @@ private:
 void tst_FaceLibraryBlacklist::init()
 {
     m_sdk = std::make_unique<Sim::SimHalvikSdk>();
-    m_alarm = dynamic_cast<Halvik::IHalvikAlarm*>(
-        m_sdk->GetFuncInterface(Halvik::HalvikFuncAlarm));
+    m_alarm = dynamic_cast<Halvik::IHalvikAlarm*>(m_sdk->GetFuncInterface(Halvik::HalvikFuncAlarm));
     QVERIFY(m_alarm);
 }
 

@@ -125,8 +125,6 @@ CFaceDatabaseConfig::CFaceDatabaseConfig(QWidget* parent)
     connect(m_ui->btnFaceGroup, &QPushButton::clicked, this, &CFaceDatabaseConfig::OnBtnFaceGroup);
     connect(m_ui->btnGroupDetail, &QPushButton::clicked, this,
             &CFaceDatabaseConfig::OnBtnGroupDetail);
-    connect(m_ui->cmbDevice, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CFaceDatabaseConfig::OnCmbDeviceChange);
     connect(m_ui->btnSearch, &QPushButton::clicked, this,
             [this] { OnBtnSearchGroupInfo(SearchByOperator); });
     connect(m_ui->btnReset, &QPushButton::clicked, this,
@@ -439,8 +437,6 @@ void CFaceDatabaseConfig::OnBtnResetSearchInfo()
     m_ui->cmbDevice->setCurrentIndex(0);
     m_ui->cmbChannel->setCurrentIndex(0);
 }
-
-void CFaceDatabaseConfig::OnCmbDeviceChange(int /*index*/) {}
 
 void CFaceDatabaseConfig::OnBtnFaceGroup()
 {

@@ -88,7 +88,6 @@ public slots:
     void OnBtnAdd();
     void OnBtnDel();
     void OnBtnReAbstractGroup();
-    void OnCmbDeviceChange(int index);
     /// role: 436 details, 437 modify, 438 delete, 440 export the persons.
     void OnOperateBtnClicked(const QModelIndex& index,
                              ZtGUI::struTreeViewData::ZtItemDataRole role);

@@ -28,8 +28,6 @@ CImportFaceDB::CImportFaceDB(QWidget* parent)
     connect(this, &ZtGUI::ZtCustomDialog::SignalOkButtonClicked, this,
             &CImportFaceDB::OnBtnClicked);
     connect(this, &ZtGUI::ZtCustomDialog::SignalCancelButtonClicked, this, &QDialog::close);
-    connect(m_ui->cmbDevice, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CImportFaceDB::OnCmbDeviceChange);
 }
 
 CImportFaceDB::~CImportFaceDB() = default;
@@ -69,8 +67,6 @@ int64_t CImportFaceDB::GetSelectedDeviceId(int index) const
     const QList<DevNameItem>& selection = m_ui->cmbDevice->GetSelection();
     return index >= 0 && index < selection.size() ? selection[index].id : -1;
 }
-
-void CImportFaceDB::OnCmbDeviceChange(int /*index*/) {}
 
 void CImportFaceDB::OnBtnClicked()
 {

@@ -29,7 +29,6 @@ public:
 
 public slots:
     void OnBtnClicked();
-    void OnCmbDeviceChange(int index);
 
 private:
     void fillDeviceCombo();

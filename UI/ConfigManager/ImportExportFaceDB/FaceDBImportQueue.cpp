@@ -33,6 +33,9 @@ void FaceDBImportQueue::next(bool closeDialogWhenDone, bool pause)
     if (m_queue.isEmpty()) {
         m_importing = false;
         m_startPending = false;
+        // Nothing is left to retry: the file's password is not kept any longer.
+        m_runCopy.clear();
+        m_current.password.clear();
         emit SignalQueueEmpty(closeDialogWhenDone);
         return;
     }
