@@ -113,6 +113,7 @@ private slots:
     void bindFailureAfterAddIsReported();
     void blacklistFollowsAddAndDelete();
     void messagesOfOtherPagesAreDropped();
+    void devicesLeaveAndJoinTheChoice();
 
 private:
     void choose(const QList<qint64>& devices);
@@ -330,6 +331,22 @@ void tst_CFaceDatabaseConfig::messagesOfOtherPagesAreDropped()
     CFaceDatabaseConfig::OnIntelligentMessage(0, &message.head, m_page.get());
     QCoreApplication::processEvents();
     QCOMPARE(m_page->Model()->rowCount(), 0);
+}
+
+void tst_CFaceDatabaseConfig::devicesLeaveAndJoinTheChoice()
+{
+    auto* combo = m_page->findChild<QDevNameComboBox*>("cmbDevice");
+    const auto ids = [combo] {
+        QList<qint64> list;
+        for (const DevNameItem& item : combo->GetDevices())
+            list << item.id;
+        return list;
+    };
+    QCOMPARE(ids(), (QList<qint64>{kFar, kNear, kWide}));
+    m_site->DeviceManager()->SetDeviceOnline(kNear, false);
+    QTRY_COMPARE(ids(), (QList<qint64>{kFar, kWide}));
+    m_site->DeviceManager()->SetDeviceOnline(kNear, true);
+    QTRY_COMPARE(ids(), (QList<qint64>{kFar, kWide, kNear}));
 }
 
 QTEST_MAIN(tst_CFaceDatabaseConfig)
