@@ -10,6 +10,7 @@
 #include "TestEnvironment.h"
 
 #include <Sim/SimSite.h>
+#include <ZtGUI/ZtMessageBox.h>
 #include <ZtGUI/ZtWaitDialogWatcher.h>
 
 #include <QAbstractItemModelTester>
@@ -71,6 +72,8 @@ private slots:
     void exportThenImportBack();
 
 private:
+    int importFile(const QString& file, const QString& password);
+
     std::unique_ptr<TestSupport::TestEnvironment> m_environment;
     std::unique_ptr<Sim::SimSite> m_site;
     ResourceManagerList m_resources;
@@ -143,24 +146,37 @@ void tst_FaceDBDemoSite::exportThenImportBack()
     QVERIFY(m_page->isEnabled());
 
     // The library goes away on the device, then comes back from the file.
-    model->SetRowChecked(row, false);
-    whenModal<CImportFaceDB>([&file](CImportFaceDB* dialog) {
+    ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Yes});
+    m_page->OnOperateBtnClicked(model->index(model->FindRow(1001, "1"), 4),
+                                ZtGUI::struTreeViewData::PixmapRole3);
+    ZtGUI::ZtMessageBox::ClearScript();
+    QTRY_COMPARE(model->FindRow(1001, "1"), -1);
+    QCOMPARE(importFile(file, "wrong"), 10);
+    QCOMPARE(importFile(file, "s3cret"), 6);
+    m_page->OnBtnSearchGroupInfo(CFaceDatabaseConfig::SearchRefresh);
+    QTRY_VERIFY(model->FindRow(1001, "1") >= 0);
+    QCOMPARE(model->data(model->index(model->FindRow(1001, "1"), 3)).toString(), persons);
+}
+
+int tst_FaceDBDemoSite::importFile(const QString& file, const QString& password)
+{
+    int state = -1;
+    whenModal<CImportFaceDB>([&file, &password](CImportFaceDB* dialog) {
         chooseDevices(dialog->findChild<QDevNameComboBox*>("cmbDevice"), {"Main Gate NVR"});
         dialog->findChild<QLineEdit*>("edtPath")->setText(file);
-        dialog->findChild<QLineEdit*>("edtPwd")->setText("s3cret");
+        dialog->findChild<QLineEdit*>("edtPwd")->setText(password);
         dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
     });
-    whenModal<CImportProgress>([](CImportProgress* dialog) {
-        QTRY_COMPARE_WITH_TIMEOUT(dialog->GetImportState(), 6, 60000);
+    // The run ends with the button turned to "OK"; pressing it closes the dialog.
+    whenModal<CImportProgress>([&state](CImportProgress* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetButtonState(), 1, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->GetImportState() != 1 && dialog->GetImportState() != 2,
+                                 60000);
+        state = dialog->GetImportState();
         dialog->OnBtnStopImport();
     });
     m_page->OnBtnImport();
-    m_page->OnBtnSearchGroupInfo(CFaceDatabaseConfig::SearchRefresh);
-    QTRY_VERIFY(model->rowCount() > 0);
-    QTRY_VERIFY(model->FindRow(1001, "1") >= 0 ||
-                model->rowCount() > 8); // the device may give the import a new id
-    Q_UNUSED(persons);
+    return state;
 }
 
 QTEST_MAIN(tst_FaceDBDemoSite)
