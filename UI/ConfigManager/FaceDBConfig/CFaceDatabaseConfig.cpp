@@ -7,6 +7,7 @@
 #include "ConfigManager/FaceDBConfig/CGroupInfoTableModel.h"
 #include "ConfigManager/FaceDBConfig/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/FaceDBConfig/CSearchConditionWidget.h"
+#include "ConfigManager/FaceDBConfig/FaceDBMessageRelay.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseAddOrEdit.h"
 #include "ConfigManager/FaceDBConfig/FaceLibraryBlacklist.h"
 #include "ConfigManager/ImportExportFaceDB/CFaceDBTransfer.h"
@@ -22,10 +23,8 @@
 #include <ztl/DPrintLog.h>
 
 #include <QButtonGroup>
-#include <QThread>
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 
 namespace Orlenta {
@@ -267,36 +266,7 @@ void CFaceDatabaseConfig::showText(const QString& message)
 
 void CFaceDatabaseConfig::showOperationStatus()
 {
-    QString message;
-    switch (m_currentOperation) {
-    case OpQuery:
-        message =
-            m_success ? tr("Query face library successful!") : tr("Query face library failed!");
-        break;
-    case OpAdd:
-        message =
-            m_success ? tr("Add face library successful!") : tr("Failed to add face library!");
-        break;
-    case OpModify:
-        message =
-            m_success ? tr("Modify face library successful!") : tr("Modify face library failed!");
-        break;
-    case OpDeleteOne:
-    case OpDeleteChecked:
-        message =
-            m_success ? tr("Delete face library successful!") : tr("Delete face library failed!");
-        break;
-    case OpReAbstract:
-        message =
-            m_success ? tr("Reabstract group info Success!") : tr("Reabstract group info failed!");
-        break;
-    case OpStopReAbstract:
-        message = m_success ? tr("Stop reabstract group info successful!")
-                            : tr("Stop reabstract group info failed!");
-        break;
-    default:
-        break;
-    }
+    QString message = FaceDBMessageRelay::StatusText(m_currentOperation, m_success);
     m_success = true;
     if (m_currentOperation == OpQuery) {
         if (m_replyNames.isEmpty())
@@ -627,84 +597,7 @@ int CFaceDatabaseConfig::OnIntelligentMessage(int /*handle*/,
     auto* page = static_cast<CFaceDatabaseConfig*>(user);
     if (!message || !page || page->m_pageIndex != kPageIndex)
         return -1;
-    const qlonglong device = message->deviceId;
-    const int error = message->result;
-    switch (message->messageType) {
-    case Halvik::kMsgQueryFaceGroup: {
-        const auto* answer = reinterpret_cast<const Halvik::QueryFaceGroupMsg*>(message);
-        emit page->SignalQueryAnswer(
-            device, error, text(answer->groupId),
-            QVector<Halvik::FaceLibraryGroupRecord>(answer->groups.begin(), answer->groups.end()));
-        break;
-    }
-    case Halvik::kMsgOperateFaceGroup: {
-        const auto* answer = reinterpret_cast<const Halvik::OperateFaceGroupMsg*>(message);
-        emit page->SignalOperateAnswer(device, error, answer->operation, text(answer->groupId),
-                                       text(answer->group.groupId),
-                                       localText(answer->group.groupName));
-        break;
-    }
-    case Halvik::kMsgGroupLinkage: {
-        const auto* answer = reinterpret_cast<const Halvik::GroupLinkageMsg*>(message);
-        emit page->SignalLinkageAnswer(device, error, answer->operation);
-        break;
-    }
-    case Halvik::kMsgBindGroupChannels:
-    case Halvik::kMsgUnbindGroupChannels:
-        emit page->SignalChannelAnswer(device, static_cast<int>(message->messageType), error);
-        break;
-    case Halvik::kMsgImportStarted: {
-        const auto* answer = reinterpret_cast<const Halvik::ImportStartedMsg*>(message);
-        emit page->SignalFaceDBImportInfo(answer->handle, device);
-        break;
-    }
-    case Halvik::kMsgImportStopped:
-        if (error == 0)
-            emit page->SignalSuccessStopImport();
-        break;
-    case Halvik::kMsgImportProgress: {
-        const auto* answer = reinterpret_cast<const Halvik::ImportProgressMsg*>(message);
-        emit page->SignalFaceDBImportProcess(answer->progress, answer->value, answer->state);
-        break;
-    }
-    case Halvik::kMsgExportStarted: {
-        const auto* answer = reinterpret_cast<const Halvik::ExportStartedMsg*>(message);
-        const QString id = QString::fromUtf8(
-            answer->task.groupId,
-            static_cast<int>(strnlen(answer->task.groupId, sizeof(answer->task.groupId))));
-        emit page->SignalFaceDBExportInfo(answer->handle, device, id);
-        break;
-    }
-    case Halvik::kMsgExportStopped:
-        if (error == 0)
-            emit page->SignalSuccessStopExport();
-        break;
-    case Halvik::kMsgExportProgress: {
-        const auto* answer = reinterpret_cast<const Halvik::ExportProgressMsg*>(message);
-        QByteArray chunk;
-        if (answer->data && answer->length > 0)
-            chunk = QByteArray(answer->data, answer->length);
-        emit page->SignalFaceDBExportProcess(answer->progress, answer->state, chunk);
-        break;
-    }
-    case Halvik::kMsgReAbstractGroup: {
-        const auto* answer = reinterpret_cast<const Halvik::GroupReAbstractMsg*>(message);
-        emit page->SignalReAbstractAnswer(device, Halvik::kMsgReAbstractGroup, error,
-                                          answer->token);
-        break;
-    }
-    case Halvik::kMsgStopReAbstract:
-        emit page->SignalReAbstractAnswer(device, Halvik::kMsgStopReAbstract, error, 0);
-        break;
-    case Halvik::kMsgReAbstractProgress: {
-        const auto* answer = reinterpret_cast<const Halvik::ReAbstractProgressMsg*>(message);
-        emit page->SignalReAbstractAnswer(device, Halvik::kMsgReAbstractProgress, error,
-                                          answer->percent);
-        break;
-    }
-    default:
-        break;
-    }
+    FaceDBMessageRelay::Relay(page, message);
     return 0;
 }
 
