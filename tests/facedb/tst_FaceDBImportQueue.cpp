@@ -55,6 +55,7 @@ private slots:
     void stallWatchIsOnePerTask();
     void retryRestartsTheSameTask();
     void answersOfOtherDevicesAreIgnored();
+    void startGivenUpBeforeItsAnswerIsStopped();
     void emptyQueueEndsAtOnce();
 };
 
@@ -195,6 +196,31 @@ void tst_FaceDBImportQueue::emptyQueueEndsAtOnce()
     queue.OnOperatorEnd();
     QCOMPARE(empty.count(), 2);
     QCOMPARE(empty.last().first().toBool(), true);
+}
+
+void tst_FaceDBImportQueue::startGivenUpBeforeItsAnswerIsStopped()
+{
+    FakePort port;
+    FaceDBImportQueue queue(&port);
+    queue.SetPauseMs(0);
+    queue.Start(tasksFor({1, 2}));
+    // The operator ends the first task before the device said it started.
+    queue.OnOperatorEnd();
+    QCOMPARE(port.starts, (QList<int64_t>{1, 2}));
+    queue.OnStarted(81, 1);
+    QCOMPARE(port.stops, (QList<QPair<int64_t, int64_t>>{{1, 81}}));
+    QCOMPARE(queue.Handle(), int64_t(-1));
+    queue.OnStopped(); // that stop's answer moves nothing
+    queue.OnStarted(82, 2);
+    QCOMPARE(queue.Handle(), int64_t(82));
+    // A retry while the restart is unanswered: the old answer comes first and is stopped.
+    queue.OnRetry();
+    QCOMPARE(port.stops.last(), qMakePair(int64_t(2), int64_t(82)));
+    queue.OnRetry();
+    queue.OnStarted(84, 2);
+    QCOMPARE(port.stops.last(), qMakePair(int64_t(2), int64_t(84)));
+    queue.OnStarted(85, 2);
+    QCOMPARE(queue.Handle(), int64_t(85));
 }
 
 QTEST_GUILESS_MAIN(tst_FaceDBImportQueue)

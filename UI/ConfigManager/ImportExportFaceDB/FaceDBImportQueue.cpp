@@ -87,8 +87,24 @@ void FaceDBImportQueue::sendStop(bool advanceOnAnswer)
     m_handle = -1;
 }
 
+void FaceDBImportQueue::abandonPendingStart()
+{
+    if (m_startPending)
+        m_abandonedStarts.append(m_current.deviceId);
+    m_startPending = false;
+}
+
 void FaceDBImportQueue::OnStarted(int64_t handle, int64_t deviceId)
 {
+    // Answers of one device come in the order of its requests: the first one after a start was
+    // given up belongs to that start, and an import it did begin is stopped at once.
+    if (m_abandonedStarts.removeOne(deviceId)) {
+        if (handle > 0) {
+            m_port->StopImport(deviceId, handle);
+            ++m_staleStops;
+        }
+        return;
+    }
     if (!m_startPending || deviceId != m_current.deviceId)
         return;
     m_startPending = false;
@@ -142,7 +158,7 @@ void FaceDBImportQueue::OnRetry()
     const bool stopped = m_handle > 0;
     sendStop(false);
     m_advanceOnStop = false;
-    m_startPending = false;
+    abandonPendingStart();
     m_queue = m_runCopy;
     ++m_generation;
     next(false, stopped);
@@ -158,7 +174,7 @@ void FaceDBImportQueue::OnOperatorEnd()
     const bool stopped = m_handle > 0;
     sendStop(false);
     m_advanceOnStop = false;
-    m_startPending = false;
+    abandonPendingStart();
     removeCurrent();
     next(true, stopped);
 }

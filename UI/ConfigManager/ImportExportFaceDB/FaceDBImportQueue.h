@@ -83,6 +83,7 @@ private:
     void startFirst();
     void removeCurrent();
     void sendStop(bool advanceOnAnswer);
+    void abandonPendingStart();
 
     Port* m_port = nullptr;
     QList<Task> m_queue;
@@ -92,6 +93,7 @@ private:
     bool m_startPending = false;
     bool m_advanceOnStop = false;
     int m_staleStops = 0;
+    QList<int64_t> m_abandonedStarts;
     int64_t m_handle = -1;
     int m_pauseMs = kPauseMs;
     // Starts scheduled after a pause carry the generation they were scheduled in; anything that
