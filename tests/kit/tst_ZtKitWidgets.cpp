@@ -1,4 +1,5 @@
 #include <UICommonMdl/YxComboBox.h>
+#include <ZtGUI/ZtCustomDialog.h>
 #include <ZtGUI/ZtDateTimeCalendar.h>
 #include <ZtGUI/ZtFileDialog.h>
 #include <ZtGUI/ZtMessageBox.h>
@@ -9,6 +10,7 @@
 #include <QDateTimeEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 using ZtGUI::ZtFileDialog;
@@ -27,6 +29,22 @@ QDateTime at(const char* text)
 {
     return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
+
+/// Asks before it closes, as the progress dialogs do.
+class GuardedDialog : public ZtGUI::ZtCustomDialog
+{
+public:
+    bool allowClose = false;
+    int asked = 0;
+
+protected:
+    void OnCloseBtmClicked() override
+    {
+        ++asked;
+        if (allowClose)
+            ZtGUI::ZtCustomDialog::OnCloseBtmClicked();
+    }
+};
 
 } // namespace
 
@@ -48,6 +66,7 @@ private slots:
     void calendarRemembersRangesUntilCleared();
 
     void switchToggles();
+    void closeControlGoesThroughTheOverride();
     void comboIgnoresTheWheelWithoutFocus();
 };
 
@@ -187,6 +206,24 @@ void tst_ZtKitWidgets::switchToggles()
     QVERIFY(button.isChecked());
     QCOMPARE(toggled.value(0).value(0).toBool(), true);
     QVERIFY(!button.grab().isNull());
+}
+
+void tst_ZtKitWidgets::closeControlGoesThroughTheOverride()
+{
+    GuardedDialog dialog;
+    dialog.SetCloseAnimaEnable(false);
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    dialog.show();
+    auto* close = dialog.findChild<QToolButton*>(QStringLiteral("ZtDialogCloseButton"));
+    QVERIFY(close);
+    close->click();
+    QCOMPARE(dialog.asked, 1);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(rejected.count(), 0);
+    dialog.allowClose = true;
+    close->click();
+    QCOMPARE(rejected.count(), 1);
+    QVERIFY(!dialog.isVisible());
 }
 
 void tst_ZtKitWidgets::comboIgnoresTheWheelWithoutFocus()

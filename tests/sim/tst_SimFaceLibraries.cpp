@@ -1,5 +1,6 @@
 #include <Sim/FaceLibraryFile.h>
 #include <Sim/SimHalvikIntelligent.h>
+#include <Sim/SimSite.h>
 
 #include <Halvik/FaceLibraryMessages.h>
 
@@ -186,6 +187,7 @@ private slots:
     void droppedAndScriptedAnswers();
     void reExtractionReportsProgressUntilStopped();
     void libraryFileResistsTampering();
+    void demoSiteDevicesKeepTheirLibraries();
 
 private:
     std::unique_ptr<Sim::SimHalvikIntelligent> m_sim;
@@ -553,6 +555,36 @@ void tst_SimFaceLibraries::libraryFileResistsTampering()
     QCOMPARE(Sim::FaceLibraryFile::Read(file, "pw", &read), Sim::FaceLibraryFile::WrongPassword);
     QCOMPARE(Sim::FaceLibraryFile::Read(file.left(20), "pw", &read),
              Sim::FaceLibraryFile::NotALibraryFile);
+}
+
+void tst_SimFaceLibraries::demoSiteDevicesKeepTheirLibraries()
+{
+    Sim::SiteDescription description;
+    QVERIFY(
+        Sim::SiteDescription::Load(ORLENTA_SOURCE_DIR "/assets/site/demo-site.json", &description));
+    Sim::SimSite site(description);
+    Sim::SimHalvikIntelligent* sim = site.HalvikSdk()->Intelligent();
+    Answers answers;
+    QCOMPARE(sim->RegisterCallback(copyAnswer, &answers), 0);
+    std::string all;
+    for (const Sim::SiteDevice& device : description.devices)
+        QCOMPARE(sim->QueryFaceGroup(device.id, &all), 0);
+    QVERIFY(sim->WaitIdle(10000));
+    const auto replies = answers.Of(Halvik::kMsgQueryFaceGroup);
+    QCOMPARE(int(replies.size()), description.devices.size());
+    for (size_t i = 0; i < replies.size(); ++i) {
+        const Sim::SiteDevice& device = description.devices.at(int(i));
+        QCOMPARE(replies[i].device, int64_t(device.id));
+        QCOMPARE(replies[i].result == 0, !device.libraries.isEmpty());
+        QCOMPARE(int(replies[i].groups.size()), device.libraries.size());
+        for (const Halvik::FaceLibraryGroupRecord& group : replies[i].groups)
+            QVERIFY(group.personCount > 0);
+    }
+    Sim::StoredLibrary quoted;
+    QVERIFY(sim->Libraries()->Library(1004, "7'A", &quoted));
+    QVERIFY(!quoted.persons.front().photo.isEmpty());
+    QCOMPARE(QImage::fromData(quoted.persons.front().photo, "JPEG").isNull(), false);
+    sim->UnregisterCallback(copyAnswer, &answers);
 }
 
 QTEST_MAIN(tst_SimFaceLibraries)

@@ -27,6 +27,10 @@ public:
     /// applied.
     static bool SetStyleSheet(QWidget* widget, const QString& module, const QString& sheetName,
                               const QString& subModule);
+
+    /// The longest prefix of text whose local 8-bit (GBK) form takes at most maxBytes bytes; a
+    /// character is never split.
+    static QString GetLocal8BitValidByteLenString(const QString& text, int maxBytes);
 };
 
 } // namespace UICommonMdl

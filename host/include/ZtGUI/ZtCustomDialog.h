@@ -24,7 +24,7 @@ public:
     };
     enum DialogFlag
     {
-        /// The title bar carries a close control (it rejects the dialog).
+        /// The title bar carries a close control (OnCloseBtmClicked).
         CloseButtonHint = 0x1,
     };
 
@@ -53,6 +53,8 @@ signals:
     void SignalCancelButtonClicked();
 
 protected:
+    /// The title bar's close control was pressed; rejects the dialog unless a dialog overrides it.
+    virtual void OnCloseBtmClicked();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

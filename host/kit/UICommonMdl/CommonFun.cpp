@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QTextCodec>
 #include <QWidget>
 
 namespace UICommonMdl {
@@ -59,6 +60,22 @@ bool CommonFun::SetStyleSheet(QWidget* widget, const QString& module, const QStr
         return false;
     widget->setStyleSheet(QString::fromUtf8(file.readAll()));
     return true;
+}
+
+QString CommonFun::GetLocal8BitValidByteLenString(const QString& text, int maxBytes)
+{
+    QTextCodec* codec = QTextCodec::codecForName("GBK");
+    int bytes = 0;
+    int end = 0;
+    while (end < text.size()) {
+        const int width = text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(end, width);
+        bytes += codec ? codec->fromUnicode(character).size() : character.toLocal8Bit().size();
+        if (bytes > maxBytes)
+            break;
+        end += width;
+    }
+    return text.left(end);
 }
 
 } // namespace UICommonMdl

@@ -33,7 +33,7 @@ ZtCustomDialog::ZtCustomDialog(int buttons, QWidget* parent, int flags)
         m_close->setText(QStringLiteral("\u00d7"));
         m_close->setAutoRaise(true);
         m_close->setFocusPolicy(Qt::NoFocus);
-        connect(m_close, &QToolButton::clicked, this, &QDialog::reject);
+        connect(m_close, &QToolButton::clicked, this, [this] { OnCloseBtmClicked(); });
         titleLayout->addWidget(m_close);
     }
     layout->addWidget(m_titleBar);
@@ -77,6 +77,11 @@ void ZtCustomDialog::SetTitle(const QString& title)
 QString ZtCustomDialog::GetTitle() const
 {
     return windowTitle();
+}
+
+void ZtCustomDialog::OnCloseBtmClicked()
+{
+    reject();
 }
 
 QPushButton* ZtCustomDialog::GetButton(StandardButton button) const
