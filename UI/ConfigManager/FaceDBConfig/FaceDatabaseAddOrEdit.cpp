@@ -6,6 +6,7 @@
 #include "ConfigManager/FaceDBConfig/FaceDatabaseChannelSet.h"
 
 #include <QuarnLogic/IDeviceManager.h>
+#include <UICommonMdl/CommonFun.h>
 
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
@@ -286,7 +287,7 @@ void FaceDatabaseAddOrEdit::OnNameTextChanged(QString strText)
 {
     if (sender() != m_ui->lineName)
         return;
-    const QString cut = FromLocal8Bit(ToLocal8BitLimited(strText, kNameBytes));
+    const QString cut = UICommonMdl::CommonFun::GetLocal8BitValidByteLenString(strText, kNameBytes);
     if (cut == strText)
         return;
     const int cursor = m_ui->lineName->cursorPosition();

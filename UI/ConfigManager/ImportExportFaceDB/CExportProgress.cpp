@@ -176,9 +176,4 @@ void CExportProgress::OnCloseBtmClicked()
     ZtGUI::ZtCustomDialog::reject();
 }
 
-void CExportProgress::reject()
-{
-    OnCloseBtmClicked();
-}
-
 } // namespace Orlenta

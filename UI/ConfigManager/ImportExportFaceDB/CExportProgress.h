@@ -40,14 +40,11 @@ public:
 public slots:
     void OnBtnStopExport();
     /// The frame's close control: asks first unless the library has just ended.
-    void OnCloseBtmClicked();
+    void OnCloseBtmClicked() override;
 
 signals:
     void signalStopExport();
     void signalCloseDlg();
-
-protected:
-    void reject() override;
 
 private:
     std::unique_ptr<Ui::CExportProgress> m_ui;

@@ -140,9 +140,4 @@ void CImportProgress::OnCloseBtmClicked()
     ZtGUI::ZtCustomDialog::reject();
 }
 
-void CImportProgress::reject()
-{
-    OnCloseBtmClicked();
-}
-
 } // namespace Orlenta

@@ -39,15 +39,12 @@ public slots:
     void OnOverTime();
     void OnBtnStopImport();
     /// The frame's close control.
-    void OnCloseBtmClicked();
+    void OnCloseBtmClicked() override;
 
 signals:
     void signalStopImport();
     void signalFinishImport();
     void signalTryImport();
-
-protected:
-    void reject() override;
 
 private:
     std::unique_ptr<Ui::CImportProgress> m_ui;
