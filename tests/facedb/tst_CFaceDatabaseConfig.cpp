@@ -16,6 +16,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -111,6 +112,7 @@ private slots:
     void modifyBindsThenUnbinds();
     void addOnDeviceWideDefenceLinksFromACompleteQuery();
     void bindFailureAfterAddIsReported();
+    void nestedWaitsEndOnTheirOwnAnswers();
     void blacklistFollowsAddAndDelete();
     void messagesOfOtherPagesAreDropped();
     void devicesLeaveAndJoinTheChoice();
@@ -289,6 +291,27 @@ void tst_CFaceDatabaseConfig::bindFailureAfterAddIsReported()
     m_page->OnBtnAdd();
     QTRY_VERIFY(notices().contains("Failed to add face library!"));
     QCOMPARE(notices().first(), QStringLiteral("Add face library successful!"));
+}
+
+void tst_CFaceDatabaseConfig::nestedWaitsEndOnTheirOwnAnswers()
+{
+    // A delete's answer sets off the refresh, whose wait opens over the delete's: each must end
+    // on its own answer, none may sit out the limit.
+    auto* watcher = ZtGUI::ZtSingleton<ZtGUI::ZtWaitDialogWatcher>::Instance();
+    watcher->SetLimitOverride(0);
+    choose({kFar});
+    QElapsedTimer clock;
+    clock.start();
+    m_page->OnBtnSearchGroupInfo(CFaceDatabaseConfig::SearchByOperator);
+    QTRY_COMPARE(m_page->Model()->rowCount(), 2);
+    const int shown = watcher->ShownCount();
+    ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Yes});
+    m_page->OnOperateBtnClicked(m_page->Model()->index(rowOf(kFar, "2"), 4),
+                                ZtGUI::struTreeViewData::PixmapRole3);
+    QTRY_COMPARE(m_page->Model()->rowCount(), 1);
+    QCOMPARE(watcher->ShownCount() - shown, 2);
+    QTRY_COMPARE(watcher->OpenDialogCount(), 0);
+    QVERIFY(clock.elapsed() < CFaceDatabaseConfig::kWaitLimitMs / 2);
 }
 
 void tst_CFaceDatabaseConfig::blacklistFollowsAddAndDelete()
