@@ -1,0 +1,44 @@
+#include "ConfigManager/ImportExportFaceDB/CExportFaceDB.h"
+#include "ui_CExportFaceDB.h"
+
+#include <ZtGUI/ZtMessageBox.h>
+
+namespace {
+constexpr int kWidth = 420;
+constexpr int kHeight = 220;
+} // namespace
+
+CExportFaceDB::CExportFaceDB(QWidget* parent)
+    : ZtGUI::ZtCustomDialog(Ok | Cancel, parent), m_ui(std::make_unique<Ui::CExportFaceDB>())
+{
+    m_ui->setupUi(GetCentralWidget());
+    SetTitle(tr("FaceDB Export"));
+    setFixedSize(kWidth, kHeight);
+    SetButtonText(Ok, tr("Export"));
+    SetButtonText(Cancel, tr("Cancel"));
+    m_ui->edtPath->SetDialogType(UICommonMdl::ZtLineEditWithDirButton::Folder);
+    SetCloseAnimaEnable(false);
+    connect(this, &ZtGUI::ZtCustomDialog::SignalOkButtonClicked, this,
+            &CExportFaceDB::OnBtnClicked);
+    connect(this, &ZtGUI::ZtCustomDialog::SignalCancelButtonClicked, this, &QDialog::close);
+    m_ui->edtPath->setFocus();
+}
+
+CExportFaceDB::~CExportFaceDB() = default;
+
+void CExportFaceDB::OnBtnClicked()
+{
+    m_folder = m_ui->edtPath->text();
+    if (m_folder.isEmpty()) {
+        ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"), tr("Please select export path!"),
+                                             ZtGUI::ZtMessageBox::Yes);
+        return;
+    }
+    m_password = m_ui->edtPwd->text();
+    if (m_password.isEmpty()) {
+        ZtGUI::ZtMessageBox::ShowInformation(
+            this, tr("Prompt"), tr("Please input the file's password!"), ZtGUI::ZtMessageBox::Yes);
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,86 @@
+#include "ConfigManager/ImportExportFaceDB/CImportFaceDB.h"
+#include "ui_CImportFaceDB.h"
+
+#include <QuarnLogic/IDeviceManager.h>
+#include <ZtGUI/ZtMessageBox.h>
+
+namespace {
+constexpr int kWidth = 420;
+constexpr int kHeight = 220;
+
+bool isFaceDevice(int type)
+{
+    return type == 1 || type == 2 || type == 3 || type == 5;
+}
+} // namespace
+
+CImportFaceDB::CImportFaceDB(QWidget* parent)
+    : ZtGUI::ZtCustomDialog(Ok | Cancel, parent), m_ui(std::make_unique<Ui::CImportFaceDB>())
+{
+    m_ui->setupUi(GetCentralWidget());
+    SetTitle(tr("FaceDB Import"));
+    setFixedSize(kWidth, kHeight);
+    SetButtonText(Ok, tr("Import"));
+    SetButtonText(Cancel, tr("Cancel"));
+    m_ui->edtPath->SetDialogType(UICommonMdl::ZtLineEditWithDirButton::OpenFile);
+    m_ui->edtPath->SetOpenFile(tr("Select A bin File"), QString(), tr("BIN Files (*.bin)"));
+    SetCloseAnimaEnable(false);
+    connect(this, &ZtGUI::ZtCustomDialog::SignalOkButtonClicked, this,
+            &CImportFaceDB::OnBtnClicked);
+    connect(this, &ZtGUI::ZtCustomDialog::SignalCancelButtonClicked, this, &QDialog::close);
+}
+
+CImportFaceDB::~CImportFaceDB() = default;
+
+void CImportFaceDB::SetDeviceManager(QuarnLogic::IDeviceManager* deviceManager)
+{
+    if (!deviceManager)
+        return;
+    m_deviceManager = deviceManager;
+    fillDeviceCombo();
+}
+
+void CImportFaceDB::fillDeviceCombo()
+{
+    m_ui->cmbDevice->ClearItems();
+    std::vector<int64_t> ids;
+    m_deviceManager->GetDeviceIds(&ids);
+    for (int64_t id : ids) {
+        if (!m_deviceManager->IsDeviceOnline(id) ||
+            !isFaceDevice(m_deviceManager->GetDeviceType(id)))
+            continue;
+        DeviceInfoRecord record;
+        if (m_deviceManager->GetDeviceInfo(id, &record) != 0)
+            continue;
+        m_ui->cmbDevice->AddItem(m_ui->cmbDevice->count(), QString::fromStdString(record.name), id);
+    }
+    m_ui->cmbDevice->UpdateText();
+}
+
+int CImportFaceDB::GetSelectedCount() const
+{
+    return m_ui->cmbDevice->GetSelection().size();
+}
+
+int64_t CImportFaceDB::GetSelectedDeviceId(int index) const
+{
+    const QList<DevNameItem>& selection = m_ui->cmbDevice->GetSelection();
+    return index >= 0 && index < selection.size() ? selection[index].id : -1;
+}
+
+void CImportFaceDB::OnBtnClicked()
+{
+    m_path = m_ui->edtPath->text();
+    if (m_path.isEmpty()) {
+        ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"), tr("Please select a bin file!"),
+                                             ZtGUI::ZtMessageBox::Yes);
+        return;
+    }
+    m_password = m_ui->edtPwd->text();
+    if (m_password.isEmpty()) {
+        ZtGUI::ZtMessageBox::ShowInformation(
+            this, tr("Prompt"), tr("Please input the file's password!"), ZtGUI::ZtMessageBox::Yes);
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,183 @@
+// The library page on the demo site, over the simulated platform: the libraries of the site's
+// devices listed (a screenshot is kept), one exported to a file and imported back.
+#include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
+#include "ConfigManager/FaceDBConfig/CGroupInfoTableModel.h"
+#include "ConfigManager/FaceDBConfig/QDevNameComboBox.h"
+#include "ConfigManager/ImportExportFaceDB/CExportFaceDB.h"
+#include "ConfigManager/ImportExportFaceDB/CExportProgress.h"
+#include "ConfigManager/ImportExportFaceDB/CImportFaceDB.h"
+#include "ConfigManager/ImportExportFaceDB/CImportProgress.h"
+#include "TestEnvironment.h"
+
+#include <Sim/SimSite.h>
+#include <ZtGUI/ZtMessageBox.h>
+#include <ZtGUI/ZtWaitDialogWatcher.h>
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using Orlenta::CExportProgress;
+using Orlenta::CFaceDatabaseConfig;
+using Orlenta::CGroupInfoTableModel;
+using Orlenta::CImportProgress;
+
+namespace {
+
+template <typename T> void whenModal(std::function<void(T*)> action)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (T* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(dialog);
+        }
+    });
+    timer->start();
+}
+
+// Ticks every device row of a device combo's popup (or only those named).
+void chooseDevices(QDevNameComboBox* combo, const QStringList& names = {})
+{
+    combo->showPopup();
+    auto* list = combo->findChild<QListWidget*>();
+    const QList<DevNameItem> devices = combo->GetDevices();
+    for (int i = 0; i < devices.size(); ++i) {
+        if (names.isEmpty() || names.contains(devices[i].name))
+            QTest::mouseClick(list->itemWidget(list->item(i + 1)), Qt::LeftButton);
+    }
+    combo->hidePopup();
+}
+
+} // namespace
+
+class tst_FaceDBDemoSite : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void librariesOfTheSiteAreListed();
+    void exportThenImportBack();
+
+private:
+    int importFile(const QString& file, const QString& password);
+
+    std::unique_ptr<TestSupport::TestEnvironment> m_environment;
+    std::unique_ptr<Sim::SimSite> m_site;
+    ResourceManagerList m_resources;
+    std::unique_ptr<CFaceDatabaseConfig> m_page;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+};
+
+void tst_FaceDBDemoSite::initTestCase()
+{
+    m_environment = std::make_unique<TestSupport::TestEnvironment>(true);
+    ZtGUI::ZtSingleton<ZtGUI::ZtWaitDialogWatcher>::Instance()->SetLimitOverride(20000);
+    Sim::SiteDescription description;
+    QString error;
+    QVERIFY2(Sim::SiteDescription::Load(TestSupport::DataDir() + "/site/demo-site.json",
+                                        &description, &error),
+             qPrintable(error));
+    m_site = std::make_unique<Sim::SimSite>(description);
+    m_resources = m_site->Resources();
+    m_page = std::make_unique<CFaceDatabaseConfig>();
+    m_tester = std::make_unique<QAbstractItemModelTester>(m_page->Model());
+    m_page->SetResourceManager(&m_resources);
+    m_page->SetCurrentPage(CFaceDatabaseConfig::kPageIndex);
+    m_page->resize(1370, 886);
+    m_page->show();
+}
+
+void tst_FaceDBDemoSite::cleanupTestCase()
+{
+    m_tester.reset();
+    m_page.reset();
+    m_site.reset();
+    m_environment.reset();
+}
+
+void tst_FaceDBDemoSite::librariesOfTheSiteAreListed()
+{
+    chooseDevices(m_page->findChild<QDevNameComboBox*>("cmbDevice"));
+    m_page->OnBtnSearchGroupInfo(CFaceDatabaseConfig::SearchByOperator);
+    // The four face devices that are online hold eight libraries.
+    QTRY_COMPARE(m_page->Model()->rowCount(), 8);
+
+    const qint64 far = 9007199254740993LL;
+    QVERIFY(m_page->Model()->FindRow(far, "1") >= 0);
+    QVERIFY(m_page->Model()->FindRow(1001, "1") >= 0);
+    QTest::qWaitForWindowExposed(m_page.get());
+    const QString path = TestSupport::OutputDir() + "/facedb-page.png";
+    QVERIFY(m_page->grab().save(path));
+}
+
+void tst_FaceDBDemoSite::exportThenImportBack()
+{
+    CGroupInfoTableModel* model = m_page->Model();
+    const int row = model->FindRow(1001, "1");
+    QVERIFY(row >= 0);
+    const QString persons = model->data(model->index(row, 3)).toString();
+    model->SetRowChecked(row, true);
+    QTemporaryDir folder;
+    whenModal<CExportFaceDB>([&folder](CExportFaceDB* dialog) {
+        dialog->findChild<QLineEdit*>("edtPath")->setText(folder.path());
+        dialog->findChild<QLineEdit*>("edtPwd")->setText("s3cret");
+        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
+    });
+    whenModal<CExportProgress>([](CExportProgress* dialog) {
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->GetExportState(), 13, 60000);
+        dialog->OnBtnStopExport();
+    });
+    m_page->OnBtnExport();
+    const QString file = folder.path() + "/facedb_1001_1.bin";
+    QVERIFY(QFileInfo(file).size() > 0);
+    QVERIFY(m_page->isEnabled());
+
+    // The library goes away on the device, then comes back from the file.
+    ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Yes});
+    m_page->OnOperateBtnClicked(model->index(model->FindRow(1001, "1"), 4),
+                                ZtGUI::struTreeViewData::PixmapRole3);
+    ZtGUI::ZtMessageBox::ClearScript();
+    QTRY_COMPARE(model->FindRow(1001, "1"), -1);
+    QCOMPARE(importFile(file, "wrong"), 10);
+    QCOMPARE(importFile(file, "s3cret"), 6);
+    m_page->OnBtnSearchGroupInfo(CFaceDatabaseConfig::SearchRefresh);
+    QTRY_VERIFY(model->FindRow(1001, "1") >= 0);
+    QCOMPARE(model->data(model->index(model->FindRow(1001, "1"), 3)).toString(), persons);
+}
+
+int tst_FaceDBDemoSite::importFile(const QString& file, const QString& password)
+{
+    int state = -1;
+    whenModal<CImportFaceDB>([&file, &password](CImportFaceDB* dialog) {
+        chooseDevices(dialog->findChild<QDevNameComboBox*>("cmbDevice"), {"Main Gate NVR"});
+        dialog->findChild<QLineEdit*>("edtPath")->setText(file);
+        dialog->findChild<QLineEdit*>("edtPwd")->setText(password);
+        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
+    });
+    // The run ends with the button turned to "OK"; pressing it closes the dialog.
+    whenModal<CImportProgress>([&state](CImportProgress* dialog) {
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->GetButtonState(), 1, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->GetImportState() != 1 && dialog->GetImportState() != 2,
+                                 60000);
+        state = dialog->GetImportState();
+        dialog->OnBtnStopImport();
+    });
+    m_page->OnBtnImport();
+    return state;
+}
+
+QTEST_MAIN(tst_FaceDBDemoSite)
+#include "tst_FaceDBDemoSite.moc"
