@@ -2,6 +2,7 @@
 
 #include "FaceDetectRealPlay/InstantReplaySpan.h"
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <QtGui/qwindowdefs.h>
@@ -59,6 +60,18 @@ public:
     virtual void SetWndUpdatesEnabled(int wnd, bool enabled) = 0;
     /// The rectangle of the window's render surface.
     virtual QRect GetWndPlayRect(int wnd) = 0;
+
+    // The in-cell layouts of one window (fisheye views and split regions).
+
+    /// The cell's ratio for an in-cell layout mode; 0 for a window index above 63.
+    virtual float GetWndRatio(int wnd, int mode) = 0;
+    virtual void SetWndRatio(int wnd, int mode, float ratio) = 0;
+    /// The split kind the cell shows (0 none, 1 or 2).
+    virtual void SetWndSubPictureFlag(int wnd, int kind) = 0;
+    /// The grid draws an extra frame around wnd in that colour.
+    virtual void SetWndFrameColor(int wnd, const QColor& colour) = 0;
+    /// The available geometry of the screen that holds the dialog, taken when it was built.
+    virtual QRect GetDesktopRect() = 0;
 };
 
 } // namespace Orlenta
