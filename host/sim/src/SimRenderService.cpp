@@ -89,43 +89,6 @@ int SimRenderService::StopPort(int port)
     return 0;
 }
 
-// The simulated site has no fisheye cameras: every fisheye operation is refused.
-int SimRenderService::FisheyeMouseOperation(int, int, int, int, int, int, int)
-{
-    return -1;
-}
-
-int SimRenderService::RestoreFisheyeViews(int, int, int, int, int, Pelm::FisheyeModeState*)
-{
-    return -1;
-}
-
-int SimRenderService::SetFisheyeView(int, int, int, int, int, int*, int*, int*, int*, int16_t*, int,
-                                     int, int*, int*, int*, int*, int*)
-{
-    return 0;
-}
-
-bool SimRenderService::FisheyeHitTest(int, int, int, int, int, int*)
-{
-    return false;
-}
-
-int SimRenderService::SetFisheyeDisplay(int, int, int, int, int, int, bool)
-{
-    return -1;
-}
-
-bool SimRenderService::IsFisheyePort(int)
-{
-    return false;
-}
-
-int SimRenderService::GetFisheyeState(int)
-{
-    return 0;
-}
-
 int SimRenderService::SetDrawCallback(int port, Pelm::RenderDrawCallback callback, void* user)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -135,11 +98,6 @@ int SimRenderService::SetDrawCallback(int port, Pelm::RenderDrawCallback callbac
         return -1;
     it->second.drawCallback = callback;
     it->second.drawUser = user;
-    return 0;
-}
-
-int SimRenderService::FisheyePointToSource(int, int, int, int, int*, int*)
-{
     return 0;
 }
 
@@ -213,6 +171,7 @@ int SimRenderService::BindSession(int port, int session)
     // A live session just opened is bound before any playback session of the same number.
     if (m_unboundLive.erase(session) > 0) {
         entry.live = true;
+        entry.fisheye = m_fisheyeSessions.count(session) > 0;
         auto live = m_liveSessions.find(session);
         if (live != m_liveSessions.end() && !live->second.isEmpty()) {
             entry.liveCamera = live->second;
@@ -533,16 +492,6 @@ int SimRenderService::EncodeJpeg(const char* frame, int size, int width, int hei
     return image.save(QString::fromUtf8(path), "JPG", quality) ? 0 : -1;
 }
 
-int SimRenderService::SetSplitMode(int, int)
-{
-    return 0;
-}
-
-int SimRenderService::SetSplitRegions(int, const Pelm::SplitRegion*, int)
-{
-    return -1;
-}
-
 int SimRenderService::GetSourcePictureSize(int port, int* width, int* height)
 {
     return GetPictureSize(port, width, height);
@@ -575,11 +524,13 @@ int SimRenderService::CaptureRecordFrame(int port, int)
     return 0;
 }
 
-void SimRenderService::OnLiveSessionOpened(int session)
+void SimRenderService::OnLiveSessionOpened(int session, bool fisheye)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_liveSessions[session];
     m_unboundLive.insert(session);
+    if (fisheye)
+        m_fisheyeSessions.insert(session);
 }
 
 void SimRenderService::OnLiveSessionData(int session, const QString& cameraName)
@@ -602,6 +553,7 @@ void SimRenderService::OnLiveSessionClosed(int session)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_liveSessions.erase(session);
     m_unboundLive.erase(session);
+    m_fisheyeSessions.erase(session);
     for (auto& entry : m_ports) {
         if (entry.second.live && entry.second.session == session)
             entry.second.started = false;
@@ -616,6 +568,8 @@ void SimRenderService::OnLiveSessionReplaced(int oldSession, int newSession)
         return;
     m_liveSessions[newSession] = live->second;
     m_liveSessions.erase(oldSession);
+    if (m_fisheyeSessions.erase(oldSession) > 0)
+        m_fisheyeSessions.insert(newSession);
 }
 
 void SimRenderService::OnSessionData(int session, const QString& cameraName, double first,
@@ -927,6 +881,7 @@ void SimRenderService::draw()
         qint64 frames = 0;
         bool paused = false;
         QRect region;
+        int fisheyeMode = -1;
         Pelm::RenderDrawCallback callback = nullptr;
         void* user = nullptr;
         int port = 0;
@@ -941,6 +896,7 @@ void SimRenderService::draw()
             frame.surface = port.surface;
             frame.port = entry.first;
             frame.region = port.region;
+            frame.fisheyeMode = port.fisheyeMode;
             if (port.live) {
                 if (showsPicture(port)) {
                     frame.active = true;
@@ -975,6 +931,7 @@ void SimRenderService::draw()
             frame.callback(frame.port, frame.user);
         if (!frame.surface)
             continue;
+        frame.surface->SetFisheyeMode(frame.fisheyeMode);
         if (frame.active)
             frame.surface->ShowFrame(frame.cameraName, frame.time, frame.frames, frame.paused,
                                      frame.region);

@@ -1,3 +1,4 @@
+#include <Sim/SimFisheyePicture.h>
 #include <Sim/SimRenderSurface.h>
 
 #include <QEvent>
@@ -33,6 +34,14 @@ void SimRenderSurface::ShowFrame(const QString& cameraName, double time, qint64 
 void SimRenderSurface::ShowNothing()
 {
     m_active = false;
+    update();
+}
+
+void SimRenderSurface::SetFisheyeMode(int mode)
+{
+    if (mode == m_fisheyeMode)
+        return;
+    m_fisheyeMode = mode;
     update();
 }
 
@@ -86,6 +95,10 @@ void SimRenderSurface::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (!m_active) {
         painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    if (m_fisheyeMode >= 0) {
+        SimFisheyePicture::Paint(&painter, rect(), m_fisheyeMode, m_cameraName, m_time, m_frames);
         return;
     }
     // The picture's own coordinates; a display region shows only that part of it.

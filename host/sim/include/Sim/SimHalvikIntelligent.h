@@ -2,6 +2,7 @@
 
 #include <Sim/CallbackRegistry.h>
 #include <Sim/PlatformThread.h>
+#include <Sim/PointCommandLog.h>
 
 #include <Halvik/IHalvikIntelligent.h>
 
@@ -58,6 +59,8 @@ public:
     int DeliveredCount(uint32_t messageType) const;
     int DroppedCount(uint32_t messageType) const;
     int CallbackCount() const { return m_callbacks.Count(); }
+    /// The picture points and object ids sent to devices so far.
+    const PointCommandLog& PointCommands() const { return m_pointCommands; }
 
 private:
     void Finish();
@@ -72,6 +75,7 @@ private:
     std::map<uint32_t, int> m_results;
     std::map<uint32_t, int> m_delivered;
     std::map<uint32_t, int> m_dropped;
+    PointCommandLog m_pointCommands;
     // Last member: its thread stops first, while the state above is still alive.
     PlatformThread m_thread;
 };

@@ -43,6 +43,11 @@ public:
     QByteArray Rules(int port) const;
     /// The last link pictures handed to port.
     QStringList LinkPictures(int port) const;
+    /// The last shapes and link markers handed to port.
+    std::vector<Pelm::OverlayShape> Regions(int port) const;
+    std::vector<Pelm::LinkMarker> LinkMarkers(int port) const;
+    /// What FindObjectAt answers from now on (-1 at start: no object anywhere).
+    void SetObjectAtPoint(int objectId);
 
 private:
     void record(const QString& call);
@@ -51,6 +56,9 @@ private:
     QStringList m_calls;
     std::map<int, QByteArray> m_rules;
     std::map<int, QStringList> m_linkPictures;
+    std::map<int, std::vector<Pelm::OverlayShape>> m_regions;
+    std::map<int, std::vector<Pelm::LinkMarker>> m_linkMarkers;
+    int m_objectAtPoint = -1;
 };
 
 } // namespace Sim

@@ -24,6 +24,8 @@ public:
                    const QRect& region = QRect());
     /// Paints the window black, as a port with nothing to show.
     void ShowNothing();
+    /// The in-cell fisheye layout the frames are drawn in; -1 for the plain picture.
+    void SetFisheyeMode(int mode);
 
     /// The colour behind the picture (tests look for it).
     static QColor BackgroundColor();
@@ -44,6 +46,7 @@ private:
     double m_time = 0;
     qint64 m_frames = 0;
     QRect m_region;
+    int m_fisheyeMode = -1;
 };
 
 } // namespace Sim
