@@ -2,7 +2,6 @@
 #include <Sim/SimRenderSurface.h>
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 
@@ -126,22 +125,23 @@ void SimFisheyePicture::Paint(QPainter* painter, const QRect& area, int mode,
     for (int sub = 0; sub < list.size(); ++sub) {
         const Pane& pane = list.at(sub);
         if (pane.kind == 4) {
-            // The whole picture as the lens sees it: a round image in the pane.
-            const int side = std::min(pane.rect.width(), pane.rect.height());
-            const QRect circle(pane.rect.center().x() - side / 2, pane.rect.center().y() - side / 2,
-                               side, side);
-            QPainterPath lens;
-            lens.addEllipse(circle);
-            painter->save();
-            painter->setClipPath(lens);
-            paintSource(painter, pane.rect, QRect(QPoint(0, 0), SimRenderSurface::PictureSize()),
+            // The whole picture, fitted into the pane, under the ring of the lens.
+            const QSize fitted =
+                SimRenderSurface::PictureSize().scaled(pane.rect.size(), Qt::KeepAspectRatio);
+            const QRect target(pane.rect.center() - QPoint(fitted.width() / 2, fitted.height() / 2),
+                               fitted);
+            paintSource(painter, target, QRect(QPoint(0, 0), SimRenderSurface::PictureSize()),
                         cameraName, time, frames);
+            painter->save();
+            painter->setClipRect(target);
+            painter->setPen(QPen(QColor(255, 222, 0, 160), 2));
+            painter->drawEllipse(target.center(), target.height() / 2 - 2, target.height() / 2 - 2);
             painter->restore();
         } else {
             paintSource(painter, pane.rect, ViewSource(sub), cameraName, time, frames);
         }
         painter->setPen(QColor(0x77, 0x77, 0x77));
-        painter->drawRect(pane.rect);
+        painter->drawRect(pane.rect.adjusted(0, 0, -1, -1));
         painter->setPen(QColor(255, 222, 0));
         painter->drawText(
             pane.rect.adjusted(4, 4, -4, -4), Qt::AlignRight | Qt::AlignTop,
