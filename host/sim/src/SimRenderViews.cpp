@@ -1,10 +1,9 @@
+// Fisheye and split views of the simulated render. Only ports of cameras that the site marks as
+// fisheye take them; every other port answers as a plain camera does.
 #include <Sim/SimFisheyePicture.h>
 #include <Sim/SimRenderService.h>
 
 #include <algorithm>
-
-// The fisheye and split operations of the simulated render. Only ports of cameras that the site
-// marks as fisheye take them; every other port answers as a plain camera does.
 
 namespace Sim {
 namespace {
