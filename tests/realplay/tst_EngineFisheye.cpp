@@ -64,6 +64,7 @@ private slots:
     void outlineTablePositionsHitByOutline();
     void windowPointAsksTheRenderOnlyForItsOwnMode();
     void viewOutlinesScaleByWidthAndHeight();
+    void mouseOperationsReachTheRender();
     void hitTestWithoutRoomBelowTheRows();
     void badIndicesTouchNothing();
     void restoreOffersTheSavedViews();
@@ -256,6 +257,27 @@ void tst_EngineFisheye::viewOutlinesScaleByWidthAndHeight()
     engine()->DrawViewOutlines(fisheyePort, 0, 1, 2, 3, 640, 360, outlines.data(), 0, true);
     QCOMPARE(render()->FisheyeCalls().back(),
              "SetFisheyeDisplay " + std::to_string(fisheyePort) + " 1 2 3 640 360 1");
+}
+
+void tst_EngineFisheye::mouseOperationsReachTheRender()
+{
+    const int fisheyePort = port(kFisheye);
+    const std::string prefix = "FisheyeMouseOperation " + std::to_string(fisheyePort);
+    engine()->FisheyeMouseOperation(fisheyePort, 3, 0, 0, 2, 5); // region 0 outside mode 1
+    QVERIFY(render()->FisheyeCalls().empty());
+    // Op 8 goes to every sub-picture of the mode; the pointer has not moved: (0, 0) of region 1.
+    engine()->FisheyeMouseOperation(fisheyePort, 8, 1, 0, 2, 5);
+    QCOMPARE(render()->FisheyeCalls(),
+             (std::vector<std::string>{prefix + " 8 2 0 5 0 0", prefix + " 8 2 1 5 0 0"}));
+    render()->ClearFisheyeCalls();
+    // Region 13's pane starts at x = 117 of the 320-pixel cell (ratio 0.3667) and is 101 wide.
+    engine()->FisheyeMouseOperation(fisheyePort, 3, 13, 0, 8, 7);
+    QCOMPARE(render()->FisheyeCalls(), std::vector<std::string>{prefix + " 3 8 1 7 -9489 0"});
+    // Without a focused window there is no surface to convert in: the point stays (0, 0).
+    m_fixture->dialog->SetFocus(-1);
+    render()->ClearFisheyeCalls();
+    engine()->FisheyeMouseOperation(fisheyePort, 3, 13, 0, 8, 7);
+    QCOMPARE(render()->FisheyeCalls(), std::vector<std::string>{prefix + " 3 8 1 7 0 0"});
 }
 
 void tst_EngineFisheye::hitTestWithoutRoomBelowTheRows()
