@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FaceDetectRealPlay/OverlayShape.h"
 
 #include <Pelm/RenderRecords.h>
 
@@ -27,7 +26,6 @@ static_assert(offsetof(Pelm::FisheyeModeState, valid) == 296, "FisheyeModeState 
 class FisheyeLayout
 {
 public:
-    static constexpr int kNoLayout = 15;
     static constexpr int kUnits = 8192;
     static constexpr int kOutlinePoints = 160;
     static constexpr int kOutlineCount = 4;
