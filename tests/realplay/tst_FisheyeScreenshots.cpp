@@ -56,12 +56,21 @@ void tst_FisheyeScreenshots::everyLayoutShowsItsViews()
 
     QImage previous;
     for (int mode = 0; mode <= 14; ++mode) {
+        // Every view is configured; the dewarped ones are numbered so that the last of them
+        // draws the outlines of all.
         const int count = CFaceDetectPlayFunction::SubPictureCount(mode);
+        int dewarped = 0;
+        for (int sub = 0; sub < count; ++sub)
+            dewarped += CFaceDetectPlayFunction::IsDewarpedRegion(
+                CFaceDetectPlayFunction::RegionOfSubPicture(mode, sub));
+        int viewIndex = 0;
         for (int sub = 0; sub < count; ++sub) {
             int a = 0, b = 0, c = 0, d = 0;
             const int region = CFaceDetectPlayFunction::RegionOfSubPicture(mode, sub);
-            QCOMPARE(
-                f.engine->SetFisheyeView(0, 0, mode, region, &a, &b, &c, &d, sub, count - 1, 0), 1);
+            QCOMPARE(f.engine->SetFisheyeView(0, 0, mode, region, &a, &b, &c, &d, viewIndex,
+                                              dewarped - 1, 0),
+                     1);
+            viewIndex += CFaceDetectPlayFunction::IsDewarpedRegion(region);
         }
         QCOMPARE(render->FisheyeMode(port), mode);
         // Two drawing passes: the surface has painted the layout.

@@ -74,6 +74,10 @@ int SimIvsOverlayService::FindObjectAt(int port, int x, int y)
 
 int SimIvsOverlayService::SetRegionsVisible(int port, int visible)
 {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_regionsVisible[port] = visible != 0;
+    }
     record(QStringLiteral("SetRegionsVisible %1 %2").arg(port).arg(visible));
     return 0;
 }
@@ -185,6 +189,16 @@ std::vector<Pelm::OverlayShape> SimIvsOverlayService::Regions(int port) const
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_regions.find(port);
     return it == m_regions.end() ? std::vector<Pelm::OverlayShape>() : it->second;
+}
+
+std::vector<Pelm::OverlayShape> SimIvsOverlayService::VisibleRegions(int port) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto visible = m_regionsVisible.find(port);
+    auto it = m_regions.find(port);
+    if (visible == m_regionsVisible.end() || !visible->second || it == m_regions.end())
+        return std::vector<Pelm::OverlayShape>();
+    return it->second;
 }
 
 std::vector<Pelm::LinkMarker> SimIvsOverlayService::LinkMarkers(int port) const

@@ -1,3 +1,4 @@
+#include <Sim/SimIvsOverlayService.h>
 #include <Sim/SimRenderService.h>
 #include <Sim/SimRenderSurface.h>
 
@@ -371,11 +372,15 @@ int SimRenderService::SetOverlayDrawer(int port, void*, void*)
     return m_ports.count(port) ? 0 : -1;
 }
 
-int SimRenderService::SetOverlaySink(int port, void*, Pelm::IIvsOverlayService*)
+int SimRenderService::SetOverlaySink(int port, void*, Pelm::IIvsOverlayService* overlay)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     logCall("SetOverlaySink", port);
-    return m_ports.count(port) ? 0 : -1;
+    auto it = m_ports.find(port);
+    if (it == m_ports.end())
+        return -1;
+    it->second.overlay = overlay;
+    return 0;
 }
 
 int SimRenderService::GetSourcePictureSize(int port, int* width, int* height)
@@ -698,6 +703,7 @@ void SimRenderService::draw()
         bool paused = false;
         QRect region;
         int fisheyeMode = -1;
+        Pelm::IIvsOverlayService* overlay = nullptr;
         Pelm::RenderDrawCallback callback = nullptr;
         void* user = nullptr;
         int port = 0;
@@ -713,6 +719,7 @@ void SimRenderService::draw()
             frame.port = entry.first;
             frame.region = port.region;
             frame.fisheyeMode = port.fisheyeMode;
+            frame.overlay = port.overlay;
             if (port.live) {
                 if (showsPicture(port)) {
                     frame.active = true;
@@ -748,6 +755,10 @@ void SimRenderService::draw()
         if (!frame.surface)
             continue;
         frame.surface->SetFisheyeMode(frame.fisheyeMode);
+        // The overlay draws through the port: its visible shapes go over the picture.
+        auto* overlay = dynamic_cast<SimIvsOverlayService*>(frame.overlay);
+        frame.surface->SetOverlayShapes(overlay ? overlay->VisibleRegions(frame.port)
+                                                : std::vector<Pelm::OverlayShape>());
         if (frame.active)
             frame.surface->ShowFrame(frame.cameraName, frame.time, frame.frames, frame.paused,
                                      frame.region);

@@ -45,6 +45,20 @@ void SimRenderSurface::SetFisheyeMode(int mode)
     update();
 }
 
+void SimRenderSurface::SetOverlayShapes(const std::vector<Pelm::OverlayShape>& shapes)
+{
+    const bool same =
+        shapes.size() == m_shapes.size() &&
+        std::equal(shapes.begin(), shapes.end(), m_shapes.begin(),
+                   [](const Pelm::OverlayShape& a, const Pelm::OverlayShape& b) {
+                       return a.color == b.color && a.style == b.style && a.points == b.points;
+                   });
+    if (same)
+        return;
+    m_shapes = shapes;
+    update();
+}
+
 QColor SimRenderSurface::BackgroundColor()
 {
     return QColor(16, 24, 32);
@@ -99,12 +113,18 @@ void SimRenderSurface::paintEvent(QPaintEvent*)
     }
     if (m_fisheyeMode >= 0) {
         SimFisheyePicture::Paint(&painter, rect(), m_fisheyeMode, m_cameraName, m_time, m_frames);
-        return;
+    } else {
+        // The picture's own coordinates; a display region shows only that part of it.
+        const QSize picture = PictureSize();
+        painter.save();
+        painter.setWindow(m_region.isEmpty() ? QRect(QPoint(0, 0), picture) : m_region);
+        PaintPicture(&painter, picture, m_cameraName, m_time, m_frames, m_paused);
+        painter.restore();
     }
-    // The picture's own coordinates; a display region shows only that part of it.
-    const QSize picture = PictureSize();
-    painter.setWindow(m_region.isEmpty() ? QRect(QPoint(0, 0), picture) : m_region);
-    PaintPicture(&painter, picture, m_cameraName, m_time, m_frames, m_paused);
+    for (const Pelm::OverlayShape& shape : m_shapes) {
+        painter.setPen(QPen(QColor(QRgb(shape.color)), shape.style == 3 ? 2 : 1));
+        painter.drawPolyline(shape.points.constData(), shape.points.size());
+    }
 }
 
 } // namespace Sim

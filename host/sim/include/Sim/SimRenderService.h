@@ -237,6 +237,7 @@ private:
         bool fisheye = false;
         int fisheyeMode = -1; ///< the layout set by the last view; -1 none
         int splitKind = 0;
+        Pelm::IIvsOverlayService* overlay = nullptr; ///< draws its shapes over the picture
         std::vector<Pelm::SplitRegion> splitRegions;
     };
 
