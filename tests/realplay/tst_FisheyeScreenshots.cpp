@@ -56,6 +56,7 @@ void tst_FisheyeScreenshots::everyLayoutShowsItsViews()
 
     QImage previous;
     for (int mode = 0; mode <= 14; ++mode) {
+        f.site->IvsOverlayService()->ClearCalls();
         // Every view is configured; the dewarped ones are numbered so that the last of them
         // draws the outlines of all.
         const int count = CFaceDetectPlayFunction::SubPictureCount(mode);
@@ -87,6 +88,27 @@ void tst_FisheyeScreenshots::everyLayoutShowsItsViews()
         QCOMPARE(panes.size(), count);
         const QRect last = panes.last().rect;
         QCOMPARE(QColor(shot.pixel(last.right(), last.center().y())), QColor(0x77, 0x77, 0x77));
+        // The outlines of the dewarped views lie in the pane of the whole picture (the first
+        // pane where the layout has none such, the centre of the 3 x 3 layouts).
+        const int whole = mode == 2 ? 1 : mode == 9 ? 6 : mode == 10 || mode == 11 ? 4 : 0;
+        const QRect wholePane = panes.value(whole).rect.adjusted(-2, -2, 2, 2);
+        int outlinePoints = 0;
+        const bool drawn = !f.site->IvsOverlayService()->CallsOf("SetRegions").isEmpty();
+        for (const Pelm::OverlayShape& shape : f.site->IvsOverlayService()->Regions(port)) {
+            if (!drawn)
+                break;
+            if (shape.style == 1 || shape.tag >= 10 || mode < 2 || mode > 11)
+                continue;
+            for (const QPoint& point : shape.points) {
+                QVERIFY2(wholePane.contains(point), qPrintable(QStringLiteral("mode %1: (%2, %3)")
+                                                                   .arg(mode)
+                                                                   .arg(point.x())
+                                                                   .arg(point.y())));
+                ++outlinePoints;
+            }
+        }
+        if (drawn && mode >= 2 && mode <= 11)
+            QVERIFY(outlinePoints > 0);
         if (mode > 1)
             QVERIFY(shot != previous);
         previous = shot;
