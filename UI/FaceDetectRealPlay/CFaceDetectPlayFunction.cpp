@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QMetaType>
 
+#include <algorithm>
+
 namespace Orlenta {
 namespace {
 
@@ -101,6 +103,8 @@ CFaceDetectPlayFunction::CFaceDetectPlayFunction(QObject* parent)
     connect(this, &CFaceDetectPlayFunction::SignalOpenFailedNotify, this,
             &CFaceDetectPlayFunction::OnDealOpenFailedNotify);
     m_timerId = startTimer(100, Qt::CoarseTimer);
+    std::fill(&m_outlines[0][0], &m_outlines[0][0] + sizeof m_outlines / sizeof m_outlines[0][0],
+              int16_t(-1));
 }
 
 CFaceDetectPlayFunction::~CFaceDetectPlayFunction()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "FaceDetectRealPlay/FisheyeLayout.h"
+#include "FaceDetectRealPlay/LinkMarkerSet.h"
+#include "FaceDetectRealPlay/SplitRegionLayout.h"
 #include "FaceDetectRealPlay/WndPlayInfo.h"
 
 #include <Pelm/IQuerySubsscriber.h>
@@ -7,14 +10,19 @@
 #include <Pelm/ITalkStreamListener.h>
 #include <ztl/DMutex.h>
 
+#include <QColor>
 #include <QMap>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QtGui/qwindowdefs.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Halvik {
 class IHalvikSdk;
@@ -143,6 +151,71 @@ public:
     /// Prepares the record query of a window (no request is sent).
     void PrepareRecordQuery(int wnd, uint32_t begin, uint32_t end);
 
+    // Fisheye layouts inside one window (no page uses them). A window index outside 0..63, a
+    // missing render or overlay makes each of them do nothing (or answer its failure value).
+    static int SubPictureCount(int mode) { return FisheyeLayout::SubPictureCount(mode); }
+    static int RegionOfSubPicture(int mode, int sub)
+    {
+        return FisheyeLayout::RegionOfSubPicture(mode, sub);
+    }
+    static int SubPictureOfRegion(int region) { return FisheyeLayout::SubPictureOfRegion(region); }
+    static int ViewKindOf(int mode, int sub) { return FisheyeLayout::ViewKindOf(mode, sub); }
+    static bool IsDewarpedRegion(int region) { return FisheyeLayout::IsDewarpedRegion(region); }
+    /// Configures one view with the render, draws its outline and remembers it per mount 0..2.
+    int SetFisheyeView(int wnd, int mount, int mode, int region, int* a, int* b, int* c, int* d,
+                       int viewIndex, int viewCount, int extra);
+    /// Offers the remembered views of the camera to the render, then clears the overlay shapes
+    /// and hides the link markers.
+    void RestoreFisheyeViews(int wnd, int mount, int mode);
+    bool HasSavedFisheyeViews() const;
+    /// The remembered views of a camera in one mount and mode (zero when none).
+    Pelm::FisheyeModeState SavedFisheyeViews(int mount, const std::string& cameraId,
+                                             int mode) const;
+    /// Separator lines, frames and view outlines of the layout to the overlay.
+    void DrawFisheyeLayout(int wnd, int mode, int region, const int16_t* outline, bool show,
+                           int viewIndex, int viewCount, int unused, int value1, int value2);
+    bool FisheyeHitTest(int wnd, int a, int mode, int x, int y, int* out, int w, int h,
+                        bool byOutline);
+    int FisheyeMouseOperation(int port, int op, int region, int unused, int mode, int value);
+    /// A point of the window in the source picture; (-1, -1) when it cannot be converted.
+    QPoint WindowPointToFisheye(int wnd, int mode, int region, int x, int y);
+    /// Copies the outline table (4 outlines of 160 points, x and y each).
+    void GetViewOutlines(int16_t* out) const;
+    int GetFisheyeState(int wnd);
+    void DrawViewOutlines(int port, int unused, int p3, int p4, int p5, int w, int h,
+                          const int16_t* outlines, int selected, bool on);
+    /// Clears the overlay shapes of a window that shows a layout.
+    void SetOverlayRegions(int wnd);
+
+    // Split regions of one picture (no page uses them).
+    void SetSplitLayout(int wnd, int kind);
+    int GetSplitKind(const QString& cameraId) const;
+    int SplitRegionAt(int wnd, int kind, int x, int y);
+    bool BeginSplitRegionDrag(int wnd, int kind, int index);
+    bool AdjustSplitRegion(int wnd, int kind, int index, int op, int step, int dx, int dy);
+    bool DrawSplitRegions(int wnd, int kind, int selected, bool show);
+    /// The stored regions of a camera for a kind (empty when none).
+    SplitRegionLayout::Regions SplitRegions(const QString& cameraId, int kind) const;
+    void SetSubPictureMode(int wnd, bool on);
+    void SetSubPictureKind(int wnd, int kind);
+
+    // Link markers and device point commands.
+    void PlaceLinkMarker(int wnd, int index, int x, int y, bool activate);
+    int PickLinkMarker(int sel, int x, int y, int wnd);
+    void ShowLinkMarkers(int wnd, bool show);
+    bool CheckLinkMarker(int wnd, int index, int x, int y) const;
+    LinkMarkerSet::Markers LinkMarkers(const QString& cameraId) const;
+    /// Sends a window point (8192 units) to the camera's device: 0, -1.
+    int SendPointToDevice(int wnd, int x, int y);
+    /// Sends the id of the overlay object under a window point to the camera's device: 0, -1.
+    int SendObjectAtPoint(int wnd, int x, int y);
+    int SetCameraOverlayOption(const char* cameraId, int a, int unused1, int unused2, int b, int c);
+    int CallOverlaySetRules();
+    void SetZoomModeByCamera(const char* cameraId, bool rangeSelect);
+    void SetOverlayValue(int wnd, int value);
+    void SetWndFrameColor(int wnd, const QColor& colour);
+    void EmptyHook();
+
     /// The render's message callback (host thread).
     static int OnRenderMessage(const Pelm::RenderMessage* message, void* user);
     /// The render's per-frame callback (host thread).
@@ -232,6 +305,12 @@ private:
     void setKind(int wnd, int kind, bool enable);
     /// The focused window's record; null without render or when wnd is not focused.
     WndPlayInfo* focusedRecord(int wnd) const;
+    /// The index of the focused window; -1 when none.
+    int focusedWnd() const;
+    /// The size of a window's render surface (empty without play dialog).
+    QSize playSize(int wnd) const;
+    float cellRatio(int wnd, int mode) const;
+    void sendSplitRegions(int port, const SplitRegionLayout::Regions& regions, bool withSize);
 
     IVideoPlayDialog* m_dialog = nullptr;
     QuarnLogic::IDeviceManager* m_devices = nullptr;
@@ -251,6 +330,25 @@ private:
     int m_timerId = 0;
     int m_queryWnd = -1;
     void* m_rtp = nullptr; ///< the RTP session of the RTP talk
+
+    // Fisheye layouts: saved views per mount, the outline table, shapes waiting for the last
+    // view of a layout and the shapes the hit test looks at.
+    std::array<QMap<std::string, QMap<int, Pelm::FisheyeModeState>>, 3> m_savedViews;
+    int16_t m_outlines[FisheyeLayout::kOutlineCount][FisheyeLayout::kOutlinePoints * 2];
+    QVector<OverlayShape> m_pendingShapes;
+    QVector<OverlayShape> m_hitShapes;
+    int m_selectedSubPicture = 0;
+    int m_markedRegion = 0;
+    QPoint m_pointer;
+    QPoint m_previousPointer;
+    int m_viewIndex = 0;
+    QRect m_referenceRect;
+    int m_fisheyeOutlinePort = -1;
+    // Split regions per kind and camera, the split kind of each camera and the drag start.
+    std::array<QMap<QString, SplitRegionLayout::Regions>, 2> m_splitRegions;
+    QMap<QString, int> m_splitKinds;
+    Pelm::SplitRegion m_dragStart{};
+    QMap<QString, LinkMarkerSet::Markers> m_linkMarkers;
 };
 
 } // namespace Orlenta

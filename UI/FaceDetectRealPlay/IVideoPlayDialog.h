@@ -2,6 +2,7 @@
 
 #include "FaceDetectRealPlay/InstantReplaySpan.h"
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <QtGui/qwindowdefs.h>
@@ -59,6 +60,20 @@ public:
     virtual void SetWndUpdatesEnabled(int wnd, bool enabled) = 0;
     /// The rectangle of the window's render surface.
     virtual QRect GetWndPlayRect(int wnd) = 0;
+
+    // The in-cell layouts of one window (fisheye views and split regions). A dialog whose cells
+    // have no in-cell layouts keeps these defaults: no ratio, nothing stored or drawn, and no
+    // desktop rectangle, so that no remembered fisheye view is restored.
+
+    /// The cell's ratio for an in-cell layout mode; 0 for a window index above 63.
+    virtual float GetWndRatio(int /*wnd*/, int /*mode*/) { return 0.0f; }
+    virtual void SetWndRatio(int /*wnd*/, int /*mode*/, float /*ratio*/) {}
+    /// The split kind the cell shows (0 none, 1 or 2).
+    virtual void SetWndSubPictureFlag(int /*wnd*/, int /*kind*/) {}
+    /// The grid draws an extra frame around wnd in that colour.
+    virtual void SetWndFrameColor(int /*wnd*/, const QColor& /*colour*/) {}
+    /// The available geometry of the screen that holds the dialog, taken when it was built.
+    virtual QRect GetDesktopRect() { return QRect(); }
 };
 
 } // namespace Orlenta

@@ -3,7 +3,9 @@
 #include "FaceDetectRealPlay/IVideoPlayDialog.h"
 #include "FaceDetectRealPlay/PlayDialogSignals.h"
 
+#include <QColor>
 #include <QMap>
+#include <QPair>
 #include <QStringList>
 #include <QWidget>
 
@@ -94,6 +96,34 @@ public:
         return wnd >= 0 && wnd < int(m_cells.size()) ? m_cells[size_t(wnd)]->rect() : QRect();
     }
 
+    float GetWndRatio(int wnd, int mode) override
+    {
+        return m_ratios.value(qMakePair(wnd, mode), DefaultRatio(mode));
+    }
+    void SetWndRatio(int wnd, int mode, float ratio) override
+    {
+        m_ratios[qMakePair(wnd, mode)] = ratio;
+        m_calls << QStringLiteral("SetWndRatio %1 %2 %3").arg(wnd).arg(mode).arg(double(ratio));
+    }
+    void SetWndSubPictureFlag(int wnd, int kind) override
+    {
+        call("SetWndSubPictureFlag", wnd, kind);
+    }
+    void SetWndFrameColor(int wnd, const QColor& colour) override
+    {
+        m_calls << QStringLiteral("SetWndFrameColor %1 %2").arg(wnd).arg(colour.name());
+    }
+    QRect GetDesktopRect() override { return m_desktop; }
+    void SetDesktopRect(const QRect& rect) { m_desktop = rect; }
+    /// The cell's default ratios of the in-cell layout modes.
+    static float DefaultRatio(int mode)
+    {
+        static const float ratios[] = {
+            1.0f,        1.0f,       0.7222222f,  0.5f,        0.5f, 0.5f, 0.36666667f, 0.36666667f,
+            0.36666667f, 0.3611111f, 0.33333334f, 0.33333334f, 0.5f, 0.5f, 0.5f};
+        return mode >= 0 && mode < 15 ? ratios[mode] : 0.0f;
+    }
+
 private:
     void call(const char* name, int wnd, int value = 0)
     {
@@ -108,4 +138,6 @@ private:
     WId m_focus = 0;
     bool m_multi = true;
     int m_count = 4;
+    QMap<QPair<int, int>, float> m_ratios;
+    QRect m_desktop = QRect(0, 0, 1920, 1040);
 };

@@ -135,6 +135,19 @@ int SimDeviceManager::GetChannelState(int64_t deviceId, int channelNo)
     return kChannelUnavailable;
 }
 
+bool SimDeviceManager::IsFisheyeChannel(int64_t deviceId, int channelNo)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Entry* entry = findEntry(deviceId);
+    if (!entry)
+        return false;
+    for (const SiteChannel& channel : entry->device.channels) {
+        if (channel.kind == kVideoKind && channel.number == channelNo)
+            return channel.fisheye;
+    }
+    return false;
+}
+
 int SimDeviceManager::GetDeviceIds(std::vector<int64_t>* out)
 {
     if (!out)

@@ -32,14 +32,14 @@ int SimHalvikIntelligent::RequestIvsRule(const char* cameraId, int session)
     return RequestIvsRuleAnswer(this, cameraId, session);
 }
 
-int SimHalvikIntelligent::SendPicturePoint(int64_t, int, int)
+int SimHalvikIntelligent::SendPicturePoint(int64_t device, int x, int y)
 {
-    return -1;
+    return m_pointCommands.SendPicturePoint(device, x, y);
 }
 
-int SimHalvikIntelligent::SendObjectId(int64_t, int)
+int SimHalvikIntelligent::SendObjectId(int64_t device, int objectId)
 {
-    return -1;
+    return m_pointCommands.SendObjectId(device, objectId);
 }
 
 int SimHalvikIntelligent::OperateFaceGroup(int64_t device, int operation,

@@ -65,20 +65,29 @@ int SimIvsOverlayService::EnableKind(int port, int kind, bool enable)
     return 0;
 }
 
-int SimIvsOverlayService::FindObjectAt(int port, int, int)
+int SimIvsOverlayService::FindObjectAt(int port, int x, int y)
 {
-    record(call("FindObjectAt", port));
-    return -1;
+    record(QStringLiteral("FindObjectAt %1 %2 %3").arg(port).arg(x).arg(y));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_objectAtPoint;
 }
 
 int SimIvsOverlayService::SetRegionsVisible(int port, int visible)
 {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_regionsVisible[port] = visible != 0;
+    }
     record(QStringLiteral("SetRegionsVisible %1 %2").arg(port).arg(visible));
     return 0;
 }
 
 int SimIvsOverlayService::SetRegions(int port, const std::vector<Pelm::OverlayShape>* shapes, int)
 {
+    if (shapes) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_regions[port] = *shapes;
+    }
     record(QStringLiteral("SetRegions %1 %2").arg(port).arg(shapes ? int(shapes->size()) : -1));
     return 0;
 }
@@ -116,8 +125,12 @@ int SimIvsOverlayService::ShowLinkMarkers(int port, bool show)
     return 0;
 }
 
-int SimIvsOverlayService::SetLinkMarkers(int port, const std::vector<Pelm::LinkMarker>*)
+int SimIvsOverlayService::SetLinkMarkers(int port, const std::vector<Pelm::LinkMarker>* markers)
 {
+    if (markers) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_linkMarkers[port] = *markers;
+    }
     record(call("SetLinkMarkers", port));
     return 0;
 }
@@ -169,6 +182,36 @@ QStringList SimIvsOverlayService::LinkPictures(int port) const
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_linkPictures.find(port);
     return it == m_linkPictures.end() ? QStringList() : it->second;
+}
+
+std::vector<Pelm::OverlayShape> SimIvsOverlayService::Regions(int port) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_regions.find(port);
+    return it == m_regions.end() ? std::vector<Pelm::OverlayShape>() : it->second;
+}
+
+std::vector<Pelm::OverlayShape> SimIvsOverlayService::VisibleRegions(int port) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto visible = m_regionsVisible.find(port);
+    auto it = m_regions.find(port);
+    if (visible == m_regionsVisible.end() || !visible->second || it == m_regions.end())
+        return std::vector<Pelm::OverlayShape>();
+    return it->second;
+}
+
+std::vector<Pelm::LinkMarker> SimIvsOverlayService::LinkMarkers(int port) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_linkMarkers.find(port);
+    return it == m_linkMarkers.end() ? std::vector<Pelm::LinkMarker>() : it->second;
+}
+
+void SimIvsOverlayService::SetObjectAtPoint(int objectId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_objectAtPoint = objectId;
 }
 
 void SimIvsOverlayService::record(const QString& entry)

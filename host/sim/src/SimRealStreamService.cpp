@@ -76,7 +76,8 @@ int SimRealStreamService::OpenStream(const char* cameraId, int streamType, void*
             script = {GetStreamFails, kResultDeviceOffline};
         m_sessions.emplace(session, entry);
         if (entry.sink)
-            entry.sink->OnLiveSessionOpened(session);
+            entry.sink->OnLiveSessionOpened(session,
+                                            m_devices->IsFisheyeChannel(deviceId, channelNo));
     }
     m_thread->Post([this, session, script] { answer(session, script); });
     return session;

@@ -1,3 +1,4 @@
+#include <Sim/SimIvsOverlayService.h>
 #include <Sim/SimRenderService.h>
 #include <Sim/SimRenderSurface.h>
 
@@ -157,6 +158,7 @@ int SimRenderService::BindSession(int port, int session)
     // A live session just opened is bound before any playback session of the same number.
     if (m_unboundLive.erase(session) > 0) {
         entry.live = true;
+        entry.fisheye = m_fisheyeSessions.count(session) > 0;
         auto live = m_liveSessions.find(session);
         if (live != m_liveSessions.end() && !live->second.isEmpty()) {
             entry.liveCamera = live->second;
@@ -370,11 +372,15 @@ int SimRenderService::SetOverlayDrawer(int port, void*, void*)
     return m_ports.count(port) ? 0 : -1;
 }
 
-int SimRenderService::SetOverlaySink(int port, void*, Pelm::IIvsOverlayService*)
+int SimRenderService::SetOverlaySink(int port, void*, Pelm::IIvsOverlayService* overlay)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     logCall("SetOverlaySink", port);
-    return m_ports.count(port) ? 0 : -1;
+    auto it = m_ports.find(port);
+    if (it == m_ports.end())
+        return -1;
+    it->second.overlay = overlay;
+    return 0;
 }
 
 int SimRenderService::GetSourcePictureSize(int port, int* width, int* height)
@@ -382,11 +388,13 @@ int SimRenderService::GetSourcePictureSize(int port, int* width, int* height)
     return GetPictureSize(port, width, height);
 }
 
-void SimRenderService::OnLiveSessionOpened(int session)
+void SimRenderService::OnLiveSessionOpened(int session, bool fisheye)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_liveSessions[session];
     m_unboundLive.insert(session);
+    if (fisheye)
+        m_fisheyeSessions.insert(session);
 }
 
 void SimRenderService::OnLiveSessionData(int session, const QString& cameraName)
@@ -409,6 +417,7 @@ void SimRenderService::OnLiveSessionClosed(int session)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_liveSessions.erase(session);
     m_unboundLive.erase(session);
+    m_fisheyeSessions.erase(session);
     for (auto& entry : m_ports) {
         if (entry.second.live && entry.second.session == session)
             entry.second.started = false;
@@ -423,6 +432,8 @@ void SimRenderService::OnLiveSessionReplaced(int oldSession, int newSession)
         return;
     m_liveSessions[newSession] = live->second;
     m_liveSessions.erase(oldSession);
+    if (m_fisheyeSessions.erase(oldSession) > 0)
+        m_fisheyeSessions.insert(newSession);
 }
 
 void SimRenderService::OnSessionData(int session, const QString& cameraName, double first,
@@ -691,6 +702,8 @@ void SimRenderService::draw()
         qint64 frames = 0;
         bool paused = false;
         QRect region;
+        int fisheyeMode = -1;
+        Pelm::IIvsOverlayService* overlay = nullptr;
         Pelm::RenderDrawCallback callback = nullptr;
         void* user = nullptr;
         int port = 0;
@@ -705,6 +718,8 @@ void SimRenderService::draw()
             frame.surface = port.surface;
             frame.port = entry.first;
             frame.region = port.region;
+            frame.fisheyeMode = port.fisheyeMode;
+            frame.overlay = port.overlay;
             if (port.live) {
                 if (showsPicture(port)) {
                     frame.active = true;
@@ -739,6 +754,11 @@ void SimRenderService::draw()
             frame.callback(frame.port, frame.user);
         if (!frame.surface)
             continue;
+        frame.surface->SetFisheyeMode(frame.fisheyeMode);
+        // The overlay draws through the port: its visible shapes go over the picture.
+        auto* overlay = dynamic_cast<SimIvsOverlayService*>(frame.overlay);
+        frame.surface->SetOverlayShapes(overlay ? overlay->VisibleRegions(frame.port)
+                                                : std::vector<Pelm::OverlayShape>());
         if (frame.active)
             frame.surface->ShowFrame(frame.cameraName, frame.time, frame.frames, frame.paused,
                                      frame.region);

@@ -1,3 +1,4 @@
+#include <Sim/SimFisheyePicture.h>
 #include <Sim/SimRenderSurface.h>
 
 #include <QEvent>
@@ -33,6 +34,28 @@ void SimRenderSurface::ShowFrame(const QString& cameraName, double time, qint64 
 void SimRenderSurface::ShowNothing()
 {
     m_active = false;
+    update();
+}
+
+void SimRenderSurface::SetFisheyeMode(int mode)
+{
+    if (mode == m_fisheyeMode)
+        return;
+    m_fisheyeMode = mode;
+    update();
+}
+
+void SimRenderSurface::SetOverlayShapes(const std::vector<Pelm::OverlayShape>& shapes)
+{
+    const bool same =
+        shapes.size() == m_shapes.size() &&
+        std::equal(shapes.begin(), shapes.end(), m_shapes.begin(),
+                   [](const Pelm::OverlayShape& a, const Pelm::OverlayShape& b) {
+                       return a.color == b.color && a.style == b.style && a.points == b.points;
+                   });
+    if (same)
+        return;
+    m_shapes = shapes;
     update();
 }
 
@@ -88,10 +111,20 @@ void SimRenderSurface::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), Qt::black);
         return;
     }
-    // The picture's own coordinates; a display region shows only that part of it.
-    const QSize picture = PictureSize();
-    painter.setWindow(m_region.isEmpty() ? QRect(QPoint(0, 0), picture) : m_region);
-    PaintPicture(&painter, picture, m_cameraName, m_time, m_frames, m_paused);
+    if (m_fisheyeMode >= 0) {
+        SimFisheyePicture::Paint(&painter, rect(), m_fisheyeMode, m_cameraName, m_time, m_frames);
+    } else {
+        // The picture's own coordinates; a display region shows only that part of it.
+        const QSize picture = PictureSize();
+        painter.save();
+        painter.setWindow(m_region.isEmpty() ? QRect(QPoint(0, 0), picture) : m_region);
+        PaintPicture(&painter, picture, m_cameraName, m_time, m_frames, m_paused);
+        painter.restore();
+    }
+    for (const Pelm::OverlayShape& shape : m_shapes) {
+        painter.setPen(QPen(QColor(QRgb(shape.color)), shape.style == 3 ? 2 : 1));
+        painter.drawPolyline(shape.points.constData(), shape.points.size());
+    }
 }
 
 } // namespace Sim

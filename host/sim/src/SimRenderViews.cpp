@@ -1,58 +1,234 @@
-// Fisheye and split views of the simulated render. The simulated site has no fisheye cameras
-// and shows no split pictures: every such operation is refused.
+// Fisheye and split views of the simulated render. Only ports of cameras that the site marks as
+// fisheye take them; every other port answers as a plain camera does.
+#include <Sim/SimFisheyePicture.h>
 #include <Sim/SimRenderService.h>
 
+#include <algorithm>
+
 namespace Sim {
+namespace {
 
-int SimRenderService::FisheyeMouseOperation(int, int, int, int, int, int, int)
+const int kUnits = 8192;
+const int kOutlinePoints = 160;
+const int kOutlineCorners = 40; ///< points per side of a view's outline
+
+/// The integer pair (numerator, denominator) that gives the render's ratio of the modes whose
+/// ratio a view reports (2 and 9: d / b; 6 to 8: c / a).
+void reportRatio(int mode, int* a, int* b, int* c, int* d)
 {
-    return -1;
+    *a = *b = *c = *d = 1;
+    if (mode == 2) {
+        *b = 18;
+        *d = 13;
+    } else if (mode == 9) {
+        *b = 36;
+        *d = 13;
+    } else if (mode >= 6 && mode <= 8) {
+        *a = 30;
+        *c = 11;
+    }
 }
 
-int SimRenderService::RestoreFisheyeViews(int, int, int, int, int, Pelm::FisheyeModeState*)
+/// The outline of a dewarped view in the whole picture: the edge of its source rectangle in 8192
+/// units, 40 points a side, then empty points.
+void fillOutline(int sub, int16_t* outline)
 {
-    return -1;
+    const QRect source = SimFisheyePicture::ViewSource(sub);
+    const QSize picture(1280, 720);
+    auto ux = [&](int x) { return int16_t(std::min(kUnits - 1, x * kUnits / picture.width())); };
+    auto uy = [&](int y) { return int16_t(std::min(kUnits - 1, y * kUnits / picture.height())); };
+    const QPoint corners[] = {source.topLeft(), source.topRight(), source.bottomRight(),
+                              source.bottomLeft(), source.topLeft()};
+    int n = 0;
+    for (int side = 0; side < 4; ++side) {
+        const QPoint from = corners[side];
+        const QPoint to = corners[side + 1];
+        for (int i = 0; i < kOutlineCorners; ++i, ++n) {
+            const int x = from.x() + (to.x() - from.x()) * i / kOutlineCorners;
+            const int y = from.y() + (to.y() - from.y()) * i / kOutlineCorners;
+            outline[2 * n] = ux(x);
+            outline[2 * n + 1] = uy(y);
+        }
+    }
+    for (; n < kOutlinePoints; ++n)
+        outline[2 * n] = outline[2 * n + 1] = int16_t(-1);
 }
 
-int SimRenderService::SetFisheyeView(int, int, int, int, int, int*, int*, int*, int*, int16_t*, int,
-                                     int, int*, int*, int*, int*, int*)
+std::string join(std::initializer_list<int> values)
 {
+    std::string text;
+    for (int value : values)
+        text += " " + std::to_string(value);
+    return text;
+}
+
+} // namespace
+
+SimRenderService::Port* SimRenderService::fisheyePort(int port)
+{
+    auto it = m_ports.find(port);
+    return it == m_ports.end() || !it->second.fisheye ? nullptr : &it->second;
+}
+
+void SimRenderService::logFisheye(const std::string& call)
+{
+    m_fisheyeCalls.push_back(call);
+}
+
+int SimRenderService::FisheyeMouseOperation(int port, int op, int mode, int viewIndex, int value,
+                                            int x, int y)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!fisheyePort(port))
+        return -1;
+    logFisheye("FisheyeMouseOperation" + join({port, op, mode, viewIndex, value, x, y}));
     return 0;
 }
 
-bool SimRenderService::FisheyeHitTest(int, int, int, int, int, int*)
+int SimRenderService::RestoreFisheyeViews(int port, int mount, int mode, int width, int height,
+                                          Pelm::FisheyeModeState* state)
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Port* entry = fisheyePort(port);
+    if (!entry || !state)
+        return -1;
+    logFisheye("RestoreFisheyeViews" + join({port, mount, mode, width, height, state->valid}));
+    if (state->valid)
+        entry->fisheyeMode = mode;
+    return 0;
+}
+
+int SimRenderService::SetFisheyeView(int port, int mount, int mode, int subPicture, int viewKind,
+                                     int* a, int* b, int* c, int* d, int16_t* outline, int, int,
+                                     int* value1, int* value2, int* value3, int* value4,
+                                     int* value5)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Port* entry = fisheyePort(port);
+    if (!entry)
+        return 0;
+    logFisheye("SetFisheyeView" + join({port, mount, mode, subPicture, viewKind}));
+    if (mode < 0 || mode > 14 || subPicture < 0 ||
+        subPicture >= SimFisheyePicture::Panes(mode, QRect(0, 0, 100, 100)).size())
+        return 0;
+    entry->fisheyeMode = mode;
+    if (a && b && c && d)
+        reportRatio(mode, a, b, c, d);
+    if (outline)
+        fillOutline(subPicture, outline);
+    const QRect source = SimFisheyePicture::ViewSource(subPicture);
+    const int values[5] = {source.center().x() * kUnits / 1280, source.center().y() * kUnits / 720,
+                           subPicture, viewKind, mode};
+    int* outs[5] = {value1, value2, value3, value4, value5};
+    for (int i = 0; i < 5; ++i) {
+        if (outs[i])
+            *outs[i] = values[i];
+    }
+    return 1;
+}
+
+bool SimRenderService::FisheyeHitTest(int port, int a, int mode, int x, int y, int* out)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!fisheyePort(port))
+        return false;
+    logFisheye("FisheyeHitTest" + join({port, a, mode, x, y}));
+    // The views' outlines lie in the whole picture; the first whose source holds the point wins.
+    for (int sub = 0; sub < 9; ++sub) {
+        const QRect source = SimFisheyePicture::ViewSource(sub);
+        if (source.contains(x * 1280 / kUnits, y * 720 / kUnits)) {
+            if (out)
+                *out = sub;
+            return true;
+        }
+    }
     return false;
 }
 
-int SimRenderService::SetFisheyeDisplay(int, int, int, int, int, int, bool)
+int SimRenderService::SetFisheyeDisplay(int port, int p3, int p4, int p5, int width, int height,
+                                        bool on)
 {
-    return -1;
-}
-
-bool SimRenderService::IsFisheyePort(int)
-{
-    return false;
-}
-
-int SimRenderService::GetFisheyeState(int)
-{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!fisheyePort(port))
+        return -1;
+    logFisheye("SetFisheyeDisplay" + join({port, p3, p4, p5, width, height, on ? 1 : 0}));
     return 0;
 }
 
-int SimRenderService::FisheyePointToSource(int, int, int, int, int*, int*)
+bool SimRenderService::IsFisheyePort(int port)
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return fisheyePort(port) != nullptr;
+}
+
+int SimRenderService::GetFisheyeState(int port)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Port* entry = fisheyePort(port);
+    return entry && entry->fisheyeMode >= 0 ? 1 : 0;
+}
+
+int SimRenderService::FisheyePointToSource(int port, int subPicture, int x, int y, int* outX,
+                                           int* outY)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!fisheyePort(port) || !outX || !outY)
+        return 0;
+    logFisheye("FisheyePointToSource" + join({port, subPicture, x, y}));
+    if (x < 0 || y < 0 || x > kUnits || y > kUnits)
+        return 0;
+    const QRect source = SimFisheyePicture::ViewSource(subPicture);
+    *outX = source.left() + x * source.width() / kUnits;
+    *outY = source.top() + y * source.height() / kUnits;
+    return 1;
+}
+
+int SimRenderService::SetSplitMode(int port, int kind)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Port* entry = fisheyePort(port);
+    if (!entry)
+        return 0;
+    logFisheye("SetSplitMode" + join({port, kind}));
+    entry->splitKind = kind;
+    return 1;
+}
+
+int SimRenderService::SetSplitRegions(int port, const Pelm::SplitRegion* regions, int count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Port* entry = fisheyePort(port);
+    if (!entry || !regions || count < 0)
+        return -1;
+    logFisheye("SetSplitRegions" + join({port, count}));
+    entry->splitRegions.assign(regions, regions + count);
     return 0;
 }
 
-int SimRenderService::SetSplitMode(int, int)
+std::vector<std::string> SimRenderService::FisheyeCalls() const
 {
-    return 0;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_fisheyeCalls;
 }
 
-int SimRenderService::SetSplitRegions(int, const Pelm::SplitRegion*, int)
+void SimRenderService::ClearFisheyeCalls()
 {
-    return -1;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fisheyeCalls.clear();
+}
+
+int SimRenderService::FisheyeMode(int port) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_ports.find(port);
+    return it == m_ports.end() ? -1 : it->second.fisheyeMode;
+}
+
+std::vector<Pelm::SplitRegion> SimRenderService::SplitRegions(int port) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_ports.find(port);
+    return it == m_ports.end() ? std::vector<Pelm::SplitRegion>() : it->second.splitRegions;
 }
 
 } // namespace Sim

@@ -155,6 +155,7 @@ bool readChannels(const QJsonObject& o, SiteDevice* device, QString* problem)
         channel.name = co.value("name").toString();
         channel.check1 = co.value("check1").toBool(true);
         channel.check2 = co.value("check2").toBool(true);
+        channel.fisheye = co.value("fisheye").toBool(false);
         const QPair<int, int> key(channel.number, channel.kind);
         if (seen.contains(key)) {
             *problem = QStringLiteral("channel %1 of kind %2 appears twice")

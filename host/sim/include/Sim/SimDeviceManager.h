@@ -42,6 +42,9 @@ public:
     int GetDeviceIds(std::vector<int64_t>* out) override;
     int GetChannelInfo(int64_t channelId, ChannelInfoRecord* out) override;
 
+    /// True for a video channel that the site file marks as a fisheye camera.
+    bool IsFisheyeChannel(int64_t deviceId, int channelNo);
+
     // Control of the simulated site (tests and the demo). Each answers 0, or -1 for an unknown
     // device.
 

@@ -10,6 +10,7 @@
 #include <Sim/PictureDownloadHandler.h>
 #include <Sim/PictureExportHandler.h>
 #include <Sim/PlatformThread.h>
+#include <Sim/PointCommandLog.h>
 #include <Sim/ReAbstractHandler.h>
 #include <Sim/RecognitionFindHandler.h>
 #include <Sim/SnapshotStore.h>
@@ -113,6 +114,8 @@ public:
     int DeliveredCount(uint32_t messageType) const;
     int DroppedCount(uint32_t messageType) const;
     int CallbackCount() const { return m_callbacks.Count(); }
+    /// The picture points and object ids sent to devices so far.
+    const PointCommandLog& PointCommands() const { return m_pointCommands; }
 
 private:
     void Finish();
@@ -138,6 +141,7 @@ private:
     FaceDBImportHandler m_import{this, &m_libraries};
     FaceDBExportHandler m_export{this, &m_libraries};
     ReAbstractHandler m_reAbstract{this, &m_libraries};
+    PointCommandLog m_pointCommands;
     // Last member: its thread stops first, while the state above is still alive.
     PlatformThread m_thread;
 };

@@ -11,7 +11,7 @@
 
 namespace Sim {
 
-/// The simulated overlay service: draws nothing, records every call ("<operation> <port>" and,
+/// The simulated overlay service: records every call ("<operation> <port>" and,
 /// for some, their arguments) and keeps the last rules handed to each port. Safe on any thread.
 class SimIvsOverlayService : public Pelm::IIvsOverlayService
 {
@@ -43,6 +43,14 @@ public:
     QByteArray Rules(int port) const;
     /// The last link pictures handed to port.
     QStringList LinkPictures(int port) const;
+    /// The last shapes and link markers handed to port.
+    std::vector<Pelm::OverlayShape> Regions(int port) const;
+    /// The shapes drawn over the port's video: its last shapes while they are visible. The
+    /// simulated render paints them over the port's picture.
+    std::vector<Pelm::OverlayShape> VisibleRegions(int port) const;
+    std::vector<Pelm::LinkMarker> LinkMarkers(int port) const;
+    /// What FindObjectAt answers from now on (-1 at start: no object anywhere).
+    void SetObjectAtPoint(int objectId);
 
 private:
     void record(const QString& call);
@@ -51,6 +59,10 @@ private:
     QStringList m_calls;
     std::map<int, QByteArray> m_rules;
     std::map<int, QStringList> m_linkPictures;
+    std::map<int, std::vector<Pelm::OverlayShape>> m_regions;
+    std::map<int, bool> m_regionsVisible;
+    std::map<int, std::vector<Pelm::LinkMarker>> m_linkMarkers;
+    int m_objectAtPoint = -1;
 };
 
 } // namespace Sim

@@ -9,8 +9,9 @@ namespace Sim {
 class SimLiveSink
 {
 public:
-    /// session was opened; the next BindSession of it binds a live port.
-    virtual void OnLiveSessionOpened(int session) = 0;
+    /// session was opened; the next BindSession of it binds a live port. fisheye: the camera is a
+    /// fisheye camera.
+    virtual void OnLiveSessionOpened(int session, bool fisheye) = 0;
     /// The first data of session arrived: ports bound to it start drawing cameraName.
     virtual void OnLiveSessionData(int session, const QString& cameraName) = 0;
     /// session is closed or broke off; its ports draw nothing more.

@@ -33,9 +33,12 @@ class SimRenderSurface;
 /// over once a port has shown the last data of its session. Live ports are fed by the simulated
 /// live-stream client (SimLiveSink) and show the current time. Talk ports draw nothing. Still
 /// captures are written into the caller's buffer on the render's thread, followed by the capture
-/// message. Playback time runs at ClockFactor() seconds per wall-clock second, as the playback
-/// client's clock; tests raise both together. Create and destroy it on the GUI thread;
-/// GetFreePort, FreePort and ReleasePlaybackPort run there too, everything else on any thread.
+/// message. Live ports of a fisheye camera (SiteChannel::fisheye) take the fisheye and split
+/// operations, record them (FisheyeCalls) and draw the layout of the last view as separate panes
+/// (SimFisheyePicture); other ports answer them as a plain camera. Playback time runs at
+/// ClockFactor() seconds per wall-clock second, as the playback client's clock; tests raise both
+/// together. Create and destroy it on the GUI thread; GetFreePort, FreePort and ReleasePlaybackPort
+/// run there too, everything else on any thread.
 class SimRenderService : public Pelm::IRenderService, public SimPlaybackSink, public SimLiveSink
 {
 public:
@@ -103,7 +106,7 @@ public:
     int GetSourcePictureSize(int port, int* width, int* height) override;
     int CaptureRecordFrame(int port, int count) override;
 
-    void OnLiveSessionOpened(int session) override;
+    void OnLiveSessionOpened(int session, bool fisheye) override;
     void OnLiveSessionData(int session, const QString& cameraName) override;
     void OnLiveSessionClosed(int session) override;
     void OnLiveSessionReplaced(int oldSession, int newSession) override;
@@ -170,6 +173,14 @@ public:
     void SetCaptureAnswer(CaptureAnswer answer);
     /// Captures whose message has not been sent (CaptureNever counts here).
     int UnansweredCaptures() const;
+    /// The fisheye and split operations on fisheye ports, in order, as "<operation> <port> <the
+    /// arguments that matter>"; calls on other ports are answered "not fisheye" and not listed.
+    std::vector<std::string> FisheyeCalls() const;
+    void ClearFisheyeCalls();
+    /// The in-cell layout a fisheye port draws; -1 when none.
+    int FisheyeMode(int port) const;
+    /// The split regions last handed to a port.
+    std::vector<Pelm::SplitRegion> SplitRegions(int port) const;
 
     static constexpr int kPictureWidth = 1280;
     static constexpr int kPictureHeight = 720;
@@ -223,10 +234,18 @@ private:
         void* drawUser = nullptr;
         Pelm::TalkDataCallback talkCallback = nullptr;
         bool talkAudio = false;
+        bool fisheye = false;
+        int fisheyeMode = -1; ///< the layout set by the last view; -1 none
+        int splitKind = 0;
+        Pelm::IIvsOverlayService* overlay = nullptr; ///< draws its shapes over the picture
+        std::vector<Pelm::SplitRegion> splitRegions;
     };
 
     bool failing(Operation operation);
     void logCall(const char* operation, int port);
+    /// The fisheye port, or null (a plain port is not fisheye). Call with m_mutex held.
+    Port* fisheyePort(int port);
+    void logFisheye(const std::string& call);
     bool showsPicture(const Port& port) const;
     double position(const Port& port, Clock::time_point now) const;
     void settle(Port* port, Clock::time_point now);
@@ -241,6 +260,7 @@ private:
     std::map<int, Feed> m_feeds;
     std::map<int, QString> m_liveSessions; ///< open live sessions; name once data arrived
     std::set<int> m_unboundLive;           ///< live sessions that no port took yet
+    std::set<int> m_fisheyeSessions;       ///< open live sessions of fisheye cameras
     int m_nextPort = 1;
     double m_clockFactor = 1.0;
     qint64 m_draws = 0;
@@ -248,6 +268,7 @@ private:
     CaptureAnswer m_captureAnswer = CaptureNormally;
     int m_unansweredCaptures = 0;
     std::vector<std::string> m_portCalls;
+    std::vector<std::string> m_fisheyeCalls;
 
     mutable std::recursive_mutex m_callbackMutex; ///< held while a message is delivered
     std::vector<std::pair<Pelm::RenderMessageCallback, void*>> m_callbacks;

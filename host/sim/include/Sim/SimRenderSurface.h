@@ -1,9 +1,13 @@
 #pragma once
 
+#include <Pelm/OverlayRecords.h>
+
 #include <QDateTime>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+
+#include <vector>
 
 class QPainter;
 
@@ -24,6 +28,10 @@ public:
                    const QRect& region = QRect());
     /// Paints the window black, as a port with nothing to show.
     void ShowNothing();
+    /// The in-cell fisheye layout the frames are drawn in; -1 for the plain picture.
+    void SetFisheyeMode(int mode);
+    /// The overlay's shapes (window pixels), painted over the picture.
+    void SetOverlayShapes(const std::vector<Pelm::OverlayShape>& shapes);
 
     /// The colour behind the picture (tests look for it).
     static QColor BackgroundColor();
@@ -44,6 +52,8 @@ private:
     double m_time = 0;
     qint64 m_frames = 0;
     QRect m_region;
+    int m_fisheyeMode = -1;
+    std::vector<Pelm::OverlayShape> m_shapes;
 };
 
 } // namespace Sim

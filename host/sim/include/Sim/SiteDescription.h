@@ -13,9 +13,10 @@ struct SiteChannel
 {
     int number = 0;
     QString name;
-    int kind = 1;       ///< 1 video
-    bool check1 = true; ///< passes the device's first channel check
-    bool check2 = true; ///< passes the device's second channel check
+    int kind = 1;         ///< 1 video
+    bool check1 = true;   ///< passes the device's first channel check
+    bool check2 = true;   ///< passes the device's second channel check
+    bool fisheye = false; ///< a fisheye camera: the render offers its in-cell layouts
 };
 
 /// One face library of a simulated recognition device; its persons and their photos are drawn.
@@ -64,7 +65,8 @@ struct SiteRecording
 /// A simulated site, read from a JSON site file:
 /// { "name": "...", "devices": [ { "id": 1001, "name": "...", "address": "...", "type": 1,
 ///   "kind": 1, "streams": 2, "channelFilter": false, "online": true,
-///   "channels": [ { "number": 0, "name": "...", "kind": 1, "check1": true, "check2": true } ]
+///   "channels": [ { "number": 0, "name": "...", "kind": 1, "check1": true, "check2": true,
+///                   "fisheye": false } ]
 ///   "libraries": [ { "id": "1", "name": "...", "blacklist": false, "persons": 4,
 ///                    "channels": [ { "channel": 0, "threshold": 80 } ] } ]
 ///   } ] }
