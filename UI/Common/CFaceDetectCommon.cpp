@@ -15,6 +15,14 @@ const int kMinParts = 4;
 const int kDeviceIdPart = 0;
 const int kChannelPart = 3;
 
+/// The host's device manager when it knows the device (whose record it fills in), else null.
+QuarnLogic::IDeviceManager* managerOfDevice(ResourceManagerList* list, int64_t deviceId,
+                                            DeviceInfoRecord* device)
+{
+    QuarnLogic::IDeviceManager* manager = GetDeviceManager(list);
+    return manager && manager->GetDeviceInfo(deviceId, device) == 0 ? manager : nullptr;
+}
+
 } // namespace
 
 CFaceDetectCommon::CFaceDetectCommon(ResourceManagerList* list) : m_resourceList(list) {}
@@ -22,11 +30,9 @@ CFaceDetectCommon::CFaceDetectCommon(ResourceManagerList* list) : m_resourceList
 std::string CFaceDetectCommon::GetChannelNameByNumbers(int64_t deviceId, int channelNo,
                                                        int channelType)
 {
-    QuarnLogic::IDeviceManager* manager = GetDeviceManager(m_resourceList);
-    if (!manager)
-        return std::string();
     DeviceInfoRecord device;
-    if (manager->GetDeviceInfo(deviceId, &device) != 0)
+    QuarnLogic::IDeviceManager* manager = managerOfDevice(m_resourceList, deviceId, &device);
+    if (!manager)
         return std::string();
     for (int64_t channelId : device.channelIds) {
         ChannelInfoRecord channel;
@@ -39,13 +45,8 @@ std::string CFaceDetectCommon::GetChannelNameByNumbers(int64_t deviceId, int cha
 
 std::string CFaceDetectCommon::GetDeviceString(int64_t deviceId)
 {
-    QuarnLogic::IDeviceManager* manager = GetDeviceManager(m_resourceList);
-    if (!manager)
-        return std::string();
     DeviceInfoRecord device;
-    if (manager->GetDeviceInfo(deviceId, &device) != 0)
-        return std::string();
-    return device.name;
+    return managerOfDevice(m_resourceList, deviceId, &device) ? device.name : std::string();
 }
 
 int CFaceDetectCommon::ParseChannelId(const char* cameraId, int64_t* deviceId, int* channelNo)

@@ -11,11 +11,6 @@ CGraphicsLayout::CGraphicsLayout(int alignBottom, QGraphicsView* view)
         view->setAlignment(alignBottom ? Qt::AlignBottom : Qt::AlignTop);
 }
 
-CGraphicsLayout::~CGraphicsLayout()
-{
-    m_items.clear();
-}
-
 int CGraphicsLayout::AppendItem(QGraphicsItem* item)
 {
     return AddItem(item);
@@ -23,23 +18,15 @@ int CGraphicsLayout::AppendItem(QGraphicsItem* item)
 
 int CGraphicsLayout::AddItem(QGraphicsItem* item)
 {
-    if (!item)
-        return -1;
-    const int existing = m_items.indexOf(item);
-    if (existing >= 0)
-        return existing;
-    QGraphicsScene* scene = View() ? View()->scene() : nullptr;
-    if (!scene)
-        return -1;
-    if (m_items.size() >= kMaxItems) {
-        QGraphicsItem* oldest = m_items.takeFirst();
-        if (oldest->scene())
-            oldest->scene()->removeItem(oldest);
+    const int before = Count();
+    const int index = ZtGUI::ZtGraphicsLayout::InsertItem(before, item);
+    if (index < 0 || Count() == before)
+        return index;
+    if (Count() > kMaxItems) {
+        QGraphicsItem* oldest = ItemAt(0);
+        ZtGUI::ZtGraphicsLayout::RemoveItem(oldest);
         delete oldest;
     }
-    m_items.append(item);
-    if (item->scene() != scene)
-        scene->addItem(item);
     PlaceItems();
     return IndexOf(item);
 }
@@ -49,14 +36,15 @@ void CGraphicsLayout::PlaceItems()
     QGraphicsView* view = View();
     const QRect viewport = view->viewport()->rect();
     QRectF sceneRect(viewport);
-    const qreal rowHeight = m_items.first()->boundingRect().height() + Spacing();
-    sceneRect.setHeight(TopOffset() + rowHeight * m_items.size());
+    const QList<QGraphicsItem*> items = Items();
+    const qreal rowHeight = items.first()->boundingRect().height() + Spacing();
+    sceneRect.setHeight(TopOffset() + rowHeight * items.size());
     view->scene()->setSceneRect(sceneRect);
 
-    QGraphicsItem* newer = m_items.last();
+    QGraphicsItem* newer = items.last();
     newer->setPos(viewport.x() + LeftOffset(), TopOffset());
-    for (int i = m_items.size() - 2; i >= 0; --i) {
-        QGraphicsItem* item = m_items.at(i);
+    for (int i = items.size() - 2; i >= 0; --i) {
+        QGraphicsItem* item = items.at(i);
         item->setPos(LeftOffset(), newer->y() + newer->boundingRect().height() + Spacing());
         newer = item;
     }
@@ -67,29 +55,9 @@ int CGraphicsLayout::InsertItem(int, QGraphicsItem*)
     return -1;
 }
 
-QGraphicsItem* CGraphicsLayout::ItemAt(int index) const
-{
-    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
-}
-
 int CGraphicsLayout::RemoveItem(QGraphicsItem*)
 {
     return -1;
-}
-
-int CGraphicsLayout::IndexOf(QGraphicsItem* item) const
-{
-    return m_items.indexOf(item);
-}
-
-int CGraphicsLayout::Count() const
-{
-    return m_items.size();
-}
-
-QList<QGraphicsItem*> CGraphicsLayout::Items() const
-{
-    return m_items;
 }
 
 bool CGraphicsLayout::Relayout()
@@ -100,23 +68,4 @@ bool CGraphicsLayout::Relayout()
 QRectF CGraphicsLayout::ContentsRect() const
 {
     return QRectF();
-}
-
-void CGraphicsLayout::Clear()
-{
-    m_items.clear();
-}
-
-QGraphicsItem* CGraphicsLayout::ItemAtPoint(const QPointF& point) const
-{
-    QGraphicsScene* scene = View() ? View()->scene() : nullptr;
-    if (!scene || m_items.isEmpty())
-        return nullptr;
-    const QList<QGraphicsItem*> hits =
-        scene->items(point, Qt::IntersectsItemShape, Qt::DescendingOrder);
-    for (QGraphicsItem* hit : hits) {
-        if (m_items.contains(hit))
-            return hit;
-    }
-    return nullptr;
 }

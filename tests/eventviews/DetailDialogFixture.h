@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FaceEventViews/DetailDialogPictures.h"
+#include "FaceEventViews/QFaceDevRecordPlayer.h"
 #include "Plugin/Services/ResourceManagerList.h"
 #include "SiteBuilders.h"
 #include "TestEnvironment.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -181,6 +183,52 @@ inline RecordThumbnails recordThumbnails(const QString& scenePath)
     const QPixmap thumbnail = QPixmap::fromImage(scaledPicture(scenePath, 100, 75));
     return {asShown(Orlenta::DetailDialogPictures::ComposeRecordThumbnail(thumbnail, false)),
             asShown(Orlenta::DetailDialogPictures::ComposeRecordThumbnail(thumbnail, true))};
+}
+
+/// What the recording tests press and read on a detail dialog: its player, the record and scene
+/// thumbnails (recordName names the record one) and the stack of their pages.
+struct PlaybackControls
+{
+    Orlenta::QFaceDevRecordPlayer* player;
+    QLabel* record;
+    QLabel* scene;
+    QStackedWidget* stack;
+};
+
+inline PlaybackControls playbackControls(QWidget* dlg, const char* recordName)
+{
+    return {dlg->findChild<Orlenta::QFaceDevRecordPlayer*>(QStringLiteral("wndPlayback")),
+            dlg->findChild<QLabel*>(QString::fromLatin1(recordName)),
+            dlg->findChild<QLabel*>(QStringLiteral("lbGlobalPic")),
+            dlg->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))};
+}
+
+/// Shows dlg, whose recording plays from the site, lets the device stop serving ("No record
+/// now") and checks that every press after that only brings the player page back, pressed after
+/// the scene page or not; none toggles, and nothing asks the service again.
+inline void verifyPressesAfterNoRecord(Sim::SimSite& site, QDialog& dlg, const char* recordName,
+                                       const QString& scenePath)
+{
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const auto [player, record, scene, stack] = playbackControls(&dlg, recordName);
+    QVERIFY(player->IsPlaying());
+    const RecordThumbnails thumbnails = recordThumbnails(scenePath);
+    QCOMPARE(site.PlaybackService()->FailSession(player->Session()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(record), thumbnails.paused, 10000);
+
+    for (bool viaScene : {false, false, true, false}) {
+        if (viaScene) {
+            click(scene);
+            QCOMPARE(stack->currentIndex(), 1);
+        }
+        click(record);
+        QCOMPARE(stack->currentIndex(), 0);
+        QCOMPARE(shown(record), thumbnails.paused);
+        QCOMPARE(record->styleSheet(), Orlenta::DetailDialogPictures::SelectedThumbnailStyle());
+        QVERIFY(!player->IsPaused());
+    }
+    QCOMPARE(site.PlaybackService()->OpenRequests().size(), size_t(1));
 }
 
 } // namespace DetailDialogFixture

@@ -409,30 +409,7 @@ void tst_CCaptureDetailDlg::pressesAfterNoRecord()
     ResourceManagerList resources = site.Resources();
     FaceData_info row = stored(event());
     CCaptureDetailDlg dlg(&resources, row.EVENTID, &row, nullptr);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    auto* player = find<QFaceDevRecordPlayer>(&dlg, "wndPlayback");
-    auto* record = find<QLabel>(&dlg, "labelRecord");
-    auto* scene = find<QLabel>(&dlg, "lbGlobalPic");
-    auto* stack = find<QStackedWidget>(&dlg, "stackedWidget");
-    QVERIFY(player->IsPlaying());
-    const auto [playing, paused] = recordThumbnails(m_scene);
-    QCOMPARE(site.PlaybackService()->FailSession(player->Session()), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(shown(record), paused, 10000);
-
-    // Every press after "No record now" only brings the player page back; none toggles.
-    for (bool viaScene : {false, false, true, false}) {
-        if (viaScene) {
-            click(scene);
-            QCOMPARE(stack->currentIndex(), 1);
-        }
-        click(record);
-        QCOMPARE(stack->currentIndex(), 0);
-        QCOMPARE(shown(record), paused);
-        QCOMPARE(record->styleSheet(), DetailDialogPictures::SelectedThumbnailStyle());
-        QVERIFY(!player->IsPaused());
-    }
-    QCOMPARE(site.PlaybackService()->OpenRequests().size(), size_t(1));
+    verifyPressesAfterNoRecord(site, dlg, "labelRecord", m_scene);
 }
 
 QTEST_MAIN(tst_CCaptureDetailDlg)

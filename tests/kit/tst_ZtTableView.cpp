@@ -47,6 +47,16 @@ void fill(ZtGUI::ZtStandardItemModel* model)
     }
 }
 
+/// Fills model, sets it on view and shows the view; true once the view is exposed.
+bool showFilled(ZtGUI::ZtTableView* view, ZtGUI::ZtStandardItemModel* model)
+{
+    fill(model);
+    view->setModel(model);
+    view->resize(400, 200);
+    view->show();
+    return QTest::qWaitForWindowExposed(view);
+}
+
 Qt::CheckState headerState(QAbstractItemModel* model)
 {
     return Qt::CheckState(model->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt());
@@ -68,12 +78,8 @@ private slots:
 void tst_ZtTableView::headerCheckBoxChecksEveryRowAndFollowsThem()
 {
     ZtGUI::ZtStandardItemModel model;
-    fill(&model);
     ZtGUI::ZtTableView view;
-    view.setModel(&model);
-    view.resize(400, 200);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(showFilled(&view, &model));
 
     const QPoint section0(view.header()->sectionViewportPosition(0) + 5,
                           view.header()->height() / 2);
@@ -111,12 +117,8 @@ void tst_ZtTableView::headerCheckBoxChecksEveryRowAndFollowsThem()
 void tst_ZtTableView::cellButtonsReportTheirRole()
 {
     ZtGUI::ZtStandardItemModel model;
-    fill(&model);
     ZtGUI::ZtTableView view;
-    view.setModel(&model);
-    view.resize(400, 200);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(showFilled(&view, &model));
     QSignalSpy clicked(&view, &ZtGUI::ZtTableView::SignalPixmapClicked);
 
     const QModelIndex cell = model.index(0, 1);

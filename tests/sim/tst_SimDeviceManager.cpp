@@ -28,6 +28,15 @@ struct Received
     bool deviceOnlineDuringCall = false;
 };
 
+/// Each message as the call it came through and its code, in order: "change 1019", "status 1038".
+QStringList callsAndCodes(const QVector<Received>& got)
+{
+    QStringList calls;
+    for (const Received& r : got)
+        calls << QStringLiteral("%1 %2").arg(r.slot == 0 ? "change" : "status").arg(r.code);
+    return calls;
+}
+
 // Records every notification; optionally queries the manager from inside the call.
 class RecordingObserver : public QuarnLogic::IQuarnLogicObserver
 {
@@ -430,8 +439,7 @@ void tst_SimDeviceManager::channelKeysSurviveAChannelChange()
 
     const QVector<Received> got = observer.Messages();
     QCOMPARE(got.size(), 1);
-    QCOMPARE(got[0].slot, 0);
-    QCOMPARE(got[0].code, 1030);
+    QCOMPARE(callsAndCodes(got), QStringList{"change 1030"});
     QCOMPARE(got[0].deviceId, kCarPark);
     QCOMPARE(QString::fromUtf8(got[0].text), QStringLiteral("Car Park Camera"));
     QCOMPARE(manager.RemoveObserver(&observer), 0);
@@ -498,14 +506,9 @@ void tst_SimDeviceManager::notificationsArriveOnTheRegistryThread()
     for (RecordingObserver* observer : {&first, &second}) {
         const QVector<Received> got = observer->Messages();
         QCOMPARE(got.size(), 3);
-        QCOMPARE(got[0].slot, 1);
-        QCOMPARE(got[0].code, 1038);
+        QCOMPARE(callsAndCodes(got), (QStringList{"status 1038", "status 1038", "change 1019"}));
         QCOMPARE(got[0].online, 0);
-        QCOMPARE(got[1].slot, 1);
-        QCOMPARE(got[1].code, 1038);
         QCOMPARE(got[1].online, 1);
-        QCOMPARE(got[2].slot, 0);
-        QCOMPARE(got[2].code, 1019);
         for (const Received& r : got) {
             QCOMPARE(r.deviceId, kBeyondDouble);
             QCOMPARE(r.result, 0);
@@ -563,13 +566,8 @@ void tst_SimDeviceManager::addedDevicesAndStatusReports()
     manager.WaitForNotifications();
     const QVector<Received> got = observer.Messages();
     QCOMPARE(got.size(), 3);
-    QCOMPARE(got[0].slot, 0);
-    QCOMPARE(got[0].code, 1020);
-    QCOMPARE(got[1].slot, 1);
-    QCOMPARE(got[1].code, 1039);
+    QCOMPARE(callsAndCodes(got), (QStringList{"change 1020", "status 1039", "status 1038"}));
     QCOMPARE(got[1].result, 0);
-    QCOMPARE(got[2].slot, 1);
-    QCOMPARE(got[2].code, 1038);
     QCOMPARE(got[2].result, -3);
     for (const Received& r : got)
         QCOMPARE(r.deviceId, added.id);

@@ -14,6 +14,21 @@ int channelOf(const QByteArray& cameraId)
     return parts.size() >= 4 ? parts.at(3).toInt() : 0;
 }
 
+/// What a new alarm says of the face in either block: the camera's channel, object 1 and the same
+/// person.
+template <typename Info> void describeFace(Info& info, const QByteArray& cameraId)
+{
+    info.channel = channelOf(cameraId);
+    info.objectId = 1;
+    info.sex = 1;
+    info.age = 30;
+    info.race = 2;
+    info.eyeState = 2;
+    info.faceState = 2;
+    info.mask = 2;
+    info.beard = 2;
+}
+
 } // namespace
 
 FaceAlarm FaceAlarm::Detection(const QByteArray& cameraId)
@@ -23,18 +38,10 @@ FaceAlarm FaceAlarm::Detection(const QByteArray& cameraId)
     alarm.SetCameraId(cameraId);
     alarm.m_detect.resize(1);
     Halvik::HalvikFaceDetectInfo& info = alarm.m_detect.front();
-    info.channel = channelOf(cameraId);
-    info.objectId = 1;
+    describeFace(info, cameraId);
     info.groupId = 1;
     info.pictureKind = Halvik::kHalvikPictureFace;
     info.pictureCount = 1;
-    info.sex = 1;
-    info.age = 30;
-    info.race = 2;
-    info.eyeState = 2;
-    info.faceState = 2;
-    info.mask = 2;
-    info.beard = 2;
     alarm.SetTime(QDateTime::currentDateTime());
     return alarm;
 }
@@ -45,16 +52,7 @@ FaceAlarm FaceAlarm::Recognition(const QByteArray& cameraId)
     alarm.m_message.alarmType = Halvik::kHalvikAlarmFaceRecog;
     alarm.SetCameraId(cameraId);
     alarm.m_recog.resize(1);
-    Halvik::HalvikFaceRecogInfo& info = alarm.m_recog.front();
-    info.channel = channelOf(cameraId);
-    info.objectId = 1;
-    info.sex = 1;
-    info.age = 30;
-    info.race = 2;
-    info.eyeState = 2;
-    info.faceState = 2;
-    info.mask = 2;
-    info.beard = 2;
+    describeFace(alarm.m_recog.front(), cameraId);
     alarm.SetTime(QDateTime::currentDateTime());
     return alarm;
 }
