@@ -3,8 +3,18 @@
 // reported as a race. In the ThreadSanitizer build this library comes first among every
 // program's libraries, so that the calls of our code to these locks land here; each passes the
 // call on to Qt and tells ThreadSanitizer what ordering the lock gives.
+//
+// Queued signals are ordered by Qt's event queue, whose lock is taken inside libQt5Core where no
+// call of ours can see it. So every signal our code emits (QMetaObject::activate, called from the
+// moc code of our objects) releases one token, and every event delivered to one of our objects
+// (QObject::event and QWidget::event, reached through our objects' virtual tables) acquires it:
+// a queued slot then runs after the emission that queued it. The token orders more than the queue
+// does (any emission before any later event); races of a thread that only receives, such as the
+// platform threads, stay visible.
 #include <QMutex>
+#include <QObject>
 #include <QSemaphore>
+#include <QWidget>
 
 #include <dlfcn.h>
 #include <sanitizer/tsan_interface.h>
@@ -24,7 +34,33 @@ template <typename Function> Function qtFunction(const char* symbol)
     return reinterpret_cast<Function>(found);
 }
 
+// The ordering token of queued signals.
+char g_queuedSignals;
+
 } // namespace
+
+void QMetaObject::activate(QObject* sender, const QMetaObject* meta, int localSignalIndex,
+                           void** argv)
+{
+    static const auto next = qtFunction<void (*)(QObject*, const QMetaObject*, int, void**)>(
+        "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
+    __tsan_release(&g_queuedSignals);
+    next(sender, meta, localSignalIndex, argv);
+}
+
+bool QObject::event(QEvent* event)
+{
+    static const auto next = qtFunction<bool (*)(QObject*, QEvent*)>("_ZN7QObject5eventEP6QEvent");
+    __tsan_acquire(&g_queuedSignals);
+    return next(this, event);
+}
+
+bool QWidget::event(QEvent* event)
+{
+    static const auto next = qtFunction<bool (*)(QWidget*, QEvent*)>("_ZN7QWidget5eventEP6QEvent");
+    __tsan_acquire(&g_queuedSignals);
+    return next(this, event);
+}
 
 void QMutex::lock() QT_MUTEX_LOCK_NOEXCEPT
 {
