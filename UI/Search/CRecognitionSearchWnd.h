@@ -3,7 +3,6 @@
 #include "Common/RecogInfo_e.h"
 #include "Common/XmlProvinceData.h"
 #include "Plugin/Services/ResourceManagerList.h"
-#include "Search/CRecognitionSearchWndForm.h"
 
 #include <QuarnLogic/IQuarnLogicObserver.h>
 
@@ -11,6 +10,8 @@
 #include <QPair>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -20,6 +21,10 @@ class CFaceDataBaseManager;
 
 namespace QuarnLogic {
 class IDeviceManager;
+}
+
+namespace Ui {
+class CRecognitionSearchWnd;
 }
 
 namespace Orlenta {
@@ -66,12 +71,13 @@ public:
     /// The name (local 8-bit) of the device's channel with that number; "" when not found.
     std::string GetChannelName(int64_t deviceId, int channelNo) const;
 
-    const CRecognitionSearchWndForm& Form() const { return m_ui; }
+    const Ui::CRecognitionSearchWnd& Form() const { return *m_ui; }
     CContrastPicListView* ResultView() const { return m_resultView; }
     CFaceRecognitionTree* Chooser() const { return m_chooser; }
     CRecognitionSearchDataMgr* DataManager() const { return m_dataMgr; }
     /// The matches of the last search ("Export All" writes these).
     const std::vector<RecogInfo_e>& Results() const { return m_results; }
+
 
 signals:
     void SignalUpdateDev(qlonglong deviceId);
@@ -103,7 +109,7 @@ private:
     /// The raw (untranslated) name of the province shown as text; text itself when unknown.
     QString ProvinceRawName(const QString& text) const;
 
-    CRecognitionSearchWndForm m_ui;
+    std::unique_ptr<Ui::CRecognitionSearchWnd> m_ui;
     CContrastPicListView* m_resultView = nullptr;
     ResourceManagerList* m_resourceList = nullptr;
     QuarnLogic::IDeviceManager* m_deviceManager = nullptr;
