@@ -20,6 +20,7 @@
 #include "Search/CDetectFacePicWgt.h"
 #include "Search/CDetectFaceSearchItem.h"
 #include "Search/ChosenChannels.h"
+#include "Search/PictureExportPaths.h"
 #include "Search/ZtLabel.h"
 
 #include <Halvik/CaptureFindCondition.h>
@@ -27,7 +28,6 @@
 #include <Halvik/FindPageRequest.h>
 #include <Halvik/IHalvikIntelligent.h>
 #include <Halvik/PictureDownloadRequest.h>
-#include <Halvik/PictureExportRequest.h>
 #include <QuarnComponent/GroupTreeCtrl.h>
 #include <QuarnLogic/IDeviceManager.h>
 #include <UICommonMdl/AxExcelFunction.h>
@@ -766,15 +766,11 @@ void CCaptureSearch::ExportPictures(QVector<QString> pictures)
             this, tr("Prompt"), tr("Please select at least one picture!"), kPromptButtons);
         return;
     }
-    QString folder = ZtGUI::ZtFileDialog::GetExistingDirectory(this, tr("Save capture"), QString());
+    const QString folder =
+        ZtGUI::ZtFileDialog::GetExistingDirectory(this, tr("Save capture"), QString());
     if (folder.isEmpty() || !m_intelligent)
         return;
-    PictureExportRequest request;
-    request.folder =
-        QFile::encodeName(folder.replace(QLatin1Char('\\'), QLatin1Char('/'))).toStdString();
-    for (QString picture : pictures)
-        request.pictures.push_back(
-            QFile::encodeName(picture.replace(QLatin1Char('\\'), QLatin1Char('/'))).toStdString());
+    PictureExportRequest request = MakePictureExportRequest(folder, pictures);
     m_wait.Clear();
     if (m_intelligent->ExportFacePictures(&request, 0, -1) == 0)
         Wait();

@@ -3,6 +3,7 @@
 
 #include "Common/CPageComponent.h"
 #include "Common/LocalText.h"
+#include "Common/RunWithWaitDialog.h"
 #include "Common/SkinPicture.h"
 #include "FaceEventViews/CFaceRecogPicItem.h"
 #include "Plugin/Services/HostServices.h"
@@ -11,7 +12,9 @@
 #include "Search/CFaceRecognitionTree.h"
 #include "Search/CRecognitionSearchDataMgr.h"
 #include "Search/ChosenChannels.h"
+#include "Search/PictureExportPaths.h"
 
+#include <Halvik/IHalvikIntelligent.h>
 #include <QuarnComponent/GroupTreeCtrl.h>
 #include <QuarnLogic/IDeviceManager.h>
 #include <UICommonMdl/AxExcelFunction.h>
@@ -35,6 +38,8 @@
 namespace Orlenta {
 
 namespace {
+
+const int kExportWaitMs = 600000;
 
 ZtGUI::ZtMessageNotify* notify()
 {
@@ -84,6 +89,8 @@ CRecognitionSearchWnd::CRecognitionSearchWnd(QWidget* parent, CFaceDataBaseManag
             &CRecognitionSearchWnd::OnBtnExportAll);
     connect(m_dataMgr, &CRecognitionSearchDataMgr::sgnUpdateViewInfo, this,
             &CRecognitionSearchWnd::OnUpdateViewInfo);
+    connect(m_dataMgr, &CRecognitionSearchDataMgr::sgnExportPic, this,
+            &CRecognitionSearchWnd::OnExportPic);
     connect(m_ui->wgtPageCom, &CPageComponent::SignalOnPage, this,
             &CRecognitionSearchWnd::OnChangePage);
     m_ui->wgtContrastList->installEventFilter(this);
@@ -268,7 +275,8 @@ void CRecognitionSearchWnd::OnSearchContrastInfo()
     c.cityIndex = m_ui->CmbCities->currentIndex();
     c.cityName = m_ui->CmbCities->currentText();
     c.name = m_ui->edtName->text();
-    m_dataMgr->SearchLocalCandidates();
+    m_dataMgr->SetSearchMode(0);
+    m_dataMgr->StartSearch(0);
 }
 
 void CRecognitionSearchWnd::OnReset()
@@ -307,7 +315,9 @@ void CRecognitionSearchWnd::OnUpdateViewInfo(std::vector<RecogInfo_e> records, i
 void CRecognitionSearchWnd::OnChangePage(int page, int)
 {
     m_ui->checkBox->setCheckState(Qt::Unchecked);
-    if (m_resultView)
+    if (m_dataMgr->SearchMode() == 1)
+        m_dataMgr->FetchDevicePage(page);
+    else if (m_resultView)
         m_resultView->ShowPage(page);
 }
 
@@ -442,6 +452,50 @@ std::string CRecognitionSearchWnd::GetChannelName(int64_t deviceId, int channelN
             return ToLocal8Bit(QString::fromStdString(channel.name)).toStdString();
     }
     return std::string();
+}
+
+void CRecognitionSearchWnd::ExportPictures(QVector<QString> pictures)
+{
+    if (pictures.isEmpty()) {
+        ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"),
+                                             tr("Please select at least one picture!"), 16384);
+        return;
+    }
+    const QString folder =
+        ZtGUI::ZtFileDialog::GetExistingDirectory(this, tr("Save capture"), QString());
+    Halvik::IHalvikIntelligent* intelligent = m_dataMgr->Intelligent();
+    if (folder.isEmpty() || !intelligent)
+        return;
+    PictureExportRequest request = MakePictureExportRequest(folder, pictures);
+    m_exportDone = false;
+    m_wait.Clear();
+    if (intelligent->ExportFacePictures(&request, 0, -1) == 0)
+        RunWithWaitDialog(this, &CRecognitionSearchWnd::WaitExportFinished, this);
+    // The wait is over, answered or not: a later answer is no longer this export's.
+    m_exportDone = true;
+}
+
+void CRecognitionSearchWnd::WaitExportFinished()
+{
+    m_wait.Poll(kExportWaitMs);
+}
+
+void CRecognitionSearchWnd::OnExportPic(bool ok, QVector<QString> failed)
+{
+    if (m_exportDone)
+        return;
+    m_exportDone = true;
+    m_wait.Finish();
+    if (!ok) {
+        if (failed.isEmpty())
+            notify()->AddTextNotification(tr("Export picture failed!"));
+        for (const QString& file : failed)
+            notify()->AddTextNotification(
+                tr("Export picture %1 failed!").arg(file.mid(file.lastIndexOf('/') + 1)));
+        return;
+    }
+    notify()->AddTextNotification(tr("Export picture successful!"));
+    m_ui->checkBox->setCheckState(Qt::Unchecked);
 }
 
 } // namespace Orlenta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/RecogInfo_e.h"
+#include "Common/RunWithWaitDialogState.h"
 #include "Common/XmlProvinceData.h"
 #include "Plugin/Services/ResourceManagerList.h"
 
@@ -9,6 +10,7 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -78,6 +80,11 @@ public:
     /// The matches of the last search ("Export All" writes these).
     const std::vector<RecogInfo_e>& Results() const { return m_results; }
 
+    /// Has the platform copy the pictures into a folder the operator chooses, behind a wait
+    /// dialog that ends with the platform's answer (OnExportPic) or after 600000 ms.
+    void ExportPictures(QVector<QString> pictures);
+    /// The wait of a picture export (RunWithWaitDialog).
+    RunWithWaitDialogState& WaitState() { return m_wait; }
 
 signals:
     void SignalUpdateDev(qlonglong deviceId);
@@ -95,6 +102,8 @@ public slots:
     void OnCheckStateChanged(int state);
     void OnBtnExport();
     void OnBtnExportAll();
+    /// The end of a picture export; ignored unless an export is being waited for.
+    void OnExportPic(bool ok, QVector<QString> failed);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -106,6 +115,7 @@ private:
     void ClearResultView();
     void PlaceResultArea();
     void ConnectCounts();
+    void WaitExportFinished();
     /// The raw (untranslated) name of the province shown as text; text itself when unknown.
     QString ProvinceRawName(const QString& text) const;
 
@@ -117,11 +127,15 @@ private:
     XmlProvinceData m_provinceData;
     QList<QStringList> m_provinces;
     bool m_moreConditions = true;
+    bool m_exportDone = true;
     CRecognitionSearchDataMgr* m_dataMgr = nullptr;
     CFaceRecognitionTree* m_chooser = nullptr;
     QMetaObject::Connection m_countConnection;
     int m_currentPage = 2;
     int m_shownCount = 0;
+
+    // Last: it goes first, so no wait task outlives the members above.
+    RunWithWaitDialogState m_wait;
 };
 
 } // namespace Orlenta
