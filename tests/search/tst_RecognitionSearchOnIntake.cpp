@@ -116,6 +116,8 @@ void tst_RecognitionSearchOnIntake::storedRecognitionsAreFoundAndShown()
     QCOMPARE(page.Results().front().EVENTID, stored.back().EVENTID);
     page.ResultView()->Cards().last()->setSelected(true);
     QCOMPARE(page.Form().checkBox->checkState(), Qt::PartiallyChecked);
+    // The layouts the search changed (the paging bar's record count) settle before the picture.
+    QCoreApplication::processEvents();
     QVERIFY(page.grab().save(TestSupport::OutputDir() + "/recognition-search-page.png"));
 }
 
