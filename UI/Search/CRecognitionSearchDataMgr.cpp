@@ -12,6 +12,9 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Orlenta {
 namespace {
 
