@@ -1,10 +1,14 @@
 #pragma once
 
-#include "Search/CAgeSearchComponentForm.h"
-
 #include <QWidget>
 
+#include <memory>
+
 #include <cstdint>
+
+namespace Ui {
+class CAgeSearchComponent;
+}
 
 namespace Orlenta {
 
@@ -15,6 +19,7 @@ class CAgeSearchComponent : public QWidget
     Q_OBJECT
 public:
     explicit CAgeSearchComponent(QWidget* parent = nullptr);
+    ~CAgeSearchComponent() override;
 
     /// The field read as a decimal number; 0 for an empty text or one too large for 32 bits.
     int32_t GetStartAge() const;
@@ -24,10 +29,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    const CAgeSearchComponentForm& Form() const { return m_ui; }
+    const Ui::CAgeSearchComponent& Form() const { return *m_ui; }
 
 private:
-    CAgeSearchComponentForm m_ui;
+    std::unique_ptr<Ui::CAgeSearchComponent> m_ui;
 };
 
 } // namespace Orlenta

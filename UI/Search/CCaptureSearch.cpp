@@ -1,4 +1,5 @@
 #include "Search/CCaptureSearch.h"
+#include "ui_CCaptureSearch.h"
 
 #include "Common/CFaceDetectCommon.h"
 #include "Common/CPageComponent.h"
@@ -19,6 +20,7 @@
 #include "Search/CDetectFacePicWgt.h"
 #include "Search/CDetectFaceSearchItem.h"
 #include "Search/ChosenChannels.h"
+#include "Search/PictureExportPaths.h"
 #include "Search/ZtLabel.h"
 
 #include <Halvik/CaptureFindCondition.h>
@@ -26,7 +28,6 @@
 #include <Halvik/FindPageRequest.h>
 #include <Halvik/IHalvikIntelligent.h>
 #include <Halvik/PictureDownloadRequest.h>
-#include <Halvik/PictureExportRequest.h>
 #include <QuarnComponent/GroupTreeCtrl.h>
 #include <QuarnLogic/IDeviceManager.h>
 #include <UICommonMdl/AxExcelFunction.h>
@@ -69,22 +70,23 @@ std::string deviceText(const char* field, size_t size)
 
 } // namespace
 
-CCaptureSearch::CCaptureSearch(QWidget* parent) : QWidget(parent)
+CCaptureSearch::CCaptureSearch(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::CCaptureSearch>())
 {
-    m_ui.setupUi(this);
+    m_ui->setupUi(this);
     InitForm();
     UICommonMdl::CommonFun::SetStyleSheet(this, QStringLiteral("Orlenta"), QString(),
                                           QStringLiteral("Orlenta"));
-    connect(m_ui.btnDevice, &QPushButton::clicked, this, &CCaptureSearch::OnShowDeviceTree);
-    connect(m_ui.pushButton_2, &QPushButton::clicked, this, &CCaptureSearch::OnReset);
-    connect(m_ui.pBntSearch, &QPushButton::clicked, this, &CCaptureSearch::OnSearchFaceInfo);
-    connect(m_ui.checkBox, &QCheckBox::stateChanged, this, &CCaptureSearch::OnCheckStateChanged);
-    connect(m_ui.pBntExport, &QPushButton::clicked, this, &CCaptureSearch::OnBtnExport);
-    connect(m_ui.pBntExportAll, &QPushButton::clicked, this, &CCaptureSearch::OnBtnExportAll);
-    connect(m_ui.wgtPageCom, &CPageComponent::SignalOnPage, this, &CCaptureSearch::OnChangePage);
-    connect(m_ui.wgtDetectPhoto, &CDetectFacePicWgt::signalPicSelect, this,
+    connect(m_ui->btnDevice, &QPushButton::clicked, this, &CCaptureSearch::OnShowDeviceTree);
+    connect(m_ui->pushButton_2, &QPushButton::clicked, this, &CCaptureSearch::OnReset);
+    connect(m_ui->pBntSearch, &QPushButton::clicked, this, &CCaptureSearch::OnSearchFaceInfo);
+    connect(m_ui->checkBox, &QCheckBox::stateChanged, this, &CCaptureSearch::OnCheckStateChanged);
+    connect(m_ui->pBntExport, &QPushButton::clicked, this, &CCaptureSearch::OnBtnExport);
+    connect(m_ui->pBntExportAll, &QPushButton::clicked, this, &CCaptureSearch::OnBtnExportAll);
+    connect(m_ui->wgtPageCom, &CPageComponent::SignalOnPage, this, &CCaptureSearch::OnChangePage);
+    connect(m_ui->wgtDetectPhoto, &CDetectFacePicWgt::signalPicSelect, this,
             &CCaptureSearch::SetAttributionEnable);
-    connect(m_ui.lblDetectFace, &ZtLabel::SgnLabelClicked, this,
+    connect(m_ui->lblDetectFace, &ZtLabel::SgnLabelClicked, this,
             &CCaptureSearch::OnDetectFaceLabelClick);
     connect(this, &CCaptureSearch::SignalStartSearchFaceInfo, this,
             &CCaptureSearch::OnStartSearchFaceInfo);
@@ -113,41 +115,41 @@ QString CCaptureSearch::CacheFolder()
 
 void CCaptureSearch::InitForm()
 {
-    m_cmbSex = m_ui.cmbSex;
-    m_cmbExpress = m_ui.cmbExpress;
-    m_cmbGlass = m_ui.cmbGlass;
-    m_cmbBeard = m_ui.cmbBeard;
-    m_cmbMask = m_ui.cmbMask;
-    m_cmbRace = m_ui.cmbRace;
-    m_ui.checkBox->setFocusPolicy(Qt::NoFocus);
-    m_ui.lblDetectFace->setPixmap(QPixmap(SkinPicture::Default(QStringLiteral("LoadPic.png"))));
-    m_ui.spinSimilary->setEnabled(false);
+    m_cmbSex = m_ui->cmbSex;
+    m_cmbExpress = m_ui->cmbExpress;
+    m_cmbGlass = m_ui->cmbGlass;
+    m_cmbBeard = m_ui->cmbBeard;
+    m_cmbMask = m_ui->cmbMask;
+    m_cmbRace = m_ui->cmbRace;
+    m_ui->checkBox->setFocusPolicy(Qt::NoFocus);
+    m_ui->lblDetectFace->setPixmap(QPixmap(SkinPicture::Default(QStringLiteral("LoadPic.png"))));
+    m_ui->spinSimilary->setEnabled(false);
     InitDateTimeRange();
-    m_ui.FillAttributeCombos();
+    FillAttributeCombos();
     SetAttributePanelVisible(true);
-    m_ui.pBntSearch->setEnabled(false);
-    m_ui.pBntExport->setEnabled(true);
-    m_ui.pBntExportAll->setEnabled(true);
+    m_ui->pBntSearch->setEnabled(false);
+    m_ui->pBntExport->setEnabled(true);
+    m_ui->pBntExportAll->setEnabled(true);
     qRegisterMetaType<QVector<QString>>("QVector<QString>");
     qRegisterMetaType<FindPageResult>("FindPageResult");
     qRegisterMetaType<Halvik::DetectSmallPicInfo_t>("Halvik::DetectSmallPicInfo_t");
     qRegisterMetaType<QVector<Halvik::DetectSmallPicFace>>("QVector<Halvik::DetectSmallPicFace>");
     qRegisterMetaType<int64_t>("int64_t");
     RegisterFaceEventMetaTypes();
-    m_ui.lbExportRecord->hide();
-    m_ui.wgrExport->hide();
+    m_ui->lbExportRecord->hide();
+    m_ui->wgrExport->hide();
     const QIcon exportIcon(
         QPixmap(SkinPicture::Default(QStringLiteral("export.png"))).copy(0, 0, 18, 18));
-    m_ui.pBntExport->setIcon(exportIcon);
-    m_ui.pBntExportAll->setIcon(exportIcon);
+    m_ui->pBntExport->setIcon(exportIcon);
+    m_ui->pBntExportAll->setIcon(exportIcon);
 }
 
 void CCaptureSearch::SetAttributePanelVisible(bool visible)
 {
     const QList<QWidget*> rows = {
-        m_ui.labelSex,   m_ui.cmbSex,       m_ui.labelAge,   m_ui.wgtAge,    m_ui.labelGlass,
-        m_ui.cmbGlass,   m_ui.labelExpress, m_ui.cmbExpress, m_ui.labelRace, m_ui.cmbRace,
-        m_ui.labelBeard, m_ui.cmbBeard,     m_ui.labelMask,  m_ui.cmbMask};
+        m_ui->labelSex,   m_ui->cmbSex,       m_ui->labelAge,   m_ui->wgtAge,    m_ui->labelGlass,
+        m_ui->cmbGlass,   m_ui->labelExpress, m_ui->cmbExpress, m_ui->labelRace, m_ui->cmbRace,
+        m_ui->labelBeard, m_ui->cmbBeard,     m_ui->labelMask,  m_ui->cmbMask};
     for (QWidget* row : rows)
         row->setVisible(visible);
     m_attributes = visible;
@@ -158,13 +160,47 @@ void CCaptureSearch::OnBtnMoreInfo()
     SetAttributePanelVisible(!m_attributes);
 }
 
+void CCaptureSearch::FillAttributeCombos()
+{
+    const auto fill = [](QComboBox* combo, const QList<QPair<QString, int>>& items) {
+        combo->clear();
+        for (const auto& item : items)
+            combo->addItem(item.first, item.second);
+    };
+    fill(m_cmbSex, {{tr("All"), -1}, {tr("Unknown"), 0}, {tr("male"), 1}, {tr("Female"), 2}});
+    fill(m_cmbExpress, {{tr("All"), -1},
+                        {tr("Unknown"), 0},
+                        {tr("Anger"), 3},
+                        {tr("Sadness"), 4},
+                        {tr("Disgust"), 5},
+                        {tr("Fear"), 6},
+                        {tr("Surprise"), 7},
+                        {tr("Neutral"), 8},
+                        {tr("Happy"), 11},
+                        {tr("Confused"), 12}});
+    fill(m_cmbGlass, {{tr("All"), -1},
+                      {tr("Unknown"), 0},
+                      {tr("Yes"), 1},
+                      {tr("No"), 10},
+                      {tr("SunGlass"), 14}});
+    fill(m_cmbMask,
+         {{tr("All"), -1}, {tr("Unknown"), 0}, {tr("No mask"), 2}, {tr("Wear mask"), 3}});
+    fill(m_cmbRace, {{tr("All"), -1},
+                     {tr("Unknown"), 0},
+                     {tr("Yellow Face"), 2},
+                     {tr("Black Face"), 3},
+                     {tr("White Face"), 4}});
+    fill(m_cmbBeard,
+         {{tr("All"), -1}, {tr("Unknown"), 0}, {tr("No beard"), 2}, {tr("Have beard"), 3}});
+}
+
 void CCaptureSearch::InitDateTimeRange()
 {
     const QDate today = QDate::currentDate();
-    m_ui.widgetTime->SetRestrcitDateRange(7);
-    m_ui.widgetTime->ClearRecord();
-    m_ui.widgetTime->SetSelDate(QDateTime(today.addDays(-6), QTime(0, 0, 0)),
-                                QDateTime(today, QTime(23, 59, 59)));
+    m_ui->widgetTime->SetRestrcitDateRange(7);
+    m_ui->widgetTime->ClearRecord();
+    m_ui->widgetTime->SetSelDate(QDateTime(today.addDays(-6), QTime(0, 0, 0)),
+                                 QDateTime(today, QTime(23, 59, 59)));
 }
 
 void CCaptureSearch::SetResourceManager(ResourceManagerList* list)
@@ -189,10 +225,10 @@ void CCaptureSearch::SetResourceManager(ResourceManagerList* list)
 
 void CCaptureSearch::CreateListView()
 {
-    m_listView = new CCaptureSearchListView(m_resourceList, m_ui.wgtFacePic);
+    m_listView = new CCaptureSearchListView(m_resourceList, m_ui->wgtFacePic);
     m_listView->setFrameShape(QFrame::NoFrame);
     m_listView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_listView->setGeometry(m_ui.wgtFacePic->rect());
+    m_listView->setGeometry(m_ui->wgtFacePic->rect());
     connect(m_listView, &CCaptureSearchListView::sgnItemsCheckedStateNotify, this,
             &CCaptureSearch::OnItemsCheckedStateNotify);
 }
@@ -213,18 +249,18 @@ void CCaptureSearch::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (m_listView)
-        m_listView->setGeometry(m_ui.wgtFacePic->rect());
+        m_listView->setGeometry(m_ui->wgtFacePic->rect());
     if (m_tree && m_tree->TreeCtrl())
-        m_tree->TreeCtrl()->setGeometry(0, 0, 200, m_ui.wgtFacePic->height() - 5);
+        m_tree->TreeCtrl()->setGeometry(0, 0, 200, m_ui->wgtFacePic->height() - 5);
 }
 
 void CCaptureSearch::OnShowDeviceTree()
 {
     if (!m_tree)
         return;
-    const QPoint corner = mapToGlobal(m_ui.btnDevice->mapTo(this, QPoint(0, 0))) +
-                          QPoint(m_ui.btnDevice->width(), m_ui.btnDevice->height());
-    m_tree->setGeometry(corner.x(), corner.y(), 200, m_ui.widget->height() - 35);
+    const QPoint corner = mapToGlobal(m_ui->btnDevice->mapTo(this, QPoint(0, 0))) +
+                          QPoint(m_ui->btnDevice->width(), m_ui->btnDevice->height());
+    m_tree->setGeometry(corner.x(), corner.y(), 200, m_ui->widget->height() - 35);
     m_tree->show();
 }
 
@@ -245,15 +281,15 @@ void CCaptureSearch::OnGetDevChannl(QList<QPair<int64_t, int>> pairs)
         m_deviceId = pairs.first().first;
         const int type = DeviceType(m_deviceId);
         if (type == 1 || IsFaceDevice(type)) {
-            m_ui.lblDetectFace->setEnabled(type != 1);
-            m_ui.spinSimilary->setEnabled(false);
+            m_ui->lblDetectFace->setEnabled(type != 1);
+            m_ui->spinSimilary->setEnabled(false);
         }
     } else {
-        m_ui.lblDetectFace->setEnabled(false);
-        m_ui.spinSimilary->setEnabled(false);
+        m_ui->lblDetectFace->setEnabled(false);
+        m_ui->spinSimilary->setEnabled(false);
     }
-    m_ui.lblDetectFace->setPixmap(QPixmap(SkinPicture::Default(QStringLiteral("LoadPic.png"))));
-    m_ui.wgtDetectPhoto->Clear();
+    m_ui->lblDetectFace->setPixmap(QPixmap(SkinPicture::Default(QStringLiteral("LoadPic.png"))));
+    m_ui->wgtDetectPhoto->Clear();
     if (m_tree)
         m_tree->hide();
 }
@@ -285,7 +321,7 @@ void CCaptureSearch::OnDetectFaceLabelClick()
     if (name.isEmpty())
         return;
     m_picturePath = name;
-    m_ui.lblDetectFace->setPixmap(
+    m_ui->lblDetectFace->setPixmap(
         QPixmap(name).scaled(234, 180, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     PictureBuffer picture;
     if (!ReadPictureFile(name, &picture) || !m_intelligent)
@@ -306,32 +342,33 @@ void CCaptureSearch::OnDetectMultiFace(Halvik::DetectSmallPicInfo_t,
     const QString folder = CacheFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return;
-    m_ui.wgtDetectPhoto->SetViewSize(m_ui.wgtDetectPhoto->width(), m_ui.wgtDetectPhoto->height());
-    m_ui.wgtDetectPhoto->Clear();
+    m_ui->wgtDetectPhoto->SetViewSize(m_ui->wgtDetectPhoto->width(),
+                                      m_ui->wgtDetectPhoto->height());
+    m_ui->wgtDetectPhoto->Clear();
     const QImage picture(m_picturePath);
     for (const Halvik::DetectSmallPicFace& face : faces) {
         const QRect rect = CCaptureDeviceRecords::CropRect(face, picture.width(), picture.height());
         const QString file = CCaptureSearchFiles::CropFile(folder, m_picturePath, face.number);
         if (rect.isEmpty() || !picture.copy(rect).save(file))
             continue;
-        m_ui.wgtDetectPhoto->AddPic(file);
+        m_ui->wgtDetectPhoto->AddPic(file);
     }
     if (!faces.isEmpty())
-        m_ui.spinSimilary->setEnabled(true);
+        m_ui->spinSimilary->setEnabled(true);
 }
 
 void CCaptureSearch::SetAttributionEnable(bool selected)
 {
-    m_ui.pBntSearch->setEnabled(selected);
+    m_ui->pBntSearch->setEnabled(selected);
     for (QComboBox* combo : {m_cmbSex, m_cmbExpress, m_cmbGlass, m_cmbBeard, m_cmbMask, m_cmbRace})
         combo->setEnabled(!selected);
-    m_ui.wgtAge->setEnabled(!selected);
+    m_ui->wgtAge->setEnabled(!selected);
 }
 
 void CCaptureSearch::OnSearchFaceInfo()
 {
-    m_ui.checkBox->setChecked(false);
-    m_ui.wgtPageCom->SetCurrentPage(1);
+    m_ui->checkBox->setChecked(false);
+    m_ui->wgtPageCom->SetCurrentPage(1);
     if (m_channels.isEmpty()) {
         ZtGUI::ZtMessageBox::ShowInformation(
             this, tr("Prompt"), tr("Please select at least one channel!"), kPromptButtons);
@@ -347,16 +384,16 @@ void CCaptureSearch::OnSearchFaceInfo()
     const int beard = value(m_cmbBeard);
     const int mask = value(m_cmbMask);
     const int race = value(m_cmbRace);
-    const int startAge = m_attributes ? m_ui.wgtAge->GetStartAge() : -1;
-    const int endAge = m_attributes ? m_ui.wgtAge->GetEndAge() : -1;
+    const int startAge = m_attributes ? m_ui->wgtAge->GetStartAge() : -1;
+    const int endAge = m_attributes ? m_ui->wgtAge->GetEndAge() : -1;
     if (startAge >= 0 && endAge >= 0 && endAge < startAge) {
         notify(tr("start age can not pass end age!"));
         return;
     }
-    if (type == 1 || (IsFaceDevice(type) && m_ui.wgtDetectPhoto->GetPicCount() == 0)) {
+    if (type == 1 || (IsFaceDevice(type) && m_ui->wgtDetectPhoto->GetPicCount() == 0)) {
         RunLocalSearch(sex, expression, glasses, beard, mask, race, startAge, endAge);
     } else if (IsFaceDevice(type)) {
-        const QString crop = m_ui.wgtDetectPhoto->GetSelectedPicPath();
+        const QString crop = m_ui->wgtDetectPhoto->GetSelectedPicPath();
         if (!crop.isEmpty())
             StartDeviceSearch(crop);
     }
@@ -371,7 +408,7 @@ void CCaptureSearch::RunLocalSearch(int sex, int expression, int glasses, int be
     c.device = m_deviceId;
     for (const auto& pair : m_channels)
         c.channels.append(pair.second);
-    m_ui.widgetTime->DateTimeRange(c.start, c.end);
+    m_ui->widgetTime->DateTimeRange(c.start, c.end);
     c.attributes = m_attributes;
     c.sex = sex;
     c.expression = expression;
@@ -384,11 +421,11 @@ void CCaptureSearch::RunLocalSearch(int sex, int expression, int glasses, int be
     CFaceDataBaseManager* database = CFaceDataBaseManager::Instance();
     database->InitRecognitionDB();
     m_localResults = CCaptureLocalSearch::Run(database, c);
-    m_ui.wgtPageCom->SetPerPage(kPageSize);
+    m_ui->wgtPageCom->SetPerPage(kPageSize);
     ShowLocalPage(1);
     if (!m_localResults.empty()) {
-        m_ui.pBntExport->setEnabled(true);
-        m_ui.pBntExportAll->setEnabled(true);
+        m_ui->pBntExport->setEnabled(true);
+        m_ui->pBntExportAll->setEnabled(true);
     }
 }
 
@@ -400,7 +437,7 @@ void CCaptureSearch::ShowLocalPage(int page)
         shown.push_back(m_localResults[i]);
     if (m_listView)
         m_listView->SetData(shown);
-    m_ui.wgtPageCom->SetTotalCount(int(m_localResults.size()));
+    m_ui->wgtPageCom->SetTotalCount(int(m_localResults.size()));
 }
 
 void CCaptureSearch::ClearResults()
@@ -409,8 +446,8 @@ void CCaptureSearch::ClearResults()
         m_listView->SetData({});
         m_listView->Refresh();
     }
-    m_ui.wgtPageCom->SetPerPage(kPageSize);
-    m_ui.wgtPageCom->SetTotalCount(0);
+    m_ui->wgtPageCom->SetPerPage(kPageSize);
+    m_ui->wgtPageCom->SetTotalCount(0);
 }
 
 void CCaptureSearch::StartDeviceSearch(const QString& cropPath)
@@ -426,9 +463,10 @@ void CCaptureSearch::StartDeviceSearch(const QString& cropPath)
     auto condition = std::make_unique<CaptureFindCondition>();
     QDateTime start;
     QDateTime end;
-    m_ui.widgetTime->DateTimeRange(start, end);
-    CCaptureDeviceRecords::FillFindCondition(
-        condition.get(), start, end, m_ui.spinSimilary->value(), crop.bytes.constData(), crop.size);
+    m_ui->widgetTime->DateTimeRange(start, end);
+    CCaptureDeviceRecords::FillFindCondition(condition.get(), start, end,
+                                             m_ui->spinSimilary->value(), crop.bytes.constData(),
+                                             crop.size);
     std::vector<int32_t> channels;
     for (const auto& pair : m_channels)
         channels.push_back(pair.second);
@@ -471,8 +509,8 @@ void CCaptureSearch::OnStartSearchFaceInfo(int64_t handle, int total)
         m_wait.Finish();
         return;
     }
-    m_ui.wgtPageCom->SetPerPage(kPageSize);
-    m_ui.wgtPageCom->SetTotalCount(total);
+    m_ui->wgtPageCom->SetPerPage(kPageSize);
+    m_ui->wgtPageCom->SetTotalCount(total);
     DoFindPage(handle, 0);
 }
 
@@ -497,8 +535,8 @@ bool CCaptureSearch::DoFindPage(int64_t handle, int first)
 
 void CCaptureSearch::OnChangePage(int page, int)
 {
-    m_ui.wgtPageCom->SetCurrentPage(page);
-    m_ui.checkBox->setChecked(false);
+    m_ui->wgtPageCom->SetCurrentPage(page);
+    m_ui->checkBox->setChecked(false);
     if (m_mode == 0) {
         m_exportAll = false;
         m_received.clear();
@@ -542,11 +580,11 @@ void CCaptureSearch::OnDoSearchFaceInfo(FindPageResult page, QByteArrayList face
         if (m_exportAll)
             m_exportRecords.push_back(record);
     }
-    m_ui.wgtPageCom->SetPerPage(kPageSize);
-    m_ui.wgtPageCom->SetTotalCount(m_total);
+    m_ui->wgtPageCom->SetPerPage(kPageSize);
+    m_ui->wgtPageCom->SetTotalCount(m_total);
     if (m_total > 0) {
-        m_ui.pBntExport->setEnabled(true);
-        m_ui.pBntExportAll->setEnabled(true);
+        m_ui->pBntExport->setEnabled(true);
+        m_ui->pBntExportAll->setEnabled(true);
     }
     if (m_exportAll) {
         // Pages are fetched one after the other until every record is in.
@@ -588,7 +626,7 @@ void CCaptureSearch::OnCheckStateChanged(int state)
     disconnect(m_listView, &CCaptureSearchListView::sgnItemsCheckedStateNotify, this,
                &CCaptureSearch::OnItemsCheckedStateNotify);
     if (state == Qt::PartiallyChecked) {
-        m_ui.checkBox->setCheckState(Qt::Checked);
+        m_ui->checkBox->setCheckState(Qt::Checked);
     } else {
         for (CDetectFaceSearchItem* card : m_listView->Cards()) {
             card->setSelected(state == Qt::Checked);
@@ -602,14 +640,15 @@ void CCaptureSearch::OnCheckStateChanged(int state)
 
 void CCaptureSearch::OnItemsCheckedStateNotify(int checked, int unchecked)
 {
-    disconnect(m_ui.checkBox, &QCheckBox::stateChanged, this, &CCaptureSearch::OnCheckStateChanged);
+    disconnect(m_ui->checkBox, &QCheckBox::stateChanged, this,
+               &CCaptureSearch::OnCheckStateChanged);
     if (checked > 0 && unchecked == 0)
-        m_ui.checkBox->setCheckState(Qt::Checked);
+        m_ui->checkBox->setCheckState(Qt::Checked);
     else if (checked == 0 && unchecked > 0)
-        m_ui.checkBox->setCheckState(Qt::Unchecked);
+        m_ui->checkBox->setCheckState(Qt::Unchecked);
     else
-        m_ui.checkBox->setCheckState(Qt::PartiallyChecked);
-    connect(m_ui.checkBox, &QCheckBox::stateChanged, this, &CCaptureSearch::OnCheckStateChanged);
+        m_ui->checkBox->setCheckState(Qt::PartiallyChecked);
+    connect(m_ui->checkBox, &QCheckBox::stateChanged, this, &CCaptureSearch::OnCheckStateChanged);
 }
 
 void CCaptureSearch::OnReset()
@@ -618,10 +657,10 @@ void CCaptureSearch::OnReset()
     ClearResults();
     for (QComboBox* combo : {m_cmbSex, m_cmbExpress, m_cmbGlass, m_cmbBeard, m_cmbMask, m_cmbRace})
         combo->setCurrentIndex(0);
-    m_ui.wgtAge->Reset();
-    m_ui.lblDetectFace->setPixmap(QPixmap(SkinPicture::Default(QStringLiteral("LoadPic.png"))));
-    m_ui.wgtDetectPhoto->Clear();
-    m_ui.spinSimilary->setEnabled(false);
+    m_ui->wgtAge->Reset();
+    m_ui->lblDetectFace->setPixmap(QPixmap(SkinPicture::Default(QStringLiteral("LoadPic.png"))));
+    m_ui->wgtDetectPhoto->Clear();
+    m_ui->spinSimilary->setEnabled(false);
     m_exportAll = false;
     SetAttributionEnable(false);
 }
@@ -716,7 +755,7 @@ bool CCaptureSearch::ExportFaceDataInfo(const QString& file,
     }
     ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->AddFileNotification(
         tr("Export person face info successful!"), file);
-    m_ui.checkBox->setChecked(false);
+    m_ui->checkBox->setChecked(false);
     return true;
 }
 
@@ -727,15 +766,11 @@ void CCaptureSearch::ExportPictures(QVector<QString> pictures)
             this, tr("Prompt"), tr("Please select at least one picture!"), kPromptButtons);
         return;
     }
-    QString folder = ZtGUI::ZtFileDialog::GetExistingDirectory(this, tr("Save capture"), QString());
+    const QString folder =
+        ZtGUI::ZtFileDialog::GetExistingDirectory(this, tr("Save capture"), QString());
     if (folder.isEmpty() || !m_intelligent)
         return;
-    PictureExportRequest request;
-    request.folder =
-        QFile::encodeName(folder.replace(QLatin1Char('\\'), QLatin1Char('/'))).toStdString();
-    for (QString picture : pictures)
-        request.pictures.push_back(
-            QFile::encodeName(picture.replace(QLatin1Char('\\'), QLatin1Char('/'))).toStdString());
+    PictureExportRequest request = MakePictureExportRequest(folder, pictures);
     m_wait.Clear();
     if (m_intelligent->ExportFacePictures(&request, 0, -1) == 0)
         Wait();
@@ -758,7 +793,7 @@ void CCaptureSearch::OnExportPic(bool ok, QVector<QString> failed)
         for (CDetectFaceSearchItem* card : m_listView->Cards())
             card->setSelected(false);
     }
-    m_ui.checkBox->setChecked(false);
+    m_ui->checkBox->setChecked(false);
 }
 
 int CCaptureSearch::OnDeviceChangeNotify(const DeviceNotifyMessage* message)

@@ -4,7 +4,6 @@
 #include "Common/RunWithWaitDialogState.h"
 #include "Plugin/Services/ResourceManagerList.h"
 #include "Search/CCaptureFindAnswers.h"
-#include "Search/CCaptureSearchForm.h"
 
 #include <Halvik/DetectSmallPicInfo_t.h>
 #include <Halvik/FindPageResult.h>
@@ -20,6 +19,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 #include <atomic>
 #include <cstdint>
 #include <vector>
@@ -31,6 +32,10 @@ namespace QuarnLogic {
 class IDeviceManager;
 }
 class QComboBox;
+
+namespace Ui {
+class CCaptureSearch;
+}
 
 namespace Orlenta {
 
@@ -82,7 +87,7 @@ public:
     RunWithWaitDialogState& WaitState() { return m_wait; }
 
     // For tests and the frame: the parts of the page.
-    const CCaptureSearchForm& Form() const { return m_ui; }
+    const Ui::CCaptureSearch& Form() const { return *m_ui; }
     CCaptureSearchListView* ListView() const { return m_listView; }
     CCaptureSearchTree* Tree() const { return m_tree; }
     const std::vector<FaceData_info>& LocalResults() const { return m_localResults; }
@@ -135,6 +140,8 @@ protected:
 
 private:
     void InitForm();
+    /// The attribute combos' items, each with its code as item data ("All" -1).
+    void FillAttributeCombos();
     void InitDateTimeRange();
     void CreateListView();
     int DeviceType(int64_t device) const;
@@ -149,7 +156,7 @@ private:
     void WaitFinished();
     void Relay(const Halvik::HalvikCBMessage* message);
 
-    CCaptureSearchForm m_ui;
+    std::unique_ptr<Ui::CCaptureSearch> m_ui;
     QComboBox* m_cmbSex = nullptr;
     QComboBox* m_cmbExpress = nullptr;
     QComboBox* m_cmbGlass = nullptr;

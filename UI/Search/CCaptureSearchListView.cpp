@@ -5,11 +5,21 @@
 
 #include <UICommonMdl/CommonFun.h>
 
+#include <QScrollBar>
+
+#include <algorithm>
+
 namespace Orlenta {
 namespace {
 
-const int kColumns = 4;
-const int kRows = 5;
+const int kMaxColumns = 4;
+const int kPageSize = 20;
+const int kLeft = 30;
+const int kTop = 15;
+const int kCardWidth = 335;
+const int kCardHeight = 165;
+const int kColumnStep = 365;
+const int kRowStep = 185;
 
 } // namespace
 
@@ -70,22 +80,39 @@ void CCaptureSearchListView::OnSceneRectChanged(const QRectF&)
         return;
     m_laying = true;
     Clear();
-    m_pageSize = 20;
-    emit sgnPerPageNumberChange(20);
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            const size_t index = size_t(kColumns * r + c);
-            if (index >= m_records.size())
-                break;
-            auto* card = new CDetectFaceSearchItem(m_resources, &m_records[index]);
-            card->setGeometry(0, 0, 335, 165);
-            card->setPos(30 + 365 * c, 15 + 185 * r);
-            connect(card, &CDetectFaceSearchItem::sgnItemSelected, this,
-                    &CCaptureSearchListView::OnItemCheckedStateNotify);
-            m_scene->addItem(card);
-        }
+    m_pageSize = kPageSize;
+    emit sgnPerPageNumberChange(kPageSize);
+    m_columns = ColumnsFor(CardsWidth());
+    const int count = std::min<int>(kPageSize, int(m_records.size()));
+    for (int index = 0; index < count; ++index) {
+        auto* card = new CDetectFaceSearchItem(m_resources, &m_records[size_t(index)]);
+        card->setGeometry(0, 0, kCardWidth, kCardHeight);
+        card->setPos(kLeft + kColumnStep * (index % m_columns),
+                     kTop + kRowStep * (index / m_columns));
+        connect(card, &CDetectFaceSearchItem::sgnItemSelected, this,
+                &CCaptureSearchListView::OnItemCheckedStateNotify);
+        m_scene->addItem(card);
     }
+    UpdateSceneRect();
     m_laying = false;
+}
+
+int CCaptureSearchListView::ColumnsFor(int width)
+{
+    // A column takes its card and the gap before it; the first gap is the left margin.
+    return std::clamp(width / kColumnStep, 1, kMaxColumns);
+}
+
+int CCaptureSearchListView::CardsWidth() const
+{
+    return contentsRect().width() - verticalScrollBar()->sizeHint().width();
+}
+
+void CCaptureSearchListView::UpdateSceneRect()
+{
+    // With all four columns this is (0, 0, 1490, 935): five rows and the margins.
+    const int rows = std::max(5, (kPageSize + m_columns - 1) / m_columns);
+    setSceneRect(0, 0, kLeft + kColumnStep * m_columns, kRowStep * rows + 10);
 }
 
 void CCaptureSearchListView::OnItemCheckedStateNotify(bool)
@@ -100,7 +127,10 @@ void CCaptureSearchListView::OnItemCheckedStateNotify(bool)
 void CCaptureSearchListView::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
-    setSceneRect(0, 0, 1490, 935);
+    if (ColumnsFor(CardsWidth()) != m_columns)
+        Refresh();
+    else
+        UpdateSceneRect();
 }
 
 } // namespace Orlenta

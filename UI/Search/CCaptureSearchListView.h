@@ -13,8 +13,9 @@ namespace Orlenta {
 class CCaptureSearchListScene;
 class CDetectFaceSearchItem;
 
-/// The result grid of the capture search: one page of at most 20 results as cards in 4 columns
-/// and 5 rows.
+/// The result grid of the capture search: one page of at most 20 results as cards in up to 4
+/// columns (as many whole cards as the view's width holds, at least one) and as many rows as they
+/// need, 5 with all 4 columns.
 class CCaptureSearchListView : public QGraphicsView
 {
     Q_OBJECT
@@ -31,6 +32,11 @@ public:
     QList<CDetectFaceSearchItem*> Cards() const;
     CCaptureSearchListScene* Scene() const { return m_scene; }
 
+    /// The columns of whole cards that width holds: 1 to 4.
+    static int ColumnsFor(int width);
+    /// The columns of the last layout.
+    int Columns() const { return m_columns; }
+
 signals:
     void sgnItemsCheckedStateNotify(int iCheckedNumber, int iUnCheckedNumber);
     void sgnPerPageNumberChange(int number);
@@ -43,12 +49,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// The width the cards may take: the view's less a vertical scroll bar.
+    int CardsWidth() const;
+    void UpdateSceneRect();
+
     ResourceManagerList* m_resources;
     int m_pageSize = 20;
     std::vector<FaceData_info> m_records;
     bool m_flag = false;
     CCaptureSearchListScene* m_scene;
     bool m_laying = false;
+    int m_columns = 4;
 };
 
 } // namespace Orlenta

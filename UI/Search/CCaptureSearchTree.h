@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Plugin/Services/ResourceManagerList.h"
-#include "Search/CCaptureSearchTreeForm.h"
 
 #include <QList>
 #include <QModelIndex>
 #include <QPair>
 #include <QWidget>
+
+#include <memory>
 
 #include <cstdint>
 
@@ -18,6 +19,10 @@ class IDeviceManager;
 }
 namespace QuarnModel {
 class GroupTreeModel;
+}
+
+namespace Ui {
+class CCaptureSearchTree;
 }
 
 namespace Orlenta {
@@ -37,7 +42,7 @@ public:
 
     /// The tree control; the page sets its geometry inside the form's host widget.
     QuarnComponent::GroupTreeCtrl* TreeCtrl() const { return m_tree; }
-    const CCaptureSearchTreeForm& Form() const { return m_ui; }
+    const Ui::CCaptureSearchTree& Form() const { return *m_ui; }
 
 signals:
     void SignalGetDevChanl(QList<QPair<int64_t, int>> channels);
@@ -47,7 +52,7 @@ public slots:
     void OnGroupTreeItemChecked(const QModelIndex& index, bool checked);
 
 private:
-    CCaptureSearchTreeForm m_ui;
+    std::unique_ptr<Ui::CCaptureSearchTree> m_ui;
     QuarnModel::GroupTreeModel* m_model = nullptr;
     QuarnComponent::GroupTreeCtrl* m_tree = nullptr;
     QuarnLogic::IDeviceManager* m_deviceManager = nullptr;

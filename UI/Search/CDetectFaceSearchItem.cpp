@@ -63,7 +63,7 @@ CDetectFaceSearchItem::CDetectFaceSearchItem(ResourceManagerList* resources,
     m_channelText =
         textItem(QString::fromStdString(m_record.CHANNELNAME), this, 105, QPointF(175, 106.5));
     m_timeText =
-        textItem(QString::fromStdString(m_record.DETECTTIME), this, 120, QPointF(175, 76.5));
+        textItem(QString::fromStdString(m_record.DETECTTIME), this, 150, QPointF(175, 76.5));
     if (m_record.AGE > 0)
         m_ageText = textItem(QString::number(m_record.AGE), this, 105, QPointF(245, 6.5));
     m_similarityText =

@@ -1,27 +1,23 @@
 #include "Search/CFaceRecognitionTree.h"
+#include "ui_CFaceRecognitionTree.h"
 
-#include "Plugin/Services/HostServices.h"
 #include "Search/ChooserTreeSetup.h"
 #include "Search/ChosenChannels.h"
 
 #include <QuarnComponent/GroupTreeCtrl.h>
-#include <QuarnModel/GroupTreeModel.h>
-#include <UICommonMdl/CommonFun.h>
 #include <UICommonMdl/ZtImpPushButton.h>
 
 namespace Orlenta {
 
 CFaceRecognitionTree::CFaceRecognitionTree(ResourceManagerList* list, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::CFaceRecognitionTree>())
 {
-    m_ui.setupUi(this);
-    UICommonMdl::CommonFun::SetStyleSheet(this, QStringLiteral("Orlenta"), QString(),
-                                          QStringLiteral("Orlenta"));
-    m_deviceManager = list ? GetDeviceManager(list) : nullptr;
-    m_model = new QuarnModel::GroupTreeModel(m_deviceManager, 1, this);
-    m_tree = new QuarnComponent::GroupTreeCtrl(m_ui.treeWidget);
-    SetUpChooserTree(m_tree, m_deviceManager, m_model);
-    connect(m_ui.btnOK, &QPushButton::clicked, this, &CFaceRecognitionTree::OnBtnCertain);
+    m_ui->setupUi(this);
+    const ChooserTreeParts parts = BuildChooserTree(this, m_ui->treeWidget, list);
+    m_deviceManager = parts.deviceManager;
+    m_model = parts.model;
+    m_tree = parts.tree;
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &CFaceRecognitionTree::OnBtnCertain);
     connect(m_tree, &QuarnComponent::GroupTreeCtrl::SignalChecked, this,
             &CFaceRecognitionTree::OnGroupTreeItemChecked);
 }
@@ -37,8 +33,7 @@ void CFaceRecognitionTree::OnBtnCertain()
 
 void CFaceRecognitionTree::OnGroupTreeItemChecked(const QModelIndex& index, bool checked)
 {
-    if (QStandardItem* item = m_tree->GetItem(index))
-        m_tree->UpdateSelectedState(item, checked);
+    TickChooserItem(m_tree, index, checked);
 }
 
 } // namespace Orlenta

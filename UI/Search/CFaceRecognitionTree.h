@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Plugin/Services/ResourceManagerList.h"
-#include "Search/CFaceRecognitionTreeForm.h"
 
 #include <QList>
 #include <QModelIndex>
 #include <QPair>
 #include <QWidget>
+
+#include <memory>
 
 #include <cstdint>
 
@@ -18,6 +19,10 @@ class IDeviceManager;
 }
 namespace QuarnModel {
 class GroupTreeModel;
+}
+
+namespace Ui {
+class CFaceRecognitionTree;
 }
 
 namespace Orlenta {
@@ -36,7 +41,7 @@ public:
 
     /// The tree control; the page sets its geometry inside the form's host widget.
     QuarnComponent::GroupTreeCtrl* TreeCtrl() const { return m_tree; }
-    const CFaceRecognitionTreeForm& Form() const { return m_ui; }
+    const Ui::CFaceRecognitionTree& Form() const { return *m_ui; }
 
 signals:
     void SignalGetDevChanl(QList<QPair<int64_t, int>> channels);
@@ -46,7 +51,7 @@ public slots:
     void OnGroupTreeItemChecked(const QModelIndex& index, bool checked);
 
 private:
-    CFaceRecognitionTreeForm m_ui;
+    std::unique_ptr<Ui::CFaceRecognitionTree> m_ui;
     QuarnModel::GroupTreeModel* m_model = nullptr;
     QuarnComponent::GroupTreeCtrl* m_tree = nullptr;
     QuarnLogic::IDeviceManager* m_deviceManager = nullptr;

@@ -4,15 +4,38 @@
 #include "Plugin/Services/HostServices.h"
 #include "Search/CRecognitionSearchQuery.h"
 
+#include <Halvik/FaceFindMessages.h>
 #include <Halvik/IHalvikIntelligent.h>
+#include <Halvik/RecognitionFindRequest.h>
 #include <ZtGUI/ZtMessageNotify.h>
 
+#include <QDateTime>
+#include <QFile>
+
+#include <algorithm>
+#include <iterator>
+
 namespace Orlenta {
+namespace {
+
+void putTime(const QDateTime& time, int32_t* out)
+{
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    const int32_t fields[6] = {date.year(),  date.month(),   date.day(),
+                               clock.hour(), clock.minute(), clock.second()};
+    std::copy(std::begin(fields), std::end(fields), out);
+}
+
+} // namespace
 
 CRecognitionSearchDataMgr::CRecognitionSearchDataMgr(QObject* parent,
                                                      CFaceDataBaseManager* database)
     : QObject(parent), m_database(database ? database : CFaceDataBaseManager::Instance())
 {
+    qRegisterMetaType<QVector<QString>>("QVector<QString>");
+    connect(this, &CRecognitionSearchDataMgr::sgnFindRecognition, this,
+            &CRecognitionSearchDataMgr::OnFindRecognition, Qt::QueuedConnection);
 }
 
 CRecognitionSearchDataMgr::~CRecognitionSearchDataMgr()
@@ -34,7 +57,62 @@ void CRecognitionSearchDataMgr::SetResourceManager(ResourceManagerList* list)
 int CRecognitionSearchDataMgr::DeviceFindCallback(int, const Halvik::HalvikCBMessage* message,
                                                   void* user)
 {
-    return message && user ? 0 : -1;
+    if (!message || !user)
+        return -1;
+    auto* self = static_cast<CRecognitionSearchDataMgr*>(user);
+    if (message->messageType == Halvik::kMsgStartFindFaceFile) {
+        const auto* start = reinterpret_cast<const Halvik::StartFindFaceFileMsg*>(message);
+        if (self->m_findPending && message->deviceId == self->m_deviceId)
+            emit self->sgnFindRecognition(start->handle, start->total);
+    } else if (message->messageType == Halvik::kMsgExportPicture) {
+        const auto* answer = reinterpret_cast<const Halvik::ExportPicMsg*>(message);
+        QVector<QString> files;
+        for (const std::string& file : answer->files)
+            files.push_back(QFile::decodeName(QByteArray::fromStdString(file)));
+        emit self->sgnExportPic(message->result == 0, files);
+    }
+    return 0;
+}
+
+void CRecognitionSearchDataMgr::SetSearchMode(int mode)
+{
+    m_mode = mode;
+}
+
+void CRecognitionSearchDataMgr::StartSearch(int64_t deviceId)
+{
+    m_deviceId = deviceId;
+    if (m_mode == 0) {
+        SearchLocalCandidates();
+        return;
+    }
+    if (m_mode != 1 || !m_intelligent)
+        return;
+    RecognitionFindRequest request;
+    putTime(m_condition.startTime, request.start);
+    putTime(m_condition.endTime, request.end);
+    m_findPending = true;
+    if (m_intelligent->StartFindRecognition(deviceId, &request) != 0)
+        m_findPending = false;
+}
+
+void CRecognitionSearchDataMgr::OnFindRecognition(int64_t handle, int total)
+{
+    // Only the answer to the find started last; the device answers its page requests with the
+    // same message.
+    if (!m_findPending.exchange(false))
+        return;
+    m_total = total;
+    m_findHandle = handle;
+    FetchDevicePage(1);
+}
+
+bool CRecognitionSearchDataMgr::FetchDevicePage(int page)
+{
+    if (page < 1 || m_findHandle < 1 || !m_intelligent)
+        return false;
+    return m_intelligent->DoFindRecognition(m_deviceId, 0, m_findHandle,
+                                            (page - 1) * kDevicePageSize, kDevicePageSize) == 0;
 }
 
 void CRecognitionSearchDataMgr::SearchLocalCandidates()

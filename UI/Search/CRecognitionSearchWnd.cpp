@@ -1,7 +1,9 @@
 #include "Search/CRecognitionSearchWnd.h"
+#include "ui_CRecognitionSearchWnd.h"
 
 #include "Common/CPageComponent.h"
 #include "Common/LocalText.h"
+#include "Common/RunWithWaitDialog.h"
 #include "Common/SkinPicture.h"
 #include "FaceEventViews/CFaceRecogPicItem.h"
 #include "Plugin/Services/HostServices.h"
@@ -10,7 +12,9 @@
 #include "Search/CFaceRecognitionTree.h"
 #include "Search/CRecognitionSearchDataMgr.h"
 #include "Search/ChosenChannels.h"
+#include "Search/PictureExportPaths.h"
 
+#include <Halvik/IHalvikIntelligent.h>
 #include <QuarnComponent/GroupTreeCtrl.h>
 #include <QuarnLogic/IDeviceManager.h>
 #include <UICommonMdl/AxExcelFunction.h>
@@ -35,6 +39,8 @@ namespace Orlenta {
 
 namespace {
 
+const int kExportWaitMs = 600000;
+
 ZtGUI::ZtMessageNotify* notify()
 {
     return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
@@ -50,42 +56,44 @@ QString fileLink(const std::string& path)
 } // namespace
 
 CRecognitionSearchWnd::CRecognitionSearchWnd(QWidget* parent, CFaceDataBaseManager* database)
-    : QWidget(parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::CRecognitionSearchWnd>())
 {
-    m_ui.setupUi(this);
-    m_ui.checkBox->setFocusPolicy(Qt::NoFocus);
+    m_ui->setupUi(this);
+    m_ui->checkBox->setFocusPolicy(Qt::NoFocus);
     m_dataMgr = new CRecognitionSearchDataMgr(nullptr, database);
 
     InitDateTimeRange();
-    m_ui.calanderWgt->setChecked(true);
+    m_ui->calanderWgt->setChecked(true);
     FillCombos();
     SetMoreConditionsVisible(true);
 
-    m_ui.pBntSearch->setEnabled(false);
+    m_ui->pBntSearch->setEnabled(false);
     const QIcon exportIcon(
         QPixmap(SkinPicture::Default(QStringLiteral("export.png"))).copy(0, 0, 18, 18));
-    m_ui.pBntExport->setIcon(exportIcon);
-    m_ui.pBntExportAll->setIcon(exportIcon);
+    m_ui->pBntExport->setIcon(exportIcon);
+    m_ui->pBntExportAll->setIcon(exportIcon);
     qRegisterMetaType<std::vector<RecogInfo_e>>("std::vector<RecogInfo_e>");
     qRegisterMetaType<QVector<QString>>("QVector<QString>");
     RegisterChannelChoiceMetaType();
 
-    connect(m_ui.btnDevice, &QPushButton::clicked, this, &CRecognitionSearchWnd::OnShowDeviceTree);
-    connect(m_ui.CmbProvince, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
+    connect(m_ui->btnDevice, &QPushButton::clicked, this, &CRecognitionSearchWnd::OnShowDeviceTree);
+    connect(m_ui->CmbProvince, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
             &CRecognitionSearchWnd::OnProvincesChanged);
-    connect(m_ui.pushButton_2, &QPushButton::clicked, this, &CRecognitionSearchWnd::OnReset);
-    connect(m_ui.pBntSearch, &QPushButton::clicked, this,
+    connect(m_ui->pushButton_2, &QPushButton::clicked, this, &CRecognitionSearchWnd::OnReset);
+    connect(m_ui->pBntSearch, &QPushButton::clicked, this,
             &CRecognitionSearchWnd::OnSearchContrastInfo);
-    connect(m_ui.checkBox, &QCheckBox::stateChanged, this,
+    connect(m_ui->checkBox, &QCheckBox::stateChanged, this,
             &CRecognitionSearchWnd::OnCheckStateChanged);
-    connect(m_ui.pBntExport, &QPushButton::clicked, this, &CRecognitionSearchWnd::OnBtnExport);
-    connect(m_ui.pBntExportAll, &QPushButton::clicked, this,
+    connect(m_ui->pBntExport, &QPushButton::clicked, this, &CRecognitionSearchWnd::OnBtnExport);
+    connect(m_ui->pBntExportAll, &QPushButton::clicked, this,
             &CRecognitionSearchWnd::OnBtnExportAll);
     connect(m_dataMgr, &CRecognitionSearchDataMgr::sgnUpdateViewInfo, this,
             &CRecognitionSearchWnd::OnUpdateViewInfo);
-    connect(m_ui.wgtPageCom, &CPageComponent::SignalOnPage, this,
+    connect(m_dataMgr, &CRecognitionSearchDataMgr::sgnExportPic, this,
+            &CRecognitionSearchWnd::OnExportPic);
+    connect(m_ui->wgtPageCom, &CPageComponent::SignalOnPage, this,
             &CRecognitionSearchWnd::OnChangePage);
-    m_ui.wgtContrastList->installEventFilter(this);
+    m_ui->wgtContrastList->installEventFilter(this);
     UICommonMdl::CommonFun::SetStyleSheet(this, QStringLiteral("Orlenta"), QString(),
                                           QStringLiteral("Orlenta"));
 }
@@ -112,7 +120,7 @@ void CRecognitionSearchWnd::SetResourceManager(ResourceManagerList* list)
     m_chooser->setWindowFlags(Qt::Popup);
     connect(m_chooser, &CFaceRecognitionTree::SignalGetDevChanl, this,
             &CRecognitionSearchWnd::OnGetDevChannl);
-    m_resultView = new CContrastPicListView(list, m_ui.wgtContrastList);
+    m_resultView = new CContrastPicListView(list, m_ui->wgtContrastList);
     m_resultView->setFrameShape(QFrame::NoFrame);
     m_resultView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_resultView, &CContrastPicListView::sgnPerPageNumberChange, this,
@@ -156,38 +164,38 @@ void CRecognitionSearchWnd::OnPageShown()
 void CRecognitionSearchWnd::InitDateTimeRange()
 {
     const QDate today = QDate::currentDate();
-    m_ui.calanderWgt->SetRestrcitDateRange(7);
-    m_ui.calanderWgt->ClearRecord();
-    m_ui.calanderWgt->SetSelDate(QDateTime(today.addDays(-6), QTime(0, 0, 0)),
-                                 QDateTime(today, QTime(23, 59, 59)));
+    m_ui->calanderWgt->SetRestrcitDateRange(7);
+    m_ui->calanderWgt->ClearRecord();
+    m_ui->calanderWgt->SetSelDate(QDateTime(today.addDays(-6), QTime(0, 0, 0)),
+                                  QDateTime(today, QTime(23, 59, 59)));
 }
 
 void CRecognitionSearchWnd::FillCombos()
 {
-    m_ui.CmbSex->addItem(tr("All"), -1);
-    m_ui.CmbSex->addItem(tr("Unknown"), 0);
-    m_ui.CmbSex->addItem(tr("male"), 1);
-    m_ui.CmbSex->addItem(tr("Female"), 2);
+    m_ui->CmbSex->addItem(tr("All"), -1);
+    m_ui->CmbSex->addItem(tr("Unknown"), 0);
+    m_ui->CmbSex->addItem(tr("male"), 1);
+    m_ui->CmbSex->addItem(tr("Female"), 2);
 
     m_provinceData.LoadProvinceXml();
     m_provinces = m_provinceData.GetProvinceList();
     if (m_provinces.isEmpty())
         m_provinces.append({tr("All the nation"), QString()});
     for (int i = 0; i < m_provinces.size(); ++i)
-        m_ui.CmbProvince->addItem(m_provinces[i].value(0), i);
+        m_ui->CmbProvince->addItem(m_provinces[i].value(0), i);
 
-    m_ui.CmbCardType->addItem(tr("All"), -1);
-    m_ui.CmbCardType->addItem(tr("Unknown"), 0);
-    m_ui.CmbCardType->addItem(tr("Identity Card"), 1);
-    m_ui.CmbCardType->addItem(tr("Passport"), 2);
+    m_ui->CmbCardType->addItem(tr("All"), -1);
+    m_ui->CmbCardType->addItem(tr("Unknown"), 0);
+    m_ui->CmbCardType->addItem(tr("Identity Card"), 1);
+    m_ui->CmbCardType->addItem(tr("Passport"), 2);
 }
 
 void CRecognitionSearchWnd::SetMoreConditionsVisible(bool visible)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             m_ui.lbSex, m_ui.CmbSex, m_ui.lbAge, m_ui.wgtAge, m_ui.lbCard, m_ui.CmbCardType,
-             m_ui.lbPersonName, m_ui.edtName, m_ui.lbProvince, m_ui.CmbProvince, m_ui.lbCity,
-             m_ui.CmbCities})
+             m_ui->lbSex, m_ui->CmbSex, m_ui->lbAge, m_ui->wgtAge, m_ui->lbCard, m_ui->CmbCardType,
+             m_ui->lbPersonName, m_ui->edtName, m_ui->lbProvince, m_ui->CmbProvince, m_ui->lbCity,
+             m_ui->CmbCities})
         w->setVisible(visible);
     m_moreConditions = visible;
     m_dataMgr->Condition().moreConditions = visible;
@@ -195,16 +203,16 @@ void CRecognitionSearchWnd::SetMoreConditionsVisible(bool visible)
 
 bool CRecognitionSearchWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui.wgtContrastList && event->type() == QEvent::Resize)
+    if (watched == m_ui->wgtContrastList && event->type() == QEvent::Resize)
         PlaceResultArea();
     return QWidget::eventFilter(watched, event);
 }
 
 void CRecognitionSearchWnd::PlaceResultArea()
 {
-    const int height = m_ui.wgtContrastList->height();
+    const int height = m_ui->wgtContrastList->height();
     if (m_resultView)
-        m_resultView->setGeometry(0, 0, m_ui.wgtContrastList->width(), height);
+        m_resultView->setGeometry(0, 0, m_ui->wgtContrastList->width(), height);
     if (m_chooser)
         m_chooser->TreeCtrl()->setGeometry(0, 0, 200, height);
 }
@@ -214,28 +222,28 @@ void CRecognitionSearchWnd::OnShowDeviceTree()
     if (!m_chooser)
         return;
     m_chooser->show();
-    const QPoint topLeft = mapToGlobal(m_ui.btnDevice->mapTo(this, QPoint(0, 0)));
-    m_chooser->setGeometry(topLeft.x() + m_ui.btnDevice->width() + 20,
-                           topLeft.y() + m_ui.btnDevice->height() + 20, 220,
-                           m_ui.wgtContrastList->height() + 40);
+    const QPoint topLeft = mapToGlobal(m_ui->btnDevice->mapTo(this, QPoint(0, 0)));
+    m_chooser->setGeometry(topLeft.x() + m_ui->btnDevice->width() + 20,
+                           topLeft.y() + m_ui->btnDevice->height() + 20, 220,
+                           m_ui->wgtContrastList->height() + 40);
 }
 
 void CRecognitionSearchWnd::OnGetDevChannl(QList<QPair<int64_t, int>> channels)
 {
     m_dataMgr->Condition().channels = channels;
-    m_ui.pBntSearch->setEnabled(!channels.isEmpty());
+    m_ui->pBntSearch->setEnabled(!channels.isEmpty());
     if (m_chooser)
         m_chooser->hide();
 }
 
 void CRecognitionSearchWnd::OnProvincesChanged(const QString& text)
 {
-    m_ui.CmbCities->clear();
+    m_ui->CmbCities->clear();
     for (const QStringList& province : m_provinces) {
         if (province.value(0) != text)
             continue;
         for (int i = 2; i < province.size(); ++i)
-            m_ui.CmbCities->addItem(province[i], i - 1);
+            m_ui->CmbCities->addItem(province[i], i - 1);
         return;
     }
 }
@@ -251,34 +259,35 @@ QString CRecognitionSearchWnd::ProvinceRawName(const QString& text) const
 
 void CRecognitionSearchWnd::OnSearchContrastInfo()
 {
-    m_ui.checkBox->setCheckState(Qt::Unchecked);
-    m_ui.wgtPageCom->SetCurrentPage(1);
+    m_ui->checkBox->setCheckState(Qt::Unchecked);
+    m_ui->wgtPageCom->SetCurrentPage(1);
     m_results.clear();
 
     CRecognitionSearchCondition& c = m_dataMgr->Condition();
-    m_ui.calanderWgt->DateTimeRange(c.startTime, c.endTime);
+    m_ui->calanderWgt->DateTimeRange(c.startTime, c.endTime);
     c.moreConditions = m_moreConditions;
-    c.sex = m_moreConditions ? m_ui.CmbSex->currentData().toInt() : -1;
-    c.cardType = m_ui.CmbCardType->currentData().toInt();
-    c.startAge = m_ui.wgtAge->GetStartAge();
-    c.endAge = m_ui.wgtAge->GetEndAge();
-    c.provinceIndex = m_ui.CmbProvince->currentIndex();
-    c.provinceName = ProvinceRawName(m_ui.CmbProvince->currentText());
-    c.cityIndex = m_ui.CmbCities->currentIndex();
-    c.cityName = m_ui.CmbCities->currentText();
-    c.name = m_ui.edtName->text();
-    m_dataMgr->SearchLocalCandidates();
+    c.sex = m_moreConditions ? m_ui->CmbSex->currentData().toInt() : -1;
+    c.cardType = m_ui->CmbCardType->currentData().toInt();
+    c.startAge = m_ui->wgtAge->GetStartAge();
+    c.endAge = m_ui->wgtAge->GetEndAge();
+    c.provinceIndex = m_ui->CmbProvince->currentIndex();
+    c.provinceName = ProvinceRawName(m_ui->CmbProvince->currentText());
+    c.cityIndex = m_ui->CmbCities->currentIndex();
+    c.cityName = m_ui->CmbCities->currentText();
+    c.name = m_ui->edtName->text();
+    m_dataMgr->SetSearchMode(0);
+    m_dataMgr->StartSearch(0);
 }
 
 void CRecognitionSearchWnd::OnReset()
 {
     InitDateTimeRange();
     ClearResultView();
-    m_ui.CmbSex->setCurrentIndex(0);
-    m_ui.CmbProvince->setCurrentIndex(0);
-    m_ui.CmbCities->setCurrentIndex(0);
-    m_ui.CmbCardType->setCurrentIndex(0);
-    m_ui.wgtAge->Reset();
+    m_ui->CmbSex->setCurrentIndex(0);
+    m_ui->CmbProvince->setCurrentIndex(0);
+    m_ui->CmbCities->setCurrentIndex(0);
+    m_ui->CmbCardType->setCurrentIndex(0);
+    m_ui->wgtAge->Reset();
 }
 
 void CRecognitionSearchWnd::ClearResultView()
@@ -287,8 +296,8 @@ void CRecognitionSearchWnd::ClearResultView()
         m_resultView->SetData({});
         m_resultView->Refresh();
     }
-    m_ui.wgtPageCom->SetPerPage(CContrastPicListView::kPerPage);
-    m_ui.wgtPageCom->SetTotalCount(0);
+    m_ui->wgtPageCom->SetPerPage(CContrastPicListView::kPerPage);
+    m_ui->wgtPageCom->SetTotalCount(0);
 }
 
 void CRecognitionSearchWnd::OnUpdateViewInfo(std::vector<RecogInfo_e> records, int count)
@@ -299,20 +308,22 @@ void CRecognitionSearchWnd::OnUpdateViewInfo(std::vector<RecogInfo_e> records, i
         m_resultView->SetData(m_results);
         m_resultView->Refresh();
     }
-    m_ui.wgtPageCom->SetPerPage(CContrastPicListView::kPerPage);
-    m_ui.wgtPageCom->SetTotalCount(count);
+    m_ui->wgtPageCom->SetPerPage(CContrastPicListView::kPerPage);
+    m_ui->wgtPageCom->SetTotalCount(count);
 }
 
 void CRecognitionSearchWnd::OnChangePage(int page, int)
 {
-    m_ui.checkBox->setCheckState(Qt::Unchecked);
-    if (m_resultView)
+    m_ui->checkBox->setCheckState(Qt::Unchecked);
+    if (m_dataMgr->SearchMode() == 1)
+        m_dataMgr->FetchDevicePage(page);
+    else if (m_resultView)
         m_resultView->ShowPage(page);
 }
 
 void CRecognitionSearchWnd::OnPerPageNumberChange(int perPage)
 {
-    m_ui.wgtPageCom->SetPerPage(perPage);
+    m_ui->wgtPageCom->SetPerPage(perPage);
 }
 
 void CRecognitionSearchWnd::ConnectCounts()
@@ -323,13 +334,13 @@ void CRecognitionSearchWnd::ConnectCounts()
 
 void CRecognitionSearchWnd::OnItemsCheckNumNotify(int iCheckedNum, int iUnCheckedNum)
 {
-    const QSignalBlocker blocker(m_ui.checkBox);
+    const QSignalBlocker blocker(m_ui->checkBox);
     if (iCheckedNum == 0)
-        m_ui.checkBox->setCheckState(Qt::Unchecked);
+        m_ui->checkBox->setCheckState(Qt::Unchecked);
     else if (iUnCheckedNum == 0)
-        m_ui.checkBox->setCheckState(Qt::Checked);
+        m_ui->checkBox->setCheckState(Qt::Checked);
     else
-        m_ui.checkBox->setCheckState(Qt::PartiallyChecked);
+        m_ui->checkBox->setCheckState(Qt::PartiallyChecked);
 }
 
 void CRecognitionSearchWnd::OnCheckStateChanged(int state)
@@ -340,7 +351,7 @@ void CRecognitionSearchWnd::OnCheckStateChanged(int state)
     if (counting)
         disconnect(m_countConnection);
     if (state == Qt::PartiallyChecked) {
-        m_ui.checkBox->setCheckState(Qt::Checked);
+        m_ui->checkBox->setCheckState(Qt::Checked);
     } else {
         for (CFaceRecogPicItem* card : m_resultView->Cards())
             card->setSelected(state == Qt::Checked);
@@ -426,8 +437,8 @@ void CRecognitionSearchWnd::ExportCandidateDataInfo(const QString& file,
     }
     notify()->AddFileNotification(tr("Export candidate data info successful!"), file);
     // Only the box: the cards keep their selection.
-    const QSignalBlocker blocker(m_ui.checkBox);
-    m_ui.checkBox->setCheckState(Qt::Unchecked);
+    const QSignalBlocker blocker(m_ui->checkBox);
+    m_ui->checkBox->setCheckState(Qt::Unchecked);
 }
 
 std::string CRecognitionSearchWnd::GetChannelName(int64_t deviceId, int channelNo) const
@@ -441,6 +452,50 @@ std::string CRecognitionSearchWnd::GetChannelName(int64_t deviceId, int channelN
             return ToLocal8Bit(QString::fromStdString(channel.name)).toStdString();
     }
     return std::string();
+}
+
+void CRecognitionSearchWnd::ExportPictures(QVector<QString> pictures)
+{
+    if (pictures.isEmpty()) {
+        ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"),
+                                             tr("Please select at least one picture!"), 16384);
+        return;
+    }
+    const QString folder =
+        ZtGUI::ZtFileDialog::GetExistingDirectory(this, tr("Save capture"), QString());
+    Halvik::IHalvikIntelligent* intelligent = m_dataMgr->Intelligent();
+    if (folder.isEmpty() || !intelligent)
+        return;
+    PictureExportRequest request = MakePictureExportRequest(folder, pictures);
+    m_exportDone = false;
+    m_wait.Clear();
+    if (intelligent->ExportFacePictures(&request, 0, -1) == 0)
+        RunWithWaitDialog(this, &CRecognitionSearchWnd::WaitExportFinished, this);
+    // The wait is over, answered or not: a later answer is no longer this export's.
+    m_exportDone = true;
+}
+
+void CRecognitionSearchWnd::WaitExportFinished()
+{
+    m_wait.Poll(kExportWaitMs);
+}
+
+void CRecognitionSearchWnd::OnExportPic(bool ok, QVector<QString> failed)
+{
+    if (m_exportDone)
+        return;
+    m_exportDone = true;
+    m_wait.Finish();
+    if (!ok) {
+        if (failed.isEmpty())
+            notify()->AddTextNotification(tr("Export picture failed!"));
+        for (const QString& file : failed)
+            notify()->AddTextNotification(
+                tr("Export picture %1 failed!").arg(file.mid(file.lastIndexOf('/') + 1)));
+        return;
+    }
+    notify()->AddTextNotification(tr("Export picture successful!"));
+    m_ui->checkBox->setCheckState(Qt::Unchecked);
 }
 
 } // namespace Orlenta

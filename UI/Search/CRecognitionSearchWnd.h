@@ -1,16 +1,19 @@
 #pragma once
 
 #include "Common/RecogInfo_e.h"
+#include "Common/RunWithWaitDialogState.h"
 #include "Common/XmlProvinceData.h"
 #include "Plugin/Services/ResourceManagerList.h"
-#include "Search/CRecognitionSearchWndForm.h"
 
 #include <QuarnLogic/IQuarnLogicObserver.h>
 
 #include <QList>
 #include <QPair>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -20,6 +23,10 @@ class CFaceDataBaseManager;
 
 namespace QuarnLogic {
 class IDeviceManager;
+}
+
+namespace Ui {
+class CRecognitionSearchWnd;
 }
 
 namespace Orlenta {
@@ -66,12 +73,18 @@ public:
     /// The name (local 8-bit) of the device's channel with that number; "" when not found.
     std::string GetChannelName(int64_t deviceId, int channelNo) const;
 
-    const CRecognitionSearchWndForm& Form() const { return m_ui; }
+    const Ui::CRecognitionSearchWnd& Form() const { return *m_ui; }
     CContrastPicListView* ResultView() const { return m_resultView; }
     CFaceRecognitionTree* Chooser() const { return m_chooser; }
     CRecognitionSearchDataMgr* DataManager() const { return m_dataMgr; }
     /// The matches of the last search ("Export All" writes these).
     const std::vector<RecogInfo_e>& Results() const { return m_results; }
+
+    /// Has the platform copy the pictures into a folder the operator chooses, behind a wait
+    /// dialog that ends with the platform's answer (OnExportPic) or after 600000 ms.
+    void ExportPictures(QVector<QString> pictures);
+    /// The wait of a picture export (RunWithWaitDialog).
+    RunWithWaitDialogState& WaitState() { return m_wait; }
 
 signals:
     void SignalUpdateDev(qlonglong deviceId);
@@ -89,6 +102,8 @@ public slots:
     void OnCheckStateChanged(int state);
     void OnBtnExport();
     void OnBtnExportAll();
+    /// The end of a picture export; ignored unless an export is being waited for.
+    void OnExportPic(bool ok, QVector<QString> failed);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,10 +115,11 @@ private:
     void ClearResultView();
     void PlaceResultArea();
     void ConnectCounts();
+    void WaitExportFinished();
     /// The raw (untranslated) name of the province shown as text; text itself when unknown.
     QString ProvinceRawName(const QString& text) const;
 
-    CRecognitionSearchWndForm m_ui;
+    std::unique_ptr<Ui::CRecognitionSearchWnd> m_ui;
     CContrastPicListView* m_resultView = nullptr;
     ResourceManagerList* m_resourceList = nullptr;
     QuarnLogic::IDeviceManager* m_deviceManager = nullptr;
@@ -111,11 +127,15 @@ private:
     XmlProvinceData m_provinceData;
     QList<QStringList> m_provinces;
     bool m_moreConditions = true;
+    bool m_exportDone = true;
     CRecognitionSearchDataMgr* m_dataMgr = nullptr;
     CFaceRecognitionTree* m_chooser = nullptr;
     QMetaObject::Connection m_countConnection;
     int m_currentPage = 2;
     int m_shownCount = 0;
+
+    // Last: it goes first, so no wait task outlives the members above.
+    RunWithWaitDialogState m_wait;
 };
 
 } // namespace Orlenta

@@ -1,19 +1,35 @@
 #include "Search/ChooserTreeSetup.h"
 
+#include "Plugin/Services/HostServices.h"
+
 #include <QuarnComponent/GroupTreeCtrl.h>
+#include <QuarnModel/GroupTreeModel.h>
+#include <UICommonMdl/CommonFun.h>
 
 namespace Orlenta {
 
-void SetUpChooserTree(QuarnComponent::GroupTreeCtrl* tree,
-                      QuarnLogic::IDeviceManager* deviceManager, QuarnModel::GroupTreeModel* model)
+ChooserTreeParts BuildChooserTree(QWidget* chooser, QWidget* host, ResourceManagerList* list)
 {
-    tree->SetDeviceManager(deviceManager);
-    tree->SetModel(model);
-    tree->SetDragDropMode(1);
+    UICommonMdl::CommonFun::SetStyleSheet(chooser, QStringLiteral("Orlenta"), QString(),
+                                          QStringLiteral("Orlenta"));
+    ChooserTreeParts parts;
+    parts.deviceManager = list ? GetDeviceManager(list) : nullptr;
+    parts.model = new QuarnModel::GroupTreeModel(parts.deviceManager, 1, chooser);
+    parts.tree = new QuarnComponent::GroupTreeCtrl(host);
+    parts.tree->SetDeviceManager(parts.deviceManager);
+    parts.tree->SetModel(parts.model);
+    parts.tree->SetDragDropMode(1);
     for (int deviceType : {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 15})
-        tree->AddDeviceBlackList(deviceType);
-    tree->HideNodeEmap(true);
-    tree->EnableCheckBox(true);
+        parts.tree->AddDeviceBlackList(deviceType);
+    parts.tree->HideNodeEmap(true);
+    parts.tree->EnableCheckBox(true);
+    return parts;
+}
+
+void TickChooserItem(QuarnComponent::GroupTreeCtrl* tree, const QModelIndex& index, bool checked)
+{
+    if (QStandardItem* item = tree->GetItem(index))
+        tree->UpdateSelectedState(item, checked);
 }
 
 } // namespace Orlenta

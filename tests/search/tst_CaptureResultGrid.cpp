@@ -62,6 +62,8 @@ private slots:
     void initTestCase();
     void laysOutAtMostTwentyCards_data();
     void laysOutAtMostTwentyCards();
+    void columnsFollowTheWidth_data();
+    void columnsFollowTheWidth();
     void cardShowsAgeSimilarityAndStranger();
     void clicksTickCardsAndCountThem();
     void doubleClickOpensTheDetailDialog();
@@ -116,6 +118,43 @@ void tst_CaptureResultGrid::laysOutAtMostTwentyCards()
     }
 }
 
+void tst_CaptureResultGrid::columnsFollowTheWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("narrower than one card") << 200 << 1;
+    QTest::newRow("two cards") << 800 << 2;
+    QTest::newRow("the capture page's") << 960 << 2;
+    QTest::newRow("three cards") << 1200 << 3;
+    QTest::newRow("wide") << 2400 << 4;
+}
+
+// Every card of a page lies whole inside the view's width; the rows follow the columns.
+void tst_CaptureResultGrid::columnsFollowTheWidth()
+{
+    QFETCH(int, width);
+    QFETCH(int, columns);
+    CCaptureSearchListView view(nullptr);
+    view.resize(width, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.SetData(records(20, m_face));
+    QCOMPARE(view.Columns(), columns);
+    const QList<CDetectFaceSearchItem*> cards = view.Cards();
+    QCOMPARE(cards.size(), 20);
+    for (int i = 0; i < cards.size(); ++i)
+        QCOMPARE(cards[i]->pos(), QPointF(30 + 365 * (i % columns), 15 + 185 * (i / columns)));
+    if (columns > 1)
+        QVERIFY(view.mapFromScene(cards[columns - 1]->sceneBoundingRect().topRight()).x() <
+                view.viewport()->width());
+
+    // Widening the view lays the page out again in more columns.
+    view.resize(2400, 700);
+    QTRY_COMPARE(view.Columns(), 4);
+    QCOMPARE(view.Cards().size(), 20);
+    QCOMPARE(view.Cards()[3]->pos(), QPointF(30 + 365 * 3, 15));
+}
+
 void tst_CaptureResultGrid::cardShowsAgeSimilarityAndStranger()
 {
     m_view->SetData(records(5, m_face));
@@ -127,6 +166,8 @@ void tst_CaptureResultGrid::cardShowsAgeSimilarityAndStranger()
     QVERIFY(texts(cards[0], true).contains(QStringLiteral("85%")));
     QVERIFY(!texts(cards[1], true).contains(QStringLiteral("-1%")));
     QVERIFY(!texts(cards[2], true).contains(QStringLiteral("0%")));
+    // The detection time reads whole (the channel name stays within its own width).
+    QVERIFY(texts(cards[1], true).contains(QStringLiteral("2026-12-28 10:00:01")));
     // The stranger band lies over the lower part of the face picture.
     auto render = [](CDetectFaceSearchItem* card) {
         QImage image(335, 165, QImage::Format_RGB32);

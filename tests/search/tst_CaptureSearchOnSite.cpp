@@ -12,6 +12,7 @@
 #include "Search/ZtLabel.h"
 
 #include "TestEnvironment.h"
+#include "ui_CCaptureSearch.h"
 
 #include <Sim/SimSite.h>
 #include <UICommonMdl/ZtImpPushButton.h>

@@ -11,6 +11,8 @@
 #include "Search/ZtLabel.h"
 
 #include "TestEnvironment.h"
+#include "ui_CAgeSearchComponent.h"
+#include "ui_CCaptureSearch.h"
 
 #include <Sim/FacePictureMaker.h>
 #include <Sim/SimSite.h>

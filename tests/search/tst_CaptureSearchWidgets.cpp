@@ -4,6 +4,7 @@
 #include "Search/CDetectFacePicScene.h"
 #include "Search/CDetectFacePicWgt.h"
 #include "Search/ZtLabel.h"
+#include "ui_CAgeSearchComponent.h"
 
 #include <ZtGUI/ZtLineEdit.h>
 

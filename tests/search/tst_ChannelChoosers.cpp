@@ -1,6 +1,8 @@
 #include "Search/CCaptureSearchTree.h"
 #include "Search/CFaceRecognitionTree.h"
 #include "Search/ChosenChannels.h"
+#include "ui_CCaptureSearchTree.h"
+#include "ui_CFaceRecognitionTree.h"
 
 #include <QuarnComponent/GroupTreeCtrl.h>
 #include <QuarnModel/GroupTreeModel.h>

@@ -10,6 +10,8 @@
 #include "Search/CRecognitionSearchWnd.h"
 
 #include "TestEnvironment.h"
+#include "ui_CFaceRecognitionTree.h"
+#include "ui_CRecognitionSearchWnd.h"
 
 #include <QuarnComponent/GroupTreeCtrl.h>
 #include <QuarnModel/GroupTreeModel.h>
@@ -114,6 +116,8 @@ void tst_RecognitionSearchOnIntake::storedRecognitionsAreFoundAndShown()
     QCOMPARE(page.Results().front().EVENTID, stored.back().EVENTID);
     page.ResultView()->Cards().last()->setSelected(true);
     QCOMPARE(page.Form().checkBox->checkState(), Qt::PartiallyChecked);
+    // The layouts the search changed (the paging bar's record count) settle before the picture.
+    QCoreApplication::processEvents();
     QVERIFY(page.grab().save(TestSupport::OutputDir() + "/recognition-search-page.png"));
 }
 

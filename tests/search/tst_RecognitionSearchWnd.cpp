@@ -14,6 +14,9 @@
 #include "Search/CRecognitionSearchWnd.h"
 
 #include "TestEnvironment.h"
+#include "ui_CAgeSearchComponent.h"
+#include "ui_CFaceRecognitionTree.h"
+#include "ui_CRecognitionSearchWnd.h"
 
 #include <QuarnComponent/GroupTreeCtrl.h>
 #include <QuarnModel/GroupTreeModel.h>

@@ -87,6 +87,7 @@ public:
     FaceDBImportHandler* Import() { return &m_import; }
     FaceDBExportHandler* Export() { return &m_export; }
     ReAbstractHandler* ReAbstract() { return &m_reAbstract; }
+    RecognitionFindHandler* RecognitionFind() { return &m_recognitionFind; }
 
     // The dispatcher, for the request handlers.
 

@@ -1,0 +1,25 @@
+#include "Search/PictureExportPaths.h"
+
+#include <QFile>
+
+namespace Orlenta {
+namespace {
+
+std::string platformPath(QString path)
+{
+    return QFile::encodeName(path.replace(QLatin1Char('\\'), QLatin1Char('/'))).toStdString();
+}
+
+} // namespace
+
+PictureExportRequest MakePictureExportRequest(const QString& folder,
+                                              const QVector<QString>& pictures)
+{
+    PictureExportRequest request;
+    request.folder = platformPath(folder);
+    for (const QString& picture : pictures)
+        request.pictures.push_back(platformPath(picture));
+    return request;
+}
+
+} // namespace Orlenta
