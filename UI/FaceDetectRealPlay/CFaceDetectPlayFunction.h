@@ -205,6 +205,10 @@ public:
     void ShowLinkMarkers(int wnd, bool show);
     bool CheckLinkMarker(int wnd, int index, int x, int y) const;
     LinkMarkerSet::Markers LinkMarkers(const QString& cameraId) const;
+    /// Sends a selection of a playing window (window pixels) to the camera, scaled to 8192 units
+    /// of the window's width and height, for it to turn and zoom onto: the platform's result, -1
+    /// for a window out of the table or a selection without width or height.
+    int Ptz3DPosition(int wnd, int x1, int y1, int x2, int y2);
     /// Sends a window point (8192 units) to the camera's device: 0, -1.
     int SendPointToDevice(int wnd, int x, int y);
     /// Sends the id of the overlay object under a window point to the camera's device: 0, -1.

@@ -230,6 +230,22 @@ LinkMarkerSet::Markers CFaceDetectPlayFunction::LinkMarkers(const QString& camer
     return m_linkMarkers.value(cameraId);
 }
 
+int CFaceDetectPlayFunction::Ptz3DPosition(int wnd, int x1, int y1, int x2, int y2)
+{
+    ztl::DMutexGuard lock(m_tableMutex);
+    WndPlayInfo* info = record(wnd);
+    const QSize size = playSize(wnd);
+    if (!m_intelligent || !info || info->cameraId.empty() || x1 == x2 || y1 == y2 ||
+        size.width() <= 0 || size.height() <= 0)
+        return -1;
+    const auto scaled = [](int value, int length) {
+        return int(qint64(value) * FisheyeLayout::kUnits / length);
+    };
+    return m_intelligent->Ptz3DPosition(info->cameraId.c_str(), scaled(x1, size.width()),
+                                        scaled(y1, size.height()), scaled(x2, size.width()),
+                                        scaled(y2, size.height()));
+}
+
 int CFaceDetectPlayFunction::SendPointToDevice(int wnd, int x, int y)
 {
     ztl::DMutexGuard lock(m_tableMutex);

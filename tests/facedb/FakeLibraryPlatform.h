@@ -146,6 +146,7 @@ public:
     }
 
     int RequestIvsRule(const char*, int) override { return -1; }
+    int Ptz3DPosition(const char*, int, int, int, int) override { return -1; }
     int SendPicturePoint(int64_t, int, int) override { return -1; }
     int SendObjectId(int64_t, int) override { return -1; }
     int OperateFaceDBPerson(int64_t, Halvik::OperateFacerecognitionDB_t*, void*) override

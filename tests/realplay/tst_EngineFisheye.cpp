@@ -411,6 +411,20 @@ void tst_EngineFisheye::pointCommandsReachTheDevice()
     QCOMPARE(int(log.ObjectIds().size()), 1);
     QCOMPARE(log.ObjectIds()[0].objectId, 42);
 
+    // A selection goes to the camera in 8192 units of the window; one without width or height
+    // goes nowhere.
+    QCOMPARE(engine()->Ptz3DPosition(kFisheye, 80, 45, 160, 135), 0);
+    QCOMPARE(int(log.Selections().size()), 1);
+    QCOMPARE(log.Selections()[0].cameraId, EngineFixture::Camera(1001, 1));
+    QCOMPARE(log.Selections()[0].x1, 2048);
+    QCOMPARE(log.Selections()[0].y1, 2048);
+    QCOMPARE(log.Selections()[0].x2, 4096);
+    QCOMPARE(log.Selections()[0].y2, 6144);
+    QCOMPARE(engine()->Ptz3DPosition(kFisheye, 80, 45, 80, 135), -1);
+    QCOMPARE(engine()->Ptz3DPosition(kFisheye, 80, 45, 160, 45), -1);
+    QCOMPARE(engine()->Ptz3DPosition(64, 0, 0, 10, 10), -1);
+    QCOMPARE(int(log.Selections().size()), 1);
+
     // A window without a surface size sends nothing.
     m_fixture->dialog->Cell(kFisheye)->resize(0, 0);
     QCOMPARE(engine()->SendPointToDevice(kFisheye, 0, 0), -1);

@@ -31,6 +31,9 @@ public:
     /// Asks for the intelligent rules of a camera's live stream; answered by message 502 with the
     /// stream session it was asked for.
     virtual int RequestIvsRule(const char* cameraId, int session) = 0;
+    /// A selection of the camera's picture (corners in 0..8192 units of its width and height) for
+    /// the camera to turn and zoom onto (no answer).
+    virtual int Ptz3DPosition(const char* cameraId, int x1, int y1, int x2, int y2) = 0;
     /// A point of the picture, in 0..8192 units, sent to the device (no answer).
     virtual int SendPicturePoint(int64_t device, int x, int y) = 0;
     /// An object id picked in the picture, sent to the device (no answer).

@@ -2,6 +2,21 @@
 
 namespace Sim {
 
+int PointCommandLog::Ptz3DPosition(const char* cameraId, int x1, int y1, int x2, int y2)
+{
+    if (!cameraId)
+        return -1;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_selections.push_back({cameraId, x1, y1, x2, y2});
+    return 0;
+}
+
+std::vector<PointCommandLog::Selection> PointCommandLog::Selections() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_selections;
+}
+
 int PointCommandLog::SendPicturePoint(int64_t device, int x, int y)
 {
     if (x < 0 || y < 0 || x > 8192 || y > 8192)

@@ -32,6 +32,11 @@ int SimHalvikIntelligent::RequestIvsRule(const char* cameraId, int session)
     return RequestIvsRuleAnswer(this, cameraId, session);
 }
 
+int SimHalvikIntelligent::Ptz3DPosition(const char* cameraId, int x1, int y1, int x2, int y2)
+{
+    return m_pointCommands.Ptz3DPosition(cameraId, x1, y1, x2, y2);
+}
+
 int SimHalvikIntelligent::SendPicturePoint(int64_t device, int x, int y)
 {
     return m_pointCommands.SendPicturePoint(device, x, y);

@@ -43,6 +43,7 @@ public:
     int UnregisterCallback(Halvik::HalvikCallback callback, void* user) override;
 
     int RequestIvsRule(const char* cameraId, int session) override;
+    int Ptz3DPosition(const char* cameraId, int x1, int y1, int x2, int y2) override;
     int SendPicturePoint(int64_t device, int x, int y) override;
     int SendObjectId(int64_t device, int objectId) override;
 
