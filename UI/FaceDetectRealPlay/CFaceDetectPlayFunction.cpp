@@ -6,6 +6,7 @@
 #include "FaceDetectRealPlay/PlayTexts.h"
 
 #include "Common/CFaceDetectCommon.h"
+#include "Common/SkinPicture.h"
 
 #include <Halvik/IHalvikIntelligent.h>
 #include <Halvik/IHalvikSdk.h>
@@ -15,9 +16,11 @@
 #include <Pelm/IRenderService.h>
 #include <Pelm/ITalkStreamService.h>
 #include <QuarnLogic/IDeviceManager.h>
+#include <RTPDll/RTPDll.h>
 #include <ztl/DPrintLog.h>
 #include <ztl/DStr.h>
 
+#include <QFile>
 #include <QMetaType>
 
 namespace Orlenta {
@@ -41,7 +44,9 @@ std::vector<std::string> linkPictures()
                            "active1.png", "active2.png", "active3.png"};
     std::vector<std::string> pictures;
     for (const char* name : names)
-        pictures.push_back(std::string("./Skin/theme1/real/fishlink/") + name);
+        pictures.push_back(QFile::encodeName(SkinPicture::Theme(QStringLiteral("real/fishlink/") +
+                                                                QLatin1String(name)))
+                               .toStdString());
     return pictures;
 }
 
@@ -111,6 +116,8 @@ CFaceDetectPlayFunction::~CFaceDetectPlayFunction()
         m_intelligent->UnregisterCallback(&CFaceDetectPlayFunction::fIvsGetRullCallBack, this);
     if (m_talk)
         m_talk->RemoveListener(this, 0);
+    if (m_rtp)
+        RTP_Destroy(m_rtp);
     {
         ztl::DMutexGuard lock(m_tableMutex);
         for (auto& entry : m_wndTable)

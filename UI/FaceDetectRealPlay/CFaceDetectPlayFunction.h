@@ -107,9 +107,20 @@ public:
     int StartStopAudioTalk(int wnd, bool start, int kind);
     void ShowTalkError(bool start, int result);
     bool IsTalkOpening();
+    /// A talk carried over RTP in place of the talk client: 0, -1, -3 (no talk port), -4 (bind).
+    int OpenVideoTalk(int wnd, int localPort, const char* address, int remotePort, bool withSdp);
+    int CloseVideoTalk(int wnd);
 
     // Electronic zoom.
     int OnMouseWheelZoom(int wnd, int delta, int region, bool apply);
+    /// Drag and rubber-band zoom of the focused window (window pixels).
+    int PanZoom(int wnd, int x1, int y1, int x2, int y2);
+    int RangeZoom(int wnd, int x1, int y1, int x2, int y2);
+    /// For a playing window: with enable back to the whole picture in sub-picture mode 1,
+    /// without it sub-picture mode 0; the scale mode becomes 0 either way.
+    int ResetElectronicZoom(int wnd, bool enable);
+    /// The applied zoom rectangle of region 1..4 of the focused window and the picture size.
+    bool GetZoomRegion(int wnd, QRect* rect, QSize* pictureSize, int region);
 
     // Overlay.
     int SetOverlayKind1Enable(int wnd, bool enable);
@@ -162,7 +173,6 @@ signals:
     void sgnStreamRunState(int result, long session, void* state);
     void sgnReGetStreamResult(int result, long oldSession, long newSession, void* state);
     void sgnFirstStreamOccur(int result, long session, void* state);
-    void sgnCloseStreamResult(int result, long session, void* state);
     void sgnStartTalkResult(int result, QString camid, int nSessionId, long nAudioType,
                             long nBitsPerSam, long nSamPerSec, int iTalkType, void* state);
     void sgnStopTalkResult(int result, QString camid, void* state);
@@ -217,7 +227,8 @@ private:
     void closeWindowStreams(const WndPlayInfo& copy);
     void restoreScale(int wnd);
     void setKind(int wnd, int kind, bool enable);
-    int openLiveSession(WndPlayInfo* info);
+    /// The focused window's record; null without render or when wnd is not focused.
+    WndPlayInfo* focusedRecord(int wnd) const;
 
     IVideoPlayDialog* m_dialog = nullptr;
     QuarnLogic::IDeviceManager* m_devices = nullptr;
@@ -236,6 +247,7 @@ private:
     mutable ztl::DMutex m_tableMutex;
     int m_timerId = 0;
     int m_queryWnd = -1;
+    void* m_rtp = nullptr; ///< the RTP session of the RTP talk
 };
 
 } // namespace Orlenta

@@ -265,15 +265,60 @@ int CFaceDetectPlayFunction::OnTalkStreamTimeOutNotify(int, QString camid, void*
     return -1;
 }
 
-int CFaceDetectPlayFunction::OnMouseWheelZoom(int wnd, int delta, int region, bool apply)
+WndPlayInfo* CFaceDetectPlayFunction::focusedRecord(int wnd) const
 {
     if (!m_render || !m_dialog)
-        return -1;
-    ztl::DMutexGuard lock(m_tableMutex);
+        return nullptr;
     WndPlayInfo* info = record(wnd);
     if (!info || info->window == 0 || m_dialog->GetFocusWndHandle() != info->window)
+        return nullptr;
+    return info;
+}
+
+int CFaceDetectPlayFunction::OnMouseWheelZoom(int wnd, int delta, int region, bool apply)
+{
+    ztl::DMutexGuard lock(m_tableMutex);
+    WndPlayInfo* info = focusedRecord(wnd);
+    return info ? m_zoom->WheelZoom(info->window, wnd, delta >= 1, region, apply) : -1;
+}
+
+int CFaceDetectPlayFunction::PanZoom(int wnd, int x1, int y1, int x2, int y2)
+{
+    ztl::DMutexGuard lock(m_tableMutex);
+    WndPlayInfo* info = focusedRecord(wnd);
+    return info ? m_zoom->Pan(info->window, x1, y1, x2, y2) : -1;
+}
+
+int CFaceDetectPlayFunction::RangeZoom(int wnd, int x1, int y1, int x2, int y2)
+{
+    ztl::DMutexGuard lock(m_tableMutex);
+    WndPlayInfo* info = focusedRecord(wnd);
+    return info ? m_zoom->RangeZoom(info->window, x1, y1, x2, y2, true) : -1;
+}
+
+int CFaceDetectPlayFunction::ResetElectronicZoom(int wnd, bool enable)
+{
+    ztl::DMutexGuard lock(m_tableMutex);
+    WndPlayInfo* info = record(wnd);
+    if (!info || info->state != WndStatePlaying)
         return -1;
-    return m_zoom->WheelZoom(info->window, wnd, delta >= 1, region, apply);
+    if (enable) {
+        m_zoom->ResetWindow(info->window, true);
+        info->subPictureMode = 1;
+    } else {
+        info->subPictureMode = 0;
+    }
+    info->scaleMode = 0;
+    if (m_overlay)
+        m_overlay->SetRegionsVisible(info->renderPort, 0);
+    return 0;
+}
+
+bool CFaceDetectPlayFunction::GetZoomRegion(int wnd, QRect* rect, QSize* pictureSize, int region)
+{
+    ztl::DMutexGuard lock(m_tableMutex);
+    WndPlayInfo* info = focusedRecord(wnd);
+    return info && m_zoom->GetRegionRect(info->window, region, rect, pictureSize);
 }
 
 void CFaceDetectPlayFunction::setKind(int wnd, int kind, bool enable)

@@ -4,6 +4,8 @@
 
 #include "FaceDetectRealPlay/CFaceDetectPlayFunction.h"
 
+#include "Plugin/Services/ResourceManagerList.h"
+
 #include <Sim/SimSite.h>
 
 #include <QTest>
@@ -32,11 +34,15 @@ struct EngineFixture
         yard.type = 4;
         yard.channels << Sim::SiteChannel{0, "Yard cam"};
         site.devices << gate << yard;
+        // Every camera has recorded since ten minutes before the site came up.
+        Sim::SiteRecording recording;
+        recording.begin.seconds = -600;
+        site.recordings << recording;
         return site;
     }
 
-    explicit EngineFixture(int windows = 4)
-        : site(std::make_unique<Sim::SimSite>(Site())),
+    explicit EngineFixture(int windows = 4, const Sim::SiteDescription& description = Site())
+        : site(std::make_unique<Sim::SimSite>(description)),
           dialog(std::make_unique<FakePlayDialog>(windows)),
           engine(std::make_unique<Orlenta::CFaceDetectPlayFunction>())
     {
@@ -87,7 +93,15 @@ struct EngineFixture
         QCoreApplication::processEvents();
     }
 
+    /// The site's resources as the host hands them to the plug-in.
+    ResourceManagerList* Resources()
+    {
+        resources = site->Resources();
+        return &resources;
+    }
+
     std::unique_ptr<Sim::SimSite> site;
+    ResourceManagerList resources;
     std::unique_ptr<FakePlayDialog> dialog;
     std::unique_ptr<Orlenta::CFaceDetectPlayFunction> engine;
 };

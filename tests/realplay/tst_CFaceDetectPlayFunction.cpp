@@ -30,6 +30,8 @@ private slots:
     void closeNeverHandsTheHostZero();
     void openIntoAPlayingWindowClosesItFirst();
     void deviceOfflineAndBack();
+    void offlineDeviceThatIsGoneKeepsItsText();
+    void firstDataFailureOnlyWritesTheTitle();
     void switchStreamAnswersTheOpen();
     void exchangeKeepsWindowIndexes();
     void tableLookups();
@@ -60,6 +62,10 @@ void tst_CFaceDetectPlayFunction::openPlaysAndAttachesTheOverlay()
     QVERIFY(overlay->Calls().contains("Attach " + port));
     QVERIFY(overlay->Calls().contains("SetLinkPictures " + port + " 6"));
     QVERIFY(overlay->Calls().contains("EnableKind " + port + " 1 0"));
+    const QStringList pictures = overlay->LinkPictures(info.renderPort);
+    QCOMPARE(pictures.size(), 6);
+    QVERIFY(pictures[0].endsWith("theme1/real/fishlink/free1.png"));
+    QVERIFY(pictures[5].endsWith("theme1/real/fishlink/active3.png"));
     QTRY_COMPARE(overlay->Rules(info.renderPort),
                  QByteArray("rules of 1001$1$0$0\nline 0 0 8191 8191\narea 100 100 4000 4000\n"));
     QTRY_VERIFY(f.site->RenderService()->FramesShown(info.renderPort) > 2);
@@ -244,6 +250,33 @@ void tst_CFaceDetectPlayFunction::deviceOfflineAndBack()
     QCOMPARE(f.engine->CloseVideoByDevID("1002", 1), 0);
     QCOMPARE(f.dialog->Text(2), QString("Device exception!"));
     QCOMPARE(f.Info(2).state, int(WndStateFailed));
+}
+
+void tst_CFaceDetectPlayFunction::offlineDeviceThatIsGoneKeepsItsText()
+{
+    EngineFixture f;
+    QCOMPARE(f.Open(0), 0);
+    QVERIFY(f.WaitState(0, WndStatePlaying));
+    QCOMPARE(f.site->DeviceManager()->RemoveDevice(1001), 0);
+    f.dialog->SetWndText(0, "before", 1);
+    QCOMPARE(f.engine->CloseVideoByDevID("1001", WndPlayInfo::kCloseReasonOffline), 0);
+    // The stream is closed, but text, state and close reason stay as they were.
+    QCOMPARE(f.dialog->Text(0), QString("before"));
+    QCOMPARE(f.Info(0).state, int(WndStatePlaying));
+    QCOMPARE(f.Info(0).closeReason, 0);
+    QCOMPARE(f.Info(0).renderPort, 0);
+    QCOMPARE(f.site->RealStreamService()->OpenSessionCount(), 0);
+}
+
+void tst_CFaceDetectPlayFunction::firstDataFailureOnlyWritesTheTitle()
+{
+    EngineFixture f;
+    f.site->RealStreamService()->SetNextOpen(SimRealStreamService::FirstDataFails, 9);
+    QCOMPARE(f.Open(0), 0);
+    f.Settle();
+    QCOMPARE(f.Info(0).state, int(WndStateRequesting));
+    QCOMPARE(f.dialog->Text(0), QString("Video requesting..."));
+    QVERIFY(f.dialog->Calls().contains("SetToolBarTitle Gate - Cam 1"));
 }
 
 void tst_CFaceDetectPlayFunction::switchStreamAnswersTheOpen()

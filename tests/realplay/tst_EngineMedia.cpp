@@ -51,6 +51,8 @@ private slots:
     void refusedTalkResultFreesThePort();
     void talkErrorTexts();
     void wheelZoomsTheFocusedWindow();
+    void rtpTalkIsNotAvailable();
+    void rangeZoomAndPan();
 };
 
 void tst_EngineMedia::soundNeedsAPlayingWindow()
@@ -241,6 +243,74 @@ void tst_EngineMedia::wheelZoomsTheFocusedWindow()
     QCOMPARE(f.site->RenderService()->DisplayedRegion(info.renderPort), QRect(0, 0, 1280, 720));
     QVERIFY(f.dialog->Calls().contains("SetWndZoomSelectable 0 1"));
     QCOMPARE(f.engine->ZoomManager()->Region(info.window, 1)->scaleX, 1.0);
+}
+
+void tst_EngineMedia::rtpTalkIsNotAvailable()
+{
+    EngineFixture f;
+    QCOMPARE(f.Open(0), 0);
+    QVERIFY(f.WaitState(0, WndStatePlaying));
+    SimRenderService* render = f.site->RenderService();
+    const int ports = render->PortCount();
+    render->ClearPortCalls();
+    // This host's RTP library has no transport: the talk fails and leaves nothing behind.
+    QCOMPARE(f.engine->OpenVideoTalk(0, 5000, "10.0.0.9", 5002, true), -1);
+    QVERIFY(notices().contains("Sound talk error,open failed,can not open local to device voice."));
+    QCOMPARE(f.Info(0).talkPort, -1);
+    QCOMPARE(f.Info(0).talk1, 0);
+    QCOMPARE(render->PortCount(), ports);
+    const auto calls = render->PortCalls();
+    QVERIFY(std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+                return call.rfind("SetTalkAudioFormat", 0) == 0;
+            }) != calls.end());
+    QCOMPARE(f.engine->CloseVideoTalk(0), 0);
+    QCOMPARE(f.engine->OpenVideoTalk(70, 5000, "10.0.0.9", 5002, false), -1);
+    render->FailNext(SimRenderService::OpGetTalkPort);
+    QCOMPARE(f.engine->OpenVideoTalk(0, 5000, "10.0.0.9", 5002, false), -3);
+    render->FailNext(SimRenderService::OpBindSession);
+    QCOMPARE(f.engine->OpenVideoTalk(0, 5000, "10.0.0.9", 5002, false), -4);
+    QCOMPARE(render->PortCount(), ports);
+}
+
+void tst_EngineMedia::rangeZoomAndPan()
+{
+    EngineFixture f;
+    QCOMPARE(f.Open(0), 0);
+    QVERIFY(f.WaitState(0, WndStatePlaying));
+    const WndPlayInfo info = f.Info(0);
+    SimRenderService* render = f.site->RenderService();
+    QCOMPARE(f.engine->RangeZoom(0, 0, 0, 160, 90), -1); // not focused
+    f.dialog->SetFocus(0);
+    QCOMPARE(f.engine->RangeZoom(0, 10, 10, 14, 14), -1); // below 31 picture pixels
+    QCOMPARE(f.engine->RangeZoom(0, 160, 90, 0, 0), 0);
+    QCOMPARE(render->DisplayedRegion(info.renderPort), QRect(0, 0, 640, 360));
+    QRect rect;
+    QSize picture;
+    QVERIFY(f.engine->GetZoomRegion(0, &rect, &picture, 1));
+    QCOMPARE(picture, QSize(1280, 720));
+    QCOMPARE(rect.topLeft(), QPoint(0, 0));
+
+    // A drag to the left moves the picture the other way, and stops at its edge.
+    QCOMPARE(f.engine->PanZoom(0, 100, 100, 50, 100), 0);
+    QCOMPARE(render->DisplayedRegion(info.renderPort).left(), 50 * 641 / 320);
+    QCOMPARE(f.engine->PanZoom(0, 300, 0, 0, 0), 0);
+    QCOMPARE(render->DisplayedRegion(info.renderPort).right() + 1, 1280);
+    QCOMPARE(f.engine->PanZoom(0, 0, 0, 320, 180), 0);
+    QCOMPARE(render->DisplayedRegion(info.renderPort).topLeft(), QPoint(0, 0));
+
+    QPoint centre;
+    double ratio = 0;
+    QVERIFY(f.engine->ZoomManager()->GetRegionCenter(info.window, 1, &centre, &ratio));
+    QVERIFY(qAbs(ratio - 641.0 / 1280.0) < 1e-9);
+    QCOMPARE(f.engine->ResetElectronicZoom(0, true), 0);
+    QCOMPARE(render->DisplayedRegion(info.renderPort), QRect(0, 0, 1280, 720));
+    QCOMPARE(f.Info(0).subPictureMode, 1);
+    QCOMPARE(f.engine->ResetElectronicZoom(0, false), 0);
+    QCOMPARE(f.Info(0).subPictureMode, 0);
+    QCOMPARE(f.engine->ZoomManager()->ClearRegions(info.window), 0);
+    QVERIFY(f.engine->ZoomManager()->GetRegionCenter(info.window, 1, &centre, &ratio));
+    QCOMPARE(ratio, 1.0);
+    QCOMPARE(f.engine->ResetElectronicZoom(3, true), -1); // idle
 }
 
 QTEST_MAIN(tst_EngineMedia)

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <QStringList>
+
 #include <cstring>
 
 namespace Sim {
@@ -107,11 +109,34 @@ int SimCaptureStore::SavePictureFile(const char* bytes, int length, int format, 
 
 int SimCaptureStore::StoreCaptureRecord(const char*, int, const Pelm::PictureCaptureRecord* record)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!record || m_failRecord) {
-        m_failRecord = false;
-        return kSaveFailed;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!record || m_failRecord) {
+            m_failRecord = false;
+            return kSaveFailed;
+        }
     }
+    // The record also goes, one tab-separated line, into the list of its picture's folder.
+    const auto text = [](const char* field, size_t size) {
+        return QString::fromUtf8(field, int(strnlen(field, size))).replace('\t', ' ');
+    };
+    const QString folder = text(record->folder, sizeof record->folder).replace('\\', '/');
+    QFile list(folder + QStringLiteral("/") + QLatin1String(kRecordListName));
+    const QByteArray line =
+        QStringList{QString::number(record->captureTime),
+                    text(record->fileName, sizeof record->fileName),
+                    text(record->cameraId, sizeof record->cameraId),
+                    text(record->deviceName, sizeof record->deviceName),
+                    text(record->channelName, sizeof record->channelName),
+                    text(record->reason, sizeof record->reason),
+                    text(record->remark, sizeof record->remark).replace('\n', ' ')}
+            .join('\t')
+            .toUtf8() +
+        '\n';
+    if (!QFileInfo(folder).isDir() || !list.open(QIODevice::Append) ||
+        list.write(line) != line.size())
+        return kSaveFailed;
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_records.push_back(*record);
     return int(m_records.size());
 }

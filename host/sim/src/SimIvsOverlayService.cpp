@@ -1,5 +1,7 @@
 #include <Sim/SimIvsOverlayService.h>
 
+#include <QFile>
+
 namespace Sim {
 namespace {
 
@@ -95,6 +97,13 @@ int SimIvsOverlayService::SetValue(int port, int)
 
 int SimIvsOverlayService::SetLinkPictures(int port, const std::vector<std::string>* pictures)
 {
+    if (pictures) {
+        QStringList names;
+        for (const std::string& picture : *pictures)
+            names << QFile::decodeName(picture.c_str());
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_linkPictures[port] = names;
+    }
     record(QStringLiteral("SetLinkPictures %1 %2")
                .arg(port)
                .arg(pictures ? int(pictures->size()) : -1));
@@ -153,6 +162,13 @@ QByteArray SimIvsOverlayService::Rules(int port) const
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_rules.find(port);
     return it == m_rules.end() ? QByteArray() : it->second;
+}
+
+QStringList SimIvsOverlayService::LinkPictures(int port) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_linkPictures.find(port);
+    return it == m_linkPictures.end() ? QStringList() : it->second;
 }
 
 void SimIvsOverlayService::record(const QString& entry)

@@ -191,6 +191,7 @@ void SimRealStreamService::breakOff(int session)
         if (it == m_sessions.end())
             return;
         sink = it->second.sink;
+        m_sessions.erase(it);
     }
     if (sink)
         sink->OnLiveSessionClosed(session);

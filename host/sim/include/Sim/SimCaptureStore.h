@@ -18,7 +18,8 @@ class SimRenderService;
 
 /// The simulated capture store. CapturePort takes a JPEG of what the render port shows and hands
 /// it to the listener on the store's thread; SavePictureFile writes the file under the folder it
-/// is given ('\' separators are read as '/'); StoreCaptureRecord keeps a copy of every record.
+/// is given ('\' separators are read as '/'); StoreCaptureRecord keeps a copy of every record and
+/// appends it as a line to kRecordListName in the record's folder (refused when it cannot).
 /// Tests script the answers -1 and -2.
 class SimCaptureStore : public Pelm::ICaptureStore
 {
@@ -50,6 +51,8 @@ public:
     /// The paths of the files written, in order.
     std::vector<QString> SavedFiles() const;
     int ListenerCount() const { return m_listeners.Count(); }
+
+    static constexpr const char* kRecordListName = "capture-records.tsv";
     void WaitForCaptures();
 
 private:

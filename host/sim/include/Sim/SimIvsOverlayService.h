@@ -41,6 +41,8 @@ public:
     QStringList CallsOf(const QString& operation) const;
     /// The last rules handed to port; empty when none.
     QByteArray Rules(int port) const;
+    /// The last link pictures handed to port.
+    QStringList LinkPictures(int port) const;
 
 private:
     void record(const QString& call);
@@ -48,6 +50,7 @@ private:
     mutable std::mutex m_mutex;
     QStringList m_calls;
     std::map<int, QByteArray> m_rules;
+    std::map<int, QStringList> m_linkPictures;
 };
 
 } // namespace Sim

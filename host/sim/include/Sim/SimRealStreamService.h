@@ -58,7 +58,7 @@ public:
         NoAnswer,       ///< nothing follows the open
     };
     void SetNextOpen(Outcome outcome, int code = 0);
-    /// The running session breaks off (run state -1); its port draws nothing more.
+    /// The running session breaks off (run state -1) and is closed; its port draws nothing more.
     void BreakSession(int session);
     /// The session is got again under a new number (re-get result 0); answers the new number.
     int ReGetSession(int session);
