@@ -20,6 +20,7 @@
 #include "PreviewMainWnd/WndSplitInfoMgr.h"
 
 #include <Pelm/IRealStreamService.h>
+#include <Pelm/IRecordAccessService.h>
 #include <Pelm/IRenderService.h>
 #include <QuarnComponent/GroupTreeCtrl.h>
 #include <QuarnLogic/IDeviceManager.h>
@@ -60,6 +61,9 @@ CFaceDetectMainWnd::CFaceDetectMainWnd(QWidget* parent)
     m_ui->horizontalLayout->setStretch(1, 6);
     m_ui->horizontalLayout->setStretch(2, 1);
 
+    // The recording reports from the stream client's thread.
+    connect(this, &CFaceDetectMainWnd::sgnUpdateLocalRecState, this,
+            &CFaceDetectMainWnd::OnUpdateLocalRecState, Qt::QueuedConnection);
     connect(this, &CFaceDetectMainWnd::sgnNotification, this, &CFaceDetectMainWnd::OnNotification);
     connect(this, &CFaceDetectMainWnd::sgnDeviceStatuChange, this,
             &CFaceDetectMainWnd::OnDeviceStatuChange, Qt::QueuedConnection);
@@ -78,6 +82,8 @@ CFaceDetectMainWnd::CFaceDetectMainWnd(QWidget* parent)
     connect(m_ui->btnSplit1, &QPushButton::clicked, this, &CFaceDetectMainWnd::OnSplit1);
     connect(m_ui->btnSplit4, &QPushButton::clicked, this, &CFaceDetectMainWnd::OnSplit4);
     m_ui->wgtPreview->SetOpenVideoTable(&m_openVideos);
+    connect(m_ui->wgtPreview, &CFaceDetectRealPlayCtrl::sgnWindowsExchanged, this,
+            &CFaceDetectMainWnd::OnWindowsExchanged);
     m_openVideos.ResetAll();
 }
 
@@ -88,6 +94,12 @@ CFaceDetectMainWnd::~CFaceDetectMainWnd()
     // The capture dialog may lie on the video area by now: it is taken off and deleted here.
     if (m_capture)
         m_capture->setParent(nullptr);
+    for (int wnd = 0; wnd < kMaxVideoWnd; ++wnd)
+        StopLocalRecord(wnd);
+    if (m_recordService)
+        m_recordService->RemoveListener(static_cast<Pelm::IRecordAccessListen*>(this), this);
+    if (m_stream)
+        m_stream->RemoveListener(static_cast<Pelm::IRealStreamListener*>(this), this);
     // The intake's alarm callback goes before the lists it feeds.
     m_intake.reset();
     CFaceDetectRealPlayCtrl* control = m_ui->wgtPreview;
@@ -129,6 +141,12 @@ void CFaceDetectMainWnd::Init(ResourceManagerList* list)
     m_stream = GetRealStreamService(list);
     m_render = GetRenderService(list);
     m_talk = GetTalkStreamService(list);
+    m_recordService = GetRecordAccessService(list);
+    if (m_stream)
+        m_stream->AddListener(static_cast<Pelm::IRealStreamListener*>(this), this);
+    if (m_recordService)
+        m_recordService->AddListener(static_cast<Pelm::IRecordAccessListen*>(this), this);
+    m_recordNotifier = GetLumoService7(list);
 
     m_tree = new QuarnComponent::GroupTreeCtrl(m_treeStrip->TreeArea());
     m_tree->SetDeviceManager(m_devices);

@@ -4,16 +4,23 @@
 #include "Common/RecogInfo_e.h"
 #include "Plugin/Services/ResourceManagerList.h"
 #include "PreviewMainWnd/IPlayCtrlListener.h"
+#include "PreviewMainWnd/SplitEntry.h"
 #include "PreviewMainWnd/VideoOpenManager.h"
 
+#include <Pelm/IRealStreamListener.h>
+#include <Pelm/IRecordAccessListen.h>
 #include <QuarnLogic/IQuarnLogicObserver.h>
+#include <ztl/DMutex.h>
 
 #include <QIcon>
 #include <QModelIndex>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 
 class CFaceDetectRealPlayCtrl;
 class CGraphicsLayout;
@@ -31,6 +38,8 @@ namespace QuarnLogic {
 class IDeviceManager;
 }
 namespace Pelm {
+class IRecordAccessService;
+class IRecordStreamNotifier;
 class IRenderService;
 class IRealStreamService;
 class ITalkStreamService;
@@ -45,12 +54,23 @@ class QPicAccessCtrl;
 class IWarningSound;
 class WndSplitInfoMgr;
 
+/// The local recording of one grid window: the session of its recording stream and the record
+/// over it (-1: none).
+struct LocalRecordInfo
+{
+    long session = -1;
+    int handle = -1;
+    std::string cameraId;
+};
+
 /// The live preview: the recognition list, the video area with its bottom bar and the snapshot
 /// list, with the device tree sliding over the left list. It wires the host services into the
 /// real-play control, opens video from the tree, keeps the open-video table, follows the
 /// devices, and shows the intake's face events as cards, sounding the stranger warning.
 class CFaceDetectMainWnd : public QWidget,
                            public IPlayCtrlListener,
+                           public Pelm::IRecordAccessListen,
+                           public Pelm::IRealStreamListener,
                            public QuarnLogic::IQuarnLogicObserver
 {
     Q_OBJECT
@@ -79,6 +99,17 @@ public:
     /// The cameras the windows of the current split show.
     void GetOpenChannelList(QList<QString>& out);
 
+    /// Starts or stops the local recording of window wnd (the focus window): 0 when a start was
+    /// asked for or a stop done, -1 otherwise.
+    int ToggleLocalRecord(int wnd);
+    /// Stops whatever recording window wnd holds (-1: the focus window); -1 when the window's
+    /// play record cannot be read.
+    int StopLocalRecord(int wnd);
+    /// The recording entry of a window (a copy).
+    LocalRecordInfo LocalRecord(int wnd);
+    /// The first frame of a stream (stream client's thread): a recording stream starts its record.
+    int OnLocalRecordStream(int result, long session, void* user);
+
     // IPlayCtrlListener
     int OnWindowSelected(int wnd, int x, int y, void* owner) override;
     int OnWindowDBClicked(int, int, int, void*) override { return 0; }
@@ -92,11 +123,29 @@ public:
     int OnWindowMousePress(int, int, int, void*) override { return 0; }
     int OnWindowMouseRelease(int, void*) override { return 0; }
 
+    // Pelm::IRecordAccessListen
+    int OnRecordState(int, int, void*) override { return 0; }
+    int OnRecordError(int, int, void*) override { return 0; }
+
+    // Pelm::IRealStreamListener (stream client's thread)
+    int OnGetStreamResult(int, long, void*) override { return 0; }
+    int OnCloseStreamResult(int, long, void*) override { return 0; }
+    int OnStreamRunState(int, long, void*) override { return 0; }
+    int OnReGetStreamResult(int, long, long, void*) override { return 0; }
+    int OnFirstStreamData(int result, long session, void* state) override
+    {
+        return OnLocalRecordStream(result, session, state);
+    }
+    int OnStreamNotify(long, void*) override { return 0; }
+    int OnStreamTimeOut(long, void*) override { return 0; }
+    int OnOpenFailed(int, long) override { return 0; }
+
     // QuarnLogic::IQuarnLogicObserver (host thread: only emits)
     int OnDeviceChangeNotify(const DeviceNotifyMessage* message) override;
     int OnDeviceStatusNotify(const DeviceNotifyMessage* message) override;
 
 signals:
+    void sgnUpdateLocalRecState(int wnd, int state);
     void sgnNotification(QString strTitle, QString strContext, int eType);
     void sgnDeviceStatuChange(int64_t deviceId, bool online);
     void sgnDeviceChannelModify(int64_t deviceId, QString text);
@@ -110,6 +159,7 @@ public slots:
     void OnMenuPreview(bool checked);
     void OnTransPic(QString facePath, FaceData_info record);
     void OnTranRecogPics(RecogInfo_e match);
+    void OnUpdateLocalRecState(int wnd, int state);
     void OnNotification(QString strTitle, QString strContext, int eType);
     void OnDeviceStatuChange(int64_t deviceId, bool online);
     void OnRemoveDevice(int64_t deviceId);
@@ -133,6 +183,12 @@ private:
     void SelectTreeItem(const std::string& cameraId);
     void ShowWindowMenu();
     QIcon menuIcon(const QString& file, int x) const;
+    /// Closes the recording stream and finishes the record of an entry taken out of the table.
+    void finishRecord(const LocalRecordInfo& entry, int wnd);
+    /// Creates and starts the record of window wnd's recording stream session (first frame).
+    int beginRecord(int wnd, long session, const std::string& cameraId);
+    void recordFailed(int wnd, const QString& text);
+    void OnWindowsExchanged(int src, int dst);
 
     std::unique_ptr<Ui::CFaceDetectMainWnd> m_ui;
     ResourceManagerList* m_resources = nullptr;
@@ -141,6 +197,8 @@ private:
     Pelm::IRenderService* m_render = nullptr;
     Pelm::IRealStreamService* m_stream = nullptr;
     Pelm::ITalkStreamService* m_talk = nullptr;
+    Pelm::IRecordAccessService* m_recordService = nullptr;
+    Pelm::IRecordStreamNotifier* m_recordNotifier = nullptr;
     CGroupTreeManager* m_treeStrip = nullptr;
     QuarnComponent::GroupTreeCtrl* m_tree = nullptr;
     std::unique_ptr<WndSplitInfoMgr> m_splits;
@@ -151,6 +209,10 @@ private:
     std::unique_ptr<CFaceRealPlayCommand> m_command;
     std::unique_ptr<QPicAccessCtrl> m_capture;
     VideoOpenManager m_openVideos;
+    ztl::DMutex m_recordMutex; ///< guards the three below; never held across a host call
+    std::array<LocalRecordInfo, kMaxVideoWnd> m_records;
+    int m_pendingStarts = 0;           ///< starts whose stream session is not known yet
+    std::map<long, int> m_earlyFrames; ///< first frames that came before their session was stored
     bool m_fullScreen = false;
 };
 

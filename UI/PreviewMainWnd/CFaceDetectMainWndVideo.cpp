@@ -219,6 +219,9 @@ void CFaceDetectMainWnd::SetSplit(int index)
     CFaceDetectRealPlayCtrl* control = m_ui->wgtPreview;
     control->SetSplitInfo(&m_splits->NormalSplit().split[size_t(index)]);
     const int count = std::min(control->GetWndCount(), int(kMaxVideoWnd));
+    // No recording is left unfinished by the windows closing here.
+    for (int wnd = 0; wnd < kMaxVideoWnd; ++wnd)
+        StopLocalRecord(wnd);
     control->CloseAllVideo();
     for (int wnd = 0; wnd < count; ++wnd) {
         OpenVideoInfo entry;
@@ -257,8 +260,10 @@ void CFaceDetectMainWnd::forgetDevice(int64_t deviceId)
     for (int wnd = 0; wnd < kMaxVideoWnd; ++wnd) {
         WndPlayInfo info;
         if (control->GetPlayWndInfo(wnd, &info) == 0 &&
-            CFaceDetectCommon::IsChannelOfDevice(info.cameraId, deviceId))
+            CFaceDetectCommon::IsChannelOfDevice(info.cameraId, deviceId)) {
+            StopLocalRecord(wnd);
             m_openVideos.ResetOpenVideoInfo(wnd);
+        }
     }
 }
 
@@ -326,6 +331,7 @@ int CFaceDetectMainWnd::OnContextMenu(int, int, int, void*)
 
 void CFaceDetectMainWnd::CloseWindow(int wnd)
 {
+    StopLocalRecord(wnd);
     m_ui->wgtPreview->CloseVideo(wnd, true);
     refreshCameraList();
     m_openVideos.ResetOpenVideoInfo(wnd);
@@ -337,6 +343,9 @@ int CFaceDetectMainWnd::OnWindowCommand(int wnd, int btnType, void*)
     case BtnCaptchPicture:
         if (m_command)
             m_command->CapturePicture();
+        break;
+    case BtnLocalRecord:
+        ToggleLocalRecord(wnd);
         break;
     case BtnAudio:
         if (m_command)

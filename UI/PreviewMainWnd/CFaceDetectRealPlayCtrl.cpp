@@ -347,8 +347,11 @@ void CFaceDetectRealPlayCtrl::OnCheckSelVideoWindow(long wparam, long)
 
 void CFaceDetectRealPlayCtrl::OnExchangeVideoWindow(long wparam, long lparam)
 {
-    if (m_engine->ExchangeVideoWindow(int(wparam), int(lparam)) == 0 && m_openTable)
+    if (m_engine->ExchangeVideoWindow(int(wparam), int(lparam)) != 0)
+        return;
+    if (m_openTable)
         m_openTable->SwapOpenVideoInfo(int(wparam), int(lparam));
+    emit sgnWindowsExchanged(int(wparam), int(lparam));
 }
 
 void CFaceDetectRealPlayCtrl::onFirstStreamOccur(int, long sessionid, void*)

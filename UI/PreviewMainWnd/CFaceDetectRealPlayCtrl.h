@@ -94,6 +94,8 @@ signals:
     void sgnDevCfgPress(int x, int y);
     void sgnDevCfgMove(int xStart, int yStart, int xStop, int yStop);
     void sgnDevCfgRelease();
+    /// The engine exchanged the video of two windows.
+    void sgnWindowsExchanged(int srcWnd, int dstWnd);
 
 public slots:
     void OnInstantReplayOver(int nWndId);

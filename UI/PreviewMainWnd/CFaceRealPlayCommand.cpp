@@ -51,6 +51,9 @@ void CFaceRealPlayCommand::ExecuteCommand(int commandId)
     case CmdCloseAllVideo:
         closeAllVideo();
         break;
+    case CmdLocalRecord:
+        toggleFocusRecord();
+        break;
     case CmdCapturePicture:
         CapturePicture();
         break;
@@ -94,10 +97,19 @@ void CFaceRealPlayCommand::closeAllVideo()
         kOkCancel);
     if (answer != ZtGUI::ZtMessageBox::Ok)
         return;
-    for (int wnd = 0; wnd < kMaxVideoWnd; ++wnd)
+    for (int wnd = 0; wnd < kMaxVideoWnd; ++wnd) {
+        m_mainWnd->StopLocalRecord(wnd);
         m_control->SetWndLayoutMode(wnd, kNoInCellLayout);
+    }
     m_control->CloseAllVideo();
     m_mainWnd->OpenVideoTable().ResetAll();
+}
+
+void CFaceRealPlayCommand::toggleFocusRecord()
+{
+    WndPlayInfo info;
+    if (m_mainWnd && m_control->GetFocusWndPlayInfo(&info) == 0 && info.state == WndStatePlaying)
+        m_mainWnd->ToggleLocalRecord(info.wndIndex);
 }
 
 void CFaceRealPlayCommand::switchStream(int streamType)
@@ -105,6 +117,7 @@ void CFaceRealPlayCommand::switchStream(int streamType)
     WndPlayInfo info;
     if (!m_mainWnd || m_control->GetFocusWndPlayInfo(&info) != 0 || info.state != WndStatePlaying)
         return;
+    m_mainWnd->StopLocalRecord(info.wndIndex);
     // The control rewrites the window's entry only when the engine took the new stream, so a
     // refused switch leaves the entry as it was.
     m_control->SwitchStreamType(info.wndIndex, streamType, true);

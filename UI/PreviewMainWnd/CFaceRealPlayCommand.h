@@ -51,6 +51,7 @@ public:
 private:
     void closeFocusVideo();
     void closeAllVideo();
+    void toggleFocusRecord();
     void switchStream(int streamType);
 
     CFaceDetectRealPlayCtrl* m_control = nullptr;
