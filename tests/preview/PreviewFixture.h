@@ -6,6 +6,7 @@
 #include "PreviewMainWnd/CFaceDetectPreviewCtrl.h"
 #include "PreviewMainWnd/CFaceDetectRealPlayCtrl.h"
 #include "PreviewMainWnd/CFaceDetectVideoPlayDlg.h"
+#include "PreviewMainWnd/QVideoWindow.h"
 
 #include "SiteBuilders.h"
 

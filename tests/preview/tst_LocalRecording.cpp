@@ -2,6 +2,7 @@
 
 #include "PreviewMainWnd/CFaceDetectVideoPlayDlg.h"
 #include "PreviewMainWnd/LocalRecordFolder.h"
+#include "PreviewMainWnd/QVideoWindow.h"
 
 #include "TestEnvironment.h"
 
@@ -25,6 +26,7 @@ private slots:
     void recordsIntoAGrowingFileUntilStopped();
     void secondToggleWhilePendingClosesTheStream();
     void splitChangeFinishesTheRecording();
+    void exchangeCarriesTheRecording();
     void refusedRecordLeavesTheWindowIdle();
     void windowWithoutVideoIsNotRecorded();
     void foreignFirstFrameChangesNothing();
@@ -173,11 +175,31 @@ void tst_LocalRecording::splitChangeFinishesTheRecording()
     playWindow0();
     QCOMPARE(m_f->Main()->ToggleLocalRecord(0), 0);
     QTRY_COMPARE(m_f->site->RecordAccessService()->WritingCount(), 1);
+    const QString folder =
+        m_records + "/Gate_Cam 0_" + QDate::currentDate().toString("yyyyMMdd") + "@1001";
+    QTRY_VERIFY(
+        !QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty() &&
+        QFileInfo(QDir(folder).filePath(QDir(folder).entryList(QDir::Files).first())).size() > 0);
     m_f->Main()->SetSplit(0);
     QCOMPARE(m_f->site->RecordAccessService()->WritingCount(), 0);
     QCOMPARE(m_f->site->RecordAccessService()->RecordCount(), 0);
     QCOMPARE(m_f->Main()->LocalRecord(0).session, -1L);
     QVERIFY(notifications().last().startsWith("Stop Record: " + m_records));
+}
+
+void tst_LocalRecording::exchangeCarriesTheRecording()
+{
+    playWindow0();
+    QCOMPARE(m_f->Main()->ToggleLocalRecord(0), 0);
+    QTRY_VERIFY(m_f->Main()->LocalRecord(0).handle > 0);
+    const int handle = m_f->Main()->LocalRecord(0).handle;
+    emit m_f->Control()->PlayDlg()->VideoWindow()->sgnChangeWndOrder(0, 1);
+    QTRY_COMPARE(m_f->Main()->LocalRecord(1).handle, handle);
+    QCOMPARE(m_f->Main()->LocalRecord(0).session, -1L);
+    QTRY_COMPARE(m_f->Info(1).localRecording, 1);
+    // Stopping the window it moved to finishes it.
+    QCOMPARE(m_f->Main()->StopLocalRecord(1), 0);
+    QCOMPARE(m_f->site->RecordAccessService()->RecordCount(), 0);
 }
 
 void tst_LocalRecording::refusedRecordLeavesTheWindowIdle()
