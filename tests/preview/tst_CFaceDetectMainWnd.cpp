@@ -14,6 +14,7 @@
 #include <ZtGUI/ZtMessageBox.h>
 #include <ZtGUI/ZtSwitchButton.h>
 
+#include <QComboBox>
 #include <QTreeView>
 #include <QtTest>
 
@@ -59,6 +60,8 @@ private slots:
     void closeAllAsksFirst();
     void refusedStreamSwitchKeepsTheEntry();
     void windowMenuOfAnIdleWindow();
+    void scaleModes();
+    void fullScreenAndEscape();
     void parseCameraId_data();
     void parseCameraId();
     void toolBarSets_data();
@@ -299,6 +302,37 @@ void tst_CFaceDetectMainWnd::windowMenuOfAnIdleWindow()
             enabled << item.path;
     QCOMPARE(enabled, QStringList({"Close All Video", "Full Screen"}));
     QCOMPARE(m_f->Info(0).state, int(WndStatePlaying));
+}
+
+void tst_CFaceDetectMainWnd::scaleModes()
+{
+    m_f->OpenByTree(0, 1001, 0);
+    QVERIFY(m_f->WaitPlaying(0));
+    auto* scale = m_f->page->findChild<QComboBox*>("cmbScale");
+    QCOMPARE(scale->count(), 11);
+    QCOMPARE(scale->itemText(7), QString("16:9"));
+    scale->setCurrentIndex(7);
+    QCOMPARE(m_f->Control()->PlayDlg()->GetWndScaleMode(0), 7);
+    QCOMPARE(m_f->Control()->PlayDlg()->GetWndScaleMode(3), 7);
+    scale->setCurrentIndex(0);
+    QCOMPARE(m_f->Control()->PlayDlg()->GetWndScaleMode(0), 0);
+}
+
+void tst_CFaceDetectMainWnd::fullScreenAndEscape()
+{
+    CFaceDetectMainWnd* mainWnd = m_f->Main();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    mainWnd->OnKeyPressed(&escape);
+    QVERIFY(!mainWnd->IsFullScreen());
+    QVERIFY(!mainWnd->isWindow());
+    mainWnd->ToggleFullScreen();
+    QVERIFY(mainWnd->IsFullScreen());
+    QVERIFY(mainWnd->isWindow());
+    // Escape from the video area leaves full screen as well.
+    emit m_f->Control()->sgnKeyPressed(&escape);
+    QVERIFY(!mainWnd->IsFullScreen());
+    QVERIFY(!mainWnd->isWindow());
+    QCOMPARE(mainWnd->parentWidget(), m_f->page.get());
 }
 
 void tst_CFaceDetectMainWnd::parseCameraId_data()
