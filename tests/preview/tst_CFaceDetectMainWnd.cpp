@@ -1,8 +1,10 @@
 #include "PreviewFixture.h"
 
+#include "Common/CPixmapButtonEx.h"
 #include "FaceDetectRealPlay/RealPlayBtnType.h"
 #include "FaceEventViews/CFaceDetectPicScene.h"
 #include "FaceEventViews/CFaceDetectPicView.h"
+#include "PreviewMainWnd/CFaceDetectRealPlayBtns.h"
 #include "PreviewMainWnd/IWarningSound.h"
 #include "PreviewMainWnd/StrangerFilter.h"
 
@@ -60,6 +62,7 @@ private slots:
     void closeAllAsksFirst();
     void refusedStreamSwitchKeepsTheEntry();
     void windowMenuOfAnIdleWindow();
+    void toolBarOnEntry();
     void scaleModes();
     void fullScreenAndEscape();
     void parseCameraId_data();
@@ -302,6 +305,34 @@ void tst_CFaceDetectMainWnd::windowMenuOfAnIdleWindow()
             enabled << item.path;
     QCOMPARE(enabled, QStringList({"Close All Video", "Full Screen"}));
     QCOMPARE(m_f->Info(0).state, int(WndStatePlaying));
+}
+
+void tst_CFaceDetectMainWnd::toolBarOnEntry()
+{
+    m_f->OpenByTree(0, 1001, 1);
+    QVERIFY(m_f->WaitPlaying(0));
+    CFaceDetectVideoPlayDlg* dialog = m_f->Control()->PlayDlg();
+    emit dialog->VideoWindow()->sgnEnterEvent(0);
+    QTRY_VERIFY(dialog->ToolBar()->isVisible());
+    QCOMPARE(dialog->ToolBar()->GetWndIndex(), 0);
+    QCOMPARE(
+        dialog->ToolBar()->ShownBtns(),
+        QVector<int>({BtnLocalRecord, BtnCaptchPicture, BtnAudio, BtnPtzSoundTalk, BtnCloseVideo}));
+    QVERIFY2(dialog->ToolBar()->Title().contains("Main Stream"),
+             qPrintable(dialog->ToolBar()->Title()));
+    QVERIFY(!dialog->ToolBar()->IsBtnChecked(BtnLocalRecord));
+    emit dialog->VideoWindow()->sgnLeaveEvent(0);
+    QVERIFY(!dialog->ToolBar()->isVisible());
+
+    // The tool-bar's close button closes the window and forgets its camera.
+    emit dialog->VideoWindow()->sgnEnterEvent(0);
+    QTRY_VERIFY(dialog->ToolBar()->isVisible());
+    QTest::mouseClick(dialog->ToolBar()->GetButton(BtnCloseVideo, true), Qt::LeftButton, {},
+                      QPoint(4, 4));
+    QCOMPARE(m_f->Info(0).state, int(WndStateIdle));
+    OpenVideoInfo entry;
+    m_f->Main()->OpenVideoTable().GetOpenVideoInfo(0, entry);
+    QVERIFY(entry.cameraId.empty());
 }
 
 void tst_CFaceDetectMainWnd::scaleModes()

@@ -152,9 +152,9 @@ void tst_LocalRecording::recordsIntoAGrowingFileUntilStopped()
     QCOMPARE(m_f->site->RecordAccessService()->RecordCount(), 0);
     QCOMPARE(m_f->Main()->LocalRecord(0).session, -1L);
     QTRY_COMPARE(m_f->Info(0).localRecording, 0);
-    const qint64 size = QFileInfo(file).size();
-    QTest::qWait(300);
-    QCOMPARE(QFileInfo(file).size(), size);
+    // The file is finished: nothing writes to it any more.
+    QCOMPARE(m_f->site->RecordAccessService()->WritingCount(), 0);
+    QVERIFY(QFileInfo(file).size() > 0);
 }
 
 void tst_LocalRecording::secondToggleWhilePendingClosesTheStream()
