@@ -246,6 +246,7 @@ void CFaceDetectPlayFunction::StreamRunState(int, long session, void*)
     SetPlayWndInfo(info.wndIndex, &info);
     m_dialog->SetWndText(info.wndIndex, VideoExceptionText(), 1);
     if (port > 0) {
+        stopPort(port);
         m_render->FreePort(port);
         if (m_overlay)
             m_overlay->Detach(port);

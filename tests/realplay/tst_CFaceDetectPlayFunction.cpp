@@ -35,6 +35,7 @@ private slots:
     void switchStreamAnswersTheOpen();
     void exchangeKeepsWindowIndexes();
     void tableLookups();
+    void windowSettings();
     void ruleAnswerOnlyReachesTheSessionsWindow();
     void deviceTypeFourHasNoOverlay();
     void streamBreakFreesThePort();
@@ -342,6 +343,34 @@ void tst_CFaceDetectPlayFunction::tableLookups()
     f.dialog->SetMultiWindow(false);
     QCOMPARE(f.engine->GetNextFreeWnd(3, &free), -1);
     QVERIFY(f.engine->IsAnyVideoOpen());
+}
+
+void tst_CFaceDetectPlayFunction::windowSettings()
+{
+    EngineFixture f;
+    QCOMPARE(f.Open(0), 0);
+    QVERIFY(f.WaitState(0, WndStatePlaying));
+    const WndPlayInfo info = f.Info(0);
+    QCOMPARE(f.engine->SetWndScaleMode(64, 1), -1);
+    QCOMPARE(f.engine->SetWndScaleMode(0, 2), 0);
+    QCOMPARE(f.Info(0).scaleMode, 2);
+    QVERIFY(f.site->IvsOverlayService()->Calls().contains(
+        QString("SetRegionsVisible %1 0").arg(info.renderPort)));
+    QCOMPARE(f.engine->SetWndRenderMode(64, 1), int(PlayNoWindow));
+    QCOMPARE(f.engine->SetWndRenderMode(0, 3), 0);
+    QCOMPARE(f.Info(0).renderMode, 3);
+    QCOMPARE(f.engine->QueryPortState(info.renderPort), 0);
+    f.dialog->ClearCalls();
+    QCOMPARE(f.engine->ShowStreamRate(&info, false), 0);
+    QVERIFY(f.dialog->Calls().isEmpty());
+    QCOMPARE(f.engine->ShowStreamRate(&info, true), 0);
+    QVERIFY(f.dialog->Calls().value(0).endsWith("kbps, 1280*720"));
+    WndPlayInfo broken = info;
+    broken.cameraId = "not a camera";
+    QCOMPARE(f.engine->ShowStreamInfo(&broken, false), -2);
+    QCOMPARE(f.engine->ShowStreamInfo(nullptr, false), -1);
+    f.engine->DetachComponent();
+    QCOMPARE(f.engine->QueryPortState(info.renderPort), 1);
 }
 
 void tst_CFaceDetectPlayFunction::ruleAnswerOnlyReachesTheSessionsWindow()

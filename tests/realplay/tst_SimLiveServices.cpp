@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -78,7 +79,7 @@ int ruleCallback(int, const Halvik::HalvikCBMessage* message, void* user)
 int captureCallback(const Pelm::RenderMessage* message, void* user)
 {
     if (message->category == Pelm::RenderMessageCategoryCapture)
-        *static_cast<int*>(user) = message->result == 0 ? message->length : -1;
+        *static_cast<std::atomic<int>*>(user) = message->result == 0 ? message->length : -1;
     return 0;
 }
 
@@ -163,13 +164,13 @@ void tst_SimLiveServices::captureIntoTheCallersBuffer()
     QVERIFY(f.WaitState(0, Orlenta::WndStatePlaying));
     const int port = f.Info(0).renderPort;
     SimRenderService* render = f.site->RenderService();
-    int reported = 0;
+    std::atomic<int> reported{0};
     render->RegisterMsgCallback(&captureCallback, &reported);
     std::vector<char> buffer(size_t(2 * 1024 * 1024));
     int length = 0;
     QCOMPARE(render->CapturePicture(port, buffer.data(), int(buffer.size()), &length, 1), 0);
     QTRY_VERIFY(reported > 0);
-    QCOMPARE(reported, length);
+    QCOMPARE(reported.load(), length);
     QImage picture;
     QVERIFY(picture.loadFromData(reinterpret_cast<const uchar*>(buffer.data()), length, "JPG"));
     QCOMPARE(picture.size(), QSize(1280, 720));
@@ -177,7 +178,7 @@ void tst_SimLiveServices::captureIntoTheCallersBuffer()
     reported = 0;
     std::vector<char> small(64);
     QCOMPARE(render->CapturePicture(port, small.data(), int(small.size()), &length, 1), 0);
-    QTRY_COMPARE(reported, -1);
+    QTRY_COMPARE(reported.load(), -1);
     render->SetCaptureAnswer(SimRenderService::CaptureNever);
     QCOMPARE(render->CapturePicture(port, buffer.data(), int(buffer.size()), &length, 1), 0);
     QCOMPARE(render->UnansweredCaptures(), 1);

@@ -1,9 +1,7 @@
 #include <Sim/SimRenderService.h>
 #include <Sim/SimRenderSurface.h>
 
-#include <QBuffer>
 #include <QDateTime>
-#include <QPainter>
 #include <QThread>
 #include <QWidget>
 
@@ -89,43 +87,6 @@ int SimRenderService::StopPort(int port)
     return 0;
 }
 
-// The simulated site has no fisheye cameras: every fisheye operation is refused.
-int SimRenderService::FisheyeMouseOperation(int, int, int, int, int, int, int)
-{
-    return -1;
-}
-
-int SimRenderService::RestoreFisheyeViews(int, int, int, int, int, Pelm::FisheyeModeState*)
-{
-    return -1;
-}
-
-int SimRenderService::SetFisheyeView(int, int, int, int, int, int*, int*, int*, int*, int16_t*, int,
-                                     int, int*, int*, int*, int*, int*)
-{
-    return 0;
-}
-
-bool SimRenderService::FisheyeHitTest(int, int, int, int, int, int*)
-{
-    return false;
-}
-
-int SimRenderService::SetFisheyeDisplay(int, int, int, int, int, int, bool)
-{
-    return -1;
-}
-
-bool SimRenderService::IsFisheyePort(int)
-{
-    return false;
-}
-
-int SimRenderService::GetFisheyeState(int)
-{
-    return 0;
-}
-
 int SimRenderService::SetDrawCallback(int port, Pelm::RenderDrawCallback callback, void* user)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -135,23 +96,6 @@ int SimRenderService::SetDrawCallback(int port, Pelm::RenderDrawCallback callbac
         return -1;
     it->second.drawCallback = callback;
     it->second.drawUser = user;
-    return 0;
-}
-
-int SimRenderService::FisheyePointToSource(int, int, int, int, int*, int*)
-{
-    return 0;
-}
-
-int SimRenderService::GetTalkPort(int, int* port)
-{
-    if (!port || failing(OpGetTalkPort))
-        return -1;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Port entry;
-    entry.kind = TalkPort;
-    *port = m_nextPort++;
-    m_ports.emplace(*port, entry);
     return 0;
 }
 
@@ -277,47 +221,6 @@ int SimRenderService::GetPictureSize(int port, int* width, int* height)
         return -1;
     *width = kPictureWidth;
     *height = kPictureHeight;
-    return 0;
-}
-
-int SimRenderService::CapturePicture(int port, char* buffer, int size, int* length, int format)
-{
-    CaptureAnswer answer = CaptureNormally;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        logCall("CapturePicture", port);
-        auto it = m_ports.find(port);
-        if (!buffer || !length || size <= 0 || it == m_ports.end() || !showsPicture(it->second))
-            return -1;
-        answer = m_captureAnswer;
-        ++m_unansweredCaptures;
-    }
-    const QImage picture = CurrentPicture(port);
-    if (answer == CaptureNever)
-        return 0;
-    m_thread->Post([=] {
-        const char* formats[] = {"BMP", "JPG", "TIFF"};
-        QByteArray bytes;
-        if (format >= 0 && format <= 2) {
-            QBuffer out(&bytes);
-            out.open(QIODevice::WriteOnly);
-            picture.save(&out, formats[format]);
-        }
-        Pelm::RenderMessage message = portMessage(Pelm::RenderCodePictureCaptured, port);
-        message.category = Pelm::RenderMessageCategoryCapture;
-        const bool fits = !bytes.isEmpty() && bytes.size() <= size;
-        message.result = answer == CaptureFails || !fits ? -1 : 0;
-        if (message.result == 0) {
-            std::memcpy(buffer, bytes.constData(), size_t(bytes.size()));
-            *length = bytes.size();
-            message.length = answer == CaptureOverlongSize ? size + 4096 : bytes.size();
-        }
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            --m_unansweredCaptures;
-        }
-        deliver({message});
-    });
     return 0;
 }
 
@@ -474,105 +377,9 @@ int SimRenderService::SetOverlaySink(int port, void*, Pelm::IIvsOverlayService*)
     return m_ports.count(port) ? 0 : -1;
 }
 
-int SimRenderService::SetTalkAudioFormat(int talkPort, int, int, int)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    logCall("SetTalkAudioFormat", talkPort);
-    auto it = m_ports.find(talkPort);
-    if (it == m_ports.end() || it->second.kind != TalkPort)
-        return -1;
-    it->second.talkAudio = true;
-    return 0;
-}
-
-int SimRenderService::StopTalkAudio(int talkPort)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    logCall("StopTalkAudio", talkPort);
-    auto it = m_ports.find(talkPort);
-    if (it == m_ports.end() || it->second.kind != TalkPort)
-        return -1;
-    it->second.talkAudio = false;
-    return 0;
-}
-
-int SimRenderService::SetTalkDataCallback(int talkPort, Pelm::TalkDataCallback callback, void*)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    logCall("SetTalkDataCallback", talkPort);
-    auto it = m_ports.find(talkPort);
-    if (it == m_ports.end() || it->second.kind != TalkPort)
-        return -1;
-    it->second.talkCallback = callback;
-    return 0;
-}
-
-Pelm::TalkDataCallback SimRenderService::GetTalkDataSink()
-{
-    return [](const char*, int, void*) { return 0; };
-}
-
-int SimRenderService::GetTalkCount(int* count)
-{
-    if (!count || failing(OpGetTalkCount))
-        return -1;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    *count = int(std::count_if(m_ports.begin(), m_ports.end(), [](const auto& entry) {
-        return entry.second.kind == TalkPort && entry.second.session >= 0;
-    }));
-    return 0;
-}
-
-int SimRenderService::EncodeJpeg(const char* frame, int size, int width, int height, int,
-                                 int quality, const char* path)
-{
-    if (!frame || !path || width <= 0 || height <= 0 || qint64(width) * height * 4 > size)
-        return -1;
-    const QImage image(reinterpret_cast<const uchar*>(frame), width, height, width * 4,
-                       QImage::Format_RGB32);
-    return image.save(QString::fromUtf8(path), "JPG", quality) ? 0 : -1;
-}
-
-int SimRenderService::SetSplitMode(int, int)
-{
-    return 0;
-}
-
-int SimRenderService::SetSplitRegions(int, const Pelm::SplitRegion*, int)
-{
-    return -1;
-}
-
 int SimRenderService::GetSourcePictureSize(int port, int* width, int* height)
 {
     return GetPictureSize(port, width, height);
-}
-
-int SimRenderService::CaptureRecordFrame(int port, int)
-{
-    QString camera;
-    qint64 frames = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = m_ports.find(port);
-        if (it == m_ports.end() || !it->second.live || !it->second.started)
-            return -1;
-        camera = it->second.liveCamera;
-        frames = it->second.frames;
-    }
-    m_thread->Post([=] {
-        const QImage picture =
-            LivePicture(camera, QDateTime::currentMSecsSinceEpoch() / 1000.0, frames)
-                .convertToFormat(QImage::Format_RGB32);
-        Pelm::RenderMessage message = portMessage(Pelm::RenderCodeRecordFrame, port);
-        message.width = picture.width();
-        message.height = picture.height();
-        message.yuvType = 0;
-        message.length = int(picture.sizeInBytes());
-        message.frame = reinterpret_cast<const char*>(picture.constBits());
-        deliver({message});
-    });
-    return 0;
 }
 
 void SimRenderService::OnLiveSessionOpened(int session)
@@ -772,53 +579,10 @@ void SimRenderService::ClearPortCalls()
     m_portCalls.clear();
 }
 
-QImage SimRenderService::CurrentPicture(int port) const
-{
-    QString camera;
-    double time = 0;
-    qint64 frames = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = m_ports.find(port);
-        if (it == m_ports.end() || !showsPicture(it->second))
-            return QImage();
-        if (it->second.live) {
-            camera = it->second.liveCamera;
-            time = QDateTime::currentMSecsSinceEpoch() / 1000.0;
-        } else {
-            auto feed = m_feeds.find(it->second.session);
-            camera = feed == m_feeds.end() ? QString() : feed->second.cameraName;
-            time = position(it->second, Clock::now());
-        }
-        frames = it->second.frames;
-    }
-    return LivePicture(camera, time, frames);
-}
-
-QImage SimRenderService::LivePicture(const QString& cameraName, double time, qint64 frames)
-{
-    QImage picture(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    SimRenderSurface::PaintPicture(&painter, picture.size(), cameraName, time, frames, false);
-    return picture;
-}
-
 void SimRenderService::FailNext(Operation operation, int count)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_failNext[operation] += count;
-}
-
-void SimRenderService::SetCaptureAnswer(CaptureAnswer answer)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_captureAnswer = answer;
-}
-
-int SimRenderService::UnansweredCaptures() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_unansweredCaptures;
 }
 
 bool SimRenderService::failing(Operation operation)
