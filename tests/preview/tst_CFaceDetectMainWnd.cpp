@@ -59,6 +59,7 @@ private slots:
     void treeRoads();
     void splitFourOneFourRestoresCameras();
     void deviceOfflineOnlineRemoved();
+    void largeDeviceIds();
     void closeAllAsksFirst();
     void refusedStreamSwitchKeepsTheEntry();
     void windowMenuOfAnIdleWindow();
@@ -249,6 +250,33 @@ void tst_CFaceDetectMainWnd::deviceOfflineOnlineRemoved()
     QCOMPARE(m_f->site->DeviceManager()->RemoveDevice(1002), 0);
     QTRY_VERIFY(m_f->Info(1).state != WndStatePlaying);
     QTRY_VERIFY(m_f->Main()->OpenVideoTable().GetOpenVideoInfo(1, entry) && entry.cameraId.empty());
+}
+
+void tst_CFaceDetectMainWnd::largeDeviceIds()
+{
+    // Ten digits and above 2^53: formatted, parsed and compared as 64-bit numbers on every road.
+    Sim::SiteDescription site;
+    Sim::SiteDevice wide = TestSupport::Device(3000000001LL, "Wide", 12, "Cam");
+    Sim::SiteDevice huge = TestSupport::Device(9007199254740993LL, "Huge", 1, "Door");
+    site.devices << wide << huge;
+    m_f = std::make_unique<PreviewFixture>(site);
+    m_f->OpenByTree(0, 3000000001LL, 11);
+    m_f->Control()->PlayDlg()->SelectWnd(1);
+    QCOMPARE(m_f->Main()->OnDropToWindow(
+                 QuarnModel::GroupTreeModel::MakeMimeData(9007199254740993LL, 2), 1),
+             0);
+    QVERIFY(m_f->WaitPlaying(0));
+    QVERIFY(m_f->WaitPlaying(1));
+    QCOMPARE(QString::fromStdString(m_f->Info(0).cameraId), QString("3000000001$1$0$11"));
+    QCOMPARE(QString::fromStdString(m_f->Info(1).cameraId), QString("9007199254740993$1$0$0"));
+
+    QCOMPARE(m_f->site->DeviceManager()->SetDeviceOnline(9007199254740993LL, false), 0);
+    OpenVideoInfo entry;
+    QTRY_VERIFY(m_f->Main()->OpenVideoTable().GetOpenVideoInfo(1, entry) && entry.cameraId.empty());
+    m_f->Main()->OpenVideoTable().GetOpenVideoInfo(0, entry);
+    QCOMPARE(QString::fromStdString(entry.cameraId), QString("3000000001$1$0$11"));
+    QCOMPARE(m_f->site->DeviceManager()->SetDeviceOnline(9007199254740993LL, true), 0);
+    QVERIFY(m_f->WaitPlaying(1));
 }
 
 void tst_CFaceDetectMainWnd::closeAllAsksFirst()
