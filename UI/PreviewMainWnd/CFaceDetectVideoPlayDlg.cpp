@@ -216,7 +216,7 @@ WId CFaceDetectVideoPlayDlg::GetWndHandle(int wnd) const
 
 int CFaceDetectVideoPlayDlg::SelectWnd(int wnd)
 {
-    if (wnd == m_video->GetFocusWnd())
+    if (!isWnd(wnd) || wnd == m_video->GetFocusWnd())
         return 0;
     m_video->SetFocusWnd(wnd, true);
     fanOut([&](IPlayCtrlListener* l) { l->OnWindowSelected(wnd, 0, 0, m_owner); });

@@ -166,6 +166,10 @@ void tst_CFaceDetectVideoPlayDlg::clickReachesListenersInOrderThenReceivers()
     QCOMPARE(m_dlg->RemoveListener(m_a.get()), 0);
     emit m_dlg->VideoWindow()->sgnRClick(1, 0, 0);
     QCOMPARE(m_log, QStringList({"B menu 1"}));
+    // Selecting a window that does not exist tells nobody.
+    m_log.clear();
+    QCOMPARE(m_dlg->SelectWnd(64), 0);
+    QVERIFY(m_log.isEmpty());
 }
 
 void tst_CFaceDetectVideoPlayDlg::exchangeTellsBeforeItSwaps()
