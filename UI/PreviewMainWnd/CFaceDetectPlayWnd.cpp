@@ -16,6 +16,7 @@ void CFaceDetectPlayWnd::SetText(const QString& text)
 {
     m_text = text;
     m_showText = true;
+    m_ownPainting = true;
     setUpdatesEnabled(true);
     update();
 }
@@ -30,6 +31,7 @@ void CFaceDetectPlayWnd::SetTextColor(const QColor& colour)
 {
     m_textColor = colour;
     m_showText = true;
+    m_ownPainting = true;
     setUpdatesEnabled(true);
     update();
 }
@@ -47,8 +49,16 @@ void CFaceDetectPlayWnd::SetPixmap(const QPixmap& pixmap, bool stretch)
     update();
 }
 
+void CFaceDetectPlayWnd::SetOwnPainting(bool on)
+{
+    m_ownPainting = on;
+    update();
+}
+
 void CFaceDetectPlayWnd::paintEvent(QPaintEvent*)
 {
+    if (!m_ownPainting)
+        return;
     QPainter painter(this);
     painter.setPen(m_background);
     painter.fillRect(rect(), m_background);

@@ -22,6 +22,10 @@ public:
     void SetBackgroundColor(const QColor& colour);
     QColor BackgroundColor() const { return m_background; }
     void SetPixmap(const QPixmap& pixmap, bool stretch);
+    /// Off: the surface paints nothing of its own, so the renderer's picture stays alone. Only
+    /// the surface's painting stops; a renderer drawing through a child window still updates.
+    void SetOwnPainting(bool on);
+    bool OwnPainting() const { return m_ownPainting; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +36,7 @@ private:
     QString m_text;
     bool m_showText = false;
     bool m_stretchPixmap = false;
+    bool m_ownPainting = true;
     QPixmap m_pixmap;
 };
 

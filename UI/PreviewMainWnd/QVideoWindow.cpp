@@ -128,7 +128,7 @@ bool QVideoWindow::GetWndPlayRect(int wnd, QRect& rect) const
 void QVideoWindow::SetWndUpdatesEnabled(int wnd, bool enable)
 {
     if (QSinglePlayMnger* cell = m_manager->Cell(wnd))
-        cell->PlayWnd()->setUpdatesEnabled(enable);
+        cell->PlayWnd()->SetOwnPainting(enable);
 }
 
 void QVideoWindow::SetWndZoomMode(int wnd, bool rangeSelect, bool showFrame)

@@ -1,5 +1,6 @@
 // orlenta-host: the demo host program. It prepares its folders, builds the simulated site, loads
 // the plug-in by path, embeds its frame and, on exit, destroys the frame before Release.
+#include "DemoOperator.h"
 #include "HostFolders.h"
 #include "HostMainWindow.h"
 #include "PluginHost.h"
@@ -57,6 +58,8 @@ void describeOptions(QCommandLineParser* parser, const QString& appDir)
         {"quit-after", "Quit after this many milliseconds.", "MS"},
         {"recover", "Send the window-recovery query after start."},
         {"page", "Switch to this tool-list page after start.", "INDEX"},
+        {"open-cameras", "Open the first N cameras of the device tree after start (0: none).", "N",
+         "4"},
     });
 }
 
@@ -137,6 +140,8 @@ int main(int argc, char** argv)
             }
         });
     }
+    const int cameras = parser.value("open-cameras").toInt();
+    QTimer::singleShot(0, frame, [frame, cameras] { DemoOperator::OpenCameras(frame, cameras); });
     if (parser.isSet("recover"))
         QTimer::singleShot(0, frame, [frame, w = window.get()] { postRecoveryQuery(frame, w); });
 

@@ -28,7 +28,7 @@ void wireAll(Sim::LumoPluginManager* manager)
     manager->SetHalvikSdk(fakeService<Halvik::IHalvikSdk>(2));
     manager->SetDeviceManager(fakeService<QuarnLogic::IDeviceManager>(3));
     manager->SetDeviceTreeModel(fakeService<QAbstractItemModel>(4));
-    manager->SetPreRecordService(fakeService<Pelm::IPreRecordService>(7));
+    manager->SetRecordStreamNotifier(fakeService<Pelm::IRecordStreamNotifier>(7));
     manager->SetAcsUserDataManager(fakeService<QuarnModel::ACSUserDataManager>(9));
     manager->SetRenderService(fakeService<Pelm::IRenderService>(10));
     manager->SetRealStreamService(fakeService<Pelm::IRealStreamService>(11));

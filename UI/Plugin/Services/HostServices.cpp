@@ -48,9 +48,9 @@ QAbstractItemModel* GetDeviceTreeModel(ResourceManagerList* list)
     return fromManager<QAbstractItemModel>(list, &ILumoManager::GetDeviceTreeModel);
 }
 
-Pelm::IPreRecordService* GetLumoService7(ResourceManagerList* list)
+Pelm::IRecordStreamNotifier* GetLumoService7(ResourceManagerList* list)
 {
-    return fromManager<Pelm::IPreRecordService>(list, &ILumoManager::GetLumoService7);
+    return fromManager<Pelm::IRecordStreamNotifier>(list, &ILumoManager::GetLumoService7);
 }
 
 void* GetLumoService8(ResourceManagerList* list)

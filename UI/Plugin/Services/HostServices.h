@@ -27,7 +27,7 @@ class ICaptureStore;
 class IRecordAccessService;
 class IIvsOverlayService;
 class IPlaybackService;
-class IPreRecordService;
+class IRecordStreamNotifier;
 } // namespace Pelm
 
 // Typed access to the host's services. Each accessor looks the resource up anew and answers null
@@ -37,7 +37,7 @@ class IPreRecordService;
 Halvik::IHalvikSdk* GetHalvikSdk(ResourceManagerList* list);
 QuarnLogic::IDeviceManager* GetDeviceManager(ResourceManagerList* list);
 QAbstractItemModel* GetDeviceTreeModel(ResourceManagerList* list);
-Pelm::IPreRecordService* GetLumoService7(ResourceManagerList* list);
+Pelm::IRecordStreamNotifier* GetLumoService7(ResourceManagerList* list);
 void* GetLumoService8(ResourceManagerList* list);
 QuarnModel::ACSUserDataManager* GetAcsUserDataManager(ResourceManagerList* list);
 Pelm::IRenderService* GetRenderService(ResourceManagerList* list);

@@ -22,7 +22,7 @@ class ICaptureStore;
 class IRecordAccessService;
 class IIvsOverlayService;
 class IPlaybackService;
-class IPreRecordService;
+class IRecordStreamNotifier;
 } // namespace Pelm
 
 namespace ZtPluginAPI {
@@ -37,7 +37,7 @@ public:
     virtual QAbstractItemModel* GetDeviceTreeModel() = 0;
     virtual void* GetLumoService5() = 0;
     virtual void* GetLumoService6() = 0;
-    virtual Pelm::IPreRecordService* GetLumoService7() = 0;
+    virtual Pelm::IRecordStreamNotifier* GetLumoService7() = 0;
     virtual void* GetLumoService8() = 0;
     virtual QuarnModel::ACSUserDataManager* GetAcsUserDataManager() = 0;
     virtual Pelm::IRenderService* GetRenderService() = 0;

@@ -26,6 +26,8 @@ SimSite::SimSite(const SiteDescription& description)
     m_lumo.SetTalkStreamService(&m_talkStreamService);
     m_lumo.SetIvsOverlayService(&m_ivsOverlayService);
     m_lumo.SetCaptureRecordService(&m_captureStore);
+    m_lumo.SetRecordAccessService(&m_recordAccessService);
+    m_lumo.SetRecordStreamNotifier(&m_recordStreamNotifier);
     m_lumo.SetLoginUserService(&m_loginUserService);
     m_lumo.SetHalvikSdk(&m_halvikSdk);
     // The devices' snapshot stores: a few days of history, then every detection of the site.

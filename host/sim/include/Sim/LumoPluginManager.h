@@ -16,7 +16,7 @@ public:
     QAbstractItemModel* GetDeviceTreeModel() override { return m_deviceTreeModel; }
     void* GetLumoService5() override { return nullptr; }
     void* GetLumoService6() override { return nullptr; }
-    Pelm::IPreRecordService* GetLumoService7() override { return m_preRecord; }
+    Pelm::IRecordStreamNotifier* GetLumoService7() override { return m_recordNotifier; }
     void* GetLumoService8() override { return nullptr; }
     QuarnModel::ACSUserDataManager* GetAcsUserDataManager() override { return m_acsUserData; }
     Pelm::IRenderService* GetRenderService() override { return m_render; }
@@ -33,7 +33,10 @@ public:
     void SetHalvikSdk(Halvik::IHalvikSdk* sdk) { m_sdk = sdk; }
     void SetDeviceManager(QuarnLogic::IDeviceManager* manager) { m_deviceManager = manager; }
     void SetDeviceTreeModel(QAbstractItemModel* model) { m_deviceTreeModel = model; }
-    void SetPreRecordService(Pelm::IPreRecordService* service) { m_preRecord = service; }
+    void SetRecordStreamNotifier(Pelm::IRecordStreamNotifier* service)
+    {
+        m_recordNotifier = service;
+    }
     void SetAcsUserDataManager(QuarnModel::ACSUserDataManager* data) { m_acsUserData = data; }
     void SetRenderService(Pelm::IRenderService* service) { m_render = service; }
     void SetRealStreamService(Pelm::IRealStreamService* service) { m_realStream = service; }
@@ -49,7 +52,7 @@ private:
     Halvik::IHalvikSdk* m_sdk = nullptr;
     QuarnLogic::IDeviceManager* m_deviceManager = nullptr;
     QAbstractItemModel* m_deviceTreeModel = nullptr;
-    Pelm::IPreRecordService* m_preRecord = nullptr;
+    Pelm::IRecordStreamNotifier* m_recordNotifier = nullptr;
     QuarnModel::ACSUserDataManager* m_acsUserData = nullptr;
     Pelm::IRenderService* m_render = nullptr;
     Pelm::IRealStreamService* m_realStream = nullptr;

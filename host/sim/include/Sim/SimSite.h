@@ -10,6 +10,8 @@
 #include <Sim/SimLoginUserService.h>
 #include <Sim/SimPlaybackService.h>
 #include <Sim/SimRealStreamService.h>
+#include <Sim/SimRecordAccessService.h>
+#include <Sim/SimRecordStreamNotifier.h>
 #include <Sim/SimRenderService.h>
 #include <Sim/SimTalkStreamService.h>
 #include <Sim/SiteDescription.h>
@@ -46,6 +48,8 @@ public:
     SimTalkStreamService* TalkStreamService() { return &m_talkStreamService; }
     SimIvsOverlayService* IvsOverlayService() { return &m_ivsOverlayService; }
     SimCaptureStore* CaptureStore() { return &m_captureStore; }
+    SimRecordAccessService* RecordAccessService() { return &m_recordAccessService; }
+    SimRecordStreamNotifier* RecordStreamNotifier() { return &m_recordStreamNotifier; }
     SimLoginUserService* LoginUserService() { return &m_loginUserService; }
     SimHalvikSdk* HalvikSdk() { return &m_halvikSdk; }
     /// The site's device tree (GetDeviceTreeModel), built from the device registry.
@@ -63,7 +67,9 @@ private:
     QuarnModel::GroupTreeModel m_deviceTreeModel;
     SimRenderService m_renderService; ///< outlives the playback client that feeds it
     SimPlaybackService m_playbackService;
-    SimRealStreamService m_realStreamService; ///< feeds the render; observes the devices
+    SimRecordAccessService m_recordAccessService; ///< outlives the stream client feeding it
+    SimRealStreamService m_realStreamService;     ///< feeds the render; observes the devices
+    SimRecordStreamNotifier m_recordStreamNotifier;
     SimTalkStreamService m_talkStreamService;
     SimIvsOverlayService m_ivsOverlayService;
     SimCaptureStore m_captureStore; ///< takes its pictures from the render
