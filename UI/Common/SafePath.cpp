@@ -63,8 +63,10 @@ QString SafeFileName(const QString& name)
 
 bool IsPathInside(const QString& folder, const QString& path)
 {
-    const QString base = QDir::cleanPath(QDir(folder).absolutePath());
-    const QString full = QDir::cleanPath(QDir(folder).absoluteFilePath(path));
+    // Both are ordinary paths: a relative one names a place under the working folder (the folder
+    // is part of it, as in "faces/Gate"), never a place under folder.
+    const QString base = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     return full.startsWith(withSlash(base)) && full.size() > withSlash(base).size();
 }
 
@@ -79,7 +81,7 @@ bool IsRealPathInside(const QString& folder, const QString& path)
     const QString base = QFileInfo(folder).canonicalFilePath();
     if (base.isEmpty())
         return false;
-    const QFileInfo info(QDir::cleanPath(QDir(folder).absoluteFilePath(path)));
+    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     QString real;
     if (info.exists()) {
         real = info.canonicalFilePath();

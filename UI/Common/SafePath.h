@@ -20,12 +20,14 @@ QString SafeFileName(const QString& name);
 /// folder.
 QString SafeChildPath(const QString& folder, const QString& name);
 
-/// True when path lies inside folder (after resolving "." and ".." parts; no file access).
+/// True when path lies inside folder (after resolving "." and ".." parts; no file access). Both
+/// are ordinary paths: relative ones are taken from the working folder.
 bool IsPathInside(const QString& folder, const QString& path);
 
 /// True when the place path names lies inside the real place of folder once every symbolic link
 /// is resolved: the check made before a file is written. A path that does not exist yet is judged
-/// by its parent folder; a link that points nowhere counts as leaving.
+/// by its parent folder; a link that points nowhere counts as leaving. Relative paths are taken
+/// from the working folder, as for IsPathInside.
 bool IsRealPathInside(const QString& folder, const QString& path);
 
 /// A path as it is stored or handed on as bytes: the file system's own encoding.

@@ -17,6 +17,7 @@ private slots:
     void safeFileName();
     void childPathStaysInside_data();
     void childPathStaysInside();
+    void relativeFolderHoldsItsRelativePaths();
     void longNamesFitAndStayApart_data();
     void longNamesFitAndStayApart();
     void realPathInside_data();
@@ -75,6 +76,23 @@ void tst_SafePath::childPathStaysInside()
     QVERIFY(IsPathInside("/data/faces", path));
     QVERIFY(!IsPathInside("/data/faces", "/data/faces/../x"));
     QVERIFY(!IsPathInside("/data/faces", "/data/faces"));
+}
+
+void tst_SafePath::relativeFolderHoldsItsRelativePaths()
+{
+    // The shipped settings name the face folder relative to the working folder ("faces").
+    QTemporaryDir work;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work.path()));
+    QVERIFY(QDir().mkpath("faces/Gate"));
+    const QString child = SafeChildPath("faces", "Gate");
+    QCOMPARE(child, QString("faces/Gate"));
+    QVERIFY(IsPathInside("faces", child));
+    QVERIFY(IsRealPathInside("faces", child));
+    QVERIFY(IsRealPathInside("faces", "faces/Gate/new.jpg"));
+    QVERIFY(!IsPathInside("faces", "other/Gate"));
+    QVERIFY(!IsRealPathInside("faces", "faces/../other"));
+    QVERIFY(QDir::setCurrent(previous));
 }
 
 void tst_SafePath::longNamesFitAndStayApart_data()
