@@ -13,8 +13,25 @@
 #include <QThread>
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace Orlenta {
+namespace {
+
+// Buffers of captures still unanswered when their owner goes. The render may write them yet and
+// offers no way to take a request back, so they are kept for the rest of the process; only a
+// capture in flight at tear-down ends here.
+void keepForTheRender(std::shared_ptr<std::vector<char>> buffer, std::shared_ptr<int> length)
+{
+    static std::mutex mutex;
+    static std::vector<std::pair<std::shared_ptr<std::vector<char>>, std::shared_ptr<int>>> kept;
+    std::lock_guard<std::mutex> lock(mutex);
+    kept.emplace_back(std::move(buffer), std::move(length));
+}
+
+} // namespace
 
 PicAccessForRecord::PicAccessForRecord(ResourceManagerList* list, QObject* parent)
     : QObject(parent), m_list(list), m_render(GetRenderService(list)),
@@ -35,6 +52,12 @@ PicAccessForRecord::~PicAccessForRecord()
 {
     if (m_render)
         m_render->UnregisterMsgCallback(&PicAccessForRecord::OnRenderMessage, this);
+    for (const RecordCaptureTask& task : qAsConst(m_tasks)) {
+        if (task.requested)
+            keepForTheRender(task.buffer, task.renderLength);
+    }
+    for (const RetiredCapture& retired : qAsConst(m_retired))
+        keepForTheRender(retired.buffer, retired.length);
 }
 
 void PicAccessForRecord::SetClock(std::function<QDateTime()> clock)
@@ -118,7 +141,7 @@ void PicAccessForRecord::finish(int port, bool success)
         return;
     const QString path = it->path;
     if (it->requested)
-        m_retired[port] = it->buffer;
+        m_retired[port] = {it->buffer, it->renderLength};
     m_tasks.erase(it);
     emit SignalCaptureResult(port, success, path);
 }

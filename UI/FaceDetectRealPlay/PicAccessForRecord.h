@@ -64,8 +64,14 @@ private:
     ResourceManagerList* m_list;
     Pelm::IRenderService* m_render;
     QMap<int, RecordCaptureTask> m_tasks;
-    /// Buffers of given-up requests the render may still write, by port.
-    QMap<int, std::shared_ptr<std::vector<char>>> m_retired;
+    /// What the render may still write for a given-up request: the buffer and the length.
+    struct RetiredCapture
+    {
+        std::shared_ptr<std::vector<char>> buffer;
+        std::shared_ptr<int> length;
+    };
+    /// Given-up requests the render has not answered yet, by port.
+    QMap<int, RetiredCapture> m_retired;
     QTimer m_timer;
     std::function<QDateTime()> m_clock;
 };
