@@ -5,6 +5,8 @@
 
 #include <UICommonMdl/CommonFun.h>
 
+#include <QScrollBar>
+
 #include <algorithm>
 
 namespace Orlenta {
@@ -72,19 +74,28 @@ void CContrastPicListView::OnSceneRectChanged(const QRectF&)
     emit sgnPerPageNumberChange(kPerPage);
     if (m_records.empty())
         return;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const size_t index = size_t(row * kColumns + column);
-            if (index >= m_page.size())
-                return;
-            auto* card = new CFaceRecogPicItem(m_page[index], 1.0, 1.0);
-            card->SetCheckBoxVisible(true);
-            card->setPos(kLeft + kColumnStep * column, kRowStep * row);
-            m_scene->addItem(card);
-            connect(card, &CFaceRecogPicItem::sgnItemCheckStateChanged, this,
-                    &CContrastPicListView::OnItemCheckStateChanged);
-        }
+    // Row by row, left to right: the card of slice index i is in row i / columns.
+    const int count = std::min<int>(kPerPage, int(m_page.size()));
+    for (int index = 0; index < count; ++index) {
+        auto* card = new CFaceRecogPicItem(m_page[size_t(index)], 1.0, 1.0);
+        card->SetCheckBoxVisible(true);
+        card->setPos(kLeft + kColumnStep * (index % m_columns), kRowStep * (index / m_columns));
+        m_scene->addItem(card);
+        connect(card, &CFaceRecogPicItem::sgnItemCheckStateChanged, this,
+                &CContrastPicListView::OnItemCheckStateChanged);
     }
+}
+
+int CContrastPicListView::ColumnsFor(int width)
+{
+    // A column takes the left margin and one card with its texts (which reach 12 past its
+    // 220-pixel frame) and the gap after it; the texts of the last column stay inside the width.
+    return std::clamp(width / kColumnStep, 1, kColumns);
+}
+
+int CContrastPicListView::CardsWidth() const
+{
+    return contentsRect().width() - verticalScrollBar()->sizeHint().width();
 }
 
 void CContrastPicListView::OnItemCheckStateChanged(bool)
@@ -99,7 +110,33 @@ void CContrastPicListView::OnItemCheckStateChanged(bool)
 void CContrastPicListView::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
-    m_scene->setSceneRect(0, 0, 1550, 836);
+    // A new rectangle lays the page out again (sceneRectChanged), so a change of the columns
+    // rearranges the cards. Six columns keep (0, 0, 1550, 836); taller grids reach down to the
+    // last row's bottom so that it scrolls whole into view.
+    const int columns = ColumnsFor(CardsWidth());
+    // Only the arrangement changes: the cards selected before are selected again.
+    std::vector<int> selected;
+    if (columns != m_columns) {
+        for (CFaceRecogPicItem* card : Cards())
+            if (card->isSelected())
+                selected.push_back(SliceIndexAt(card->pos()));
+    }
+    m_columns = columns;
+    const int rows = (kPerPage + m_columns - 1) / m_columns;
+    const int height = rows == kRows ? 836 : kRowStep * (rows - 1) + kCardHeight;
+    m_scene->setSceneRect(0, 0, kColumnStep * m_columns - kLeft, height);
+    if (selected.empty())
+        return;
+    for (CFaceRecogPicItem* card : Cards()) {
+        const int index = SliceIndexAt(card->pos());
+        if (std::find(selected.begin(), selected.end(), index) != selected.end())
+            card->setSelected(true);
+    }
+}
+
+int CContrastPicListView::SliceIndexAt(const QPointF& pos) const
+{
+    return int(pos.y()) / kRowStep * m_columns + (int(pos.x()) - kLeft) / kColumnStep;
 }
 
 } // namespace Orlenta

@@ -14,7 +14,8 @@ class CContrastPicListScene;
 class CFaceRecogPicItem;
 
 /// The recognition result grid: keeps every match of the last search and shows one page of them
-/// as recognition cards with check boxes, 30 a page in 6 columns and 5 rows.
+/// as recognition cards with check boxes, 30 a page in up to 6 columns (as many whole cards as the
+/// view's width holds, at least one) and as many rows as they need, 5 with all 6 columns.
 class CContrastPicListView : public QGraphicsView
 {
     Q_OBJECT
@@ -35,12 +36,18 @@ public:
     QList<CFaceRecogPicItem*> Cards() const;
     CContrastPicListScene* Scene() const { return m_scene; }
 
+    /// The columns of whole cards that width holds: 1 to 6.
+    static int ColumnsFor(int width);
+    /// The columns of the layouts: 6 until the view's first resize, then what its width holds.
+    int Columns() const { return m_columns; }
+
     static constexpr int kPerPage = 30;
     static constexpr int kColumns = 6;
     static constexpr int kRows = 5;
     static constexpr int kLeft = 16;
     static constexpr int kColumnStep = 261;
     static constexpr int kRowStep = 171;
+    static constexpr int kCardHeight = 165;
 
 signals:
     void sgnItemsCheckNumNotify(int iCheckedNum, int iUnCheckedNum);
@@ -55,9 +62,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// The width the cards may take: the view's less a vertical scroll bar.
+    int CardsWidth() const;
+    /// The slice index of the card laid out at pos in the current columns.
+    int SliceIndexAt(const QPointF& pos) const;
+
     std::vector<RecogInfo_e> m_records;
     std::vector<RecogInfo_e> m_page;
     CContrastPicListScene* m_scene = nullptr;
+    int m_columns = kColumns;
 };
 
 } // namespace Orlenta

@@ -24,6 +24,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace Orlenta;
 
 namespace {
@@ -119,6 +121,21 @@ void tst_RecognitionSearchOnIntake::storedRecognitionsAreFoundAndShown()
     // The layouts the search changed (the paging bar's record count) settle before the picture.
     QCoreApplication::processEvents();
     QVERIFY(page.grab().save(TestSupport::OutputDir() + "/recognition-search-page.png"));
+
+    // At the page's own width the grid shows whole cards only, fewer a row.
+    page.resize(1194, 717);
+    QCoreApplication::processEvents();
+    QVERIFY(page.grab().save(TestSupport::OutputDir() + "/recognition-search-page-1194.png"));
+    CContrastPicListView* grid = page.ResultView();
+    QCOMPARE(grid->Columns(), 3);
+    const QList<CFaceRecogPicItem*> cards = grid->Cards();
+    auto selected = [](CFaceRecogPicItem* card) { return card->isSelected(); };
+    QCOMPARE(int(std::count_if(cards.begin(), cards.end(), selected)), 1); // the selection kept
+    for (CFaceRecogPicItem* card : cards) {
+        const QRectF whole =
+            card->mapRectToScene(card->boundingRect() | card->childrenBoundingRect());
+        QVERIFY(grid->mapFromScene(whole.topRight()).x() < grid->viewport()->width());
+    }
 }
 
 QTEST_MAIN(tst_RecognitionSearchOnIntake)

@@ -146,6 +146,8 @@ private slots:
     void gridShowsThirtyCardsAPage();
     void gridClickTogglesLaterAndDoubleClickOpensTheDetail();
     void gridClickOnACardARelayoutRemovedChangesNothing();
+    void gridColumnsFollowTheWidth_data();
+    void gridColumnsFollowTheWidth();
 
     void searchNeedsChosenChannels();
     void searchListsStoredMatchesNewestFirstAndPages();
@@ -336,6 +338,78 @@ void tst_RecognitionSearchWnd::gridClickOnACardARelayoutRemovedChangesNothing()
     QTest::qWait(CContrastPicListScene::kClickDelayMs + 100);
     for (CFaceRecogPicItem* card : view.Cards())
         QVERIFY(!card->isSelected());
+}
+
+void tst_RecognitionSearchWnd::gridColumnsFollowTheWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("narrower than one card") << 200 << 1;
+    QTest::newRow("two cards") << 600 << 2;
+    QTest::newRow("three cards") << 900 << 3;
+    QTest::newRow("the page's grid at 1194") << 1000 << 3;
+    QTest::newRow("four cards") << 1100 << 4;
+    QTest::newRow("five cards") << 1400 << 5;
+    QTest::newRow("all six") << 1600 << 6;
+    QTest::newRow("wide") << 2400 << 6;
+}
+
+// A page keeps its 30 cards in slice order, row by row; every card lies whole inside the view.
+void tst_RecognitionSearchWnd::gridColumnsFollowTheWidth()
+{
+    QFETCH(int, width);
+    QFETCH(int, columns);
+    CContrastPicListView view(&m_resources);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(width, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.SetData(matches(31));
+    view.Refresh();
+    QCOMPARE(view.Columns(), columns);
+    const QList<CFaceRecogPicItem*> cards = view.Cards();
+    QCOMPARE(cards.size(), 30);
+    for (CFaceRecogPicItem* card : cards) {
+        const int i = QString::fromStdString(card->GetRecogInfo().EVENTID).mid(2).toInt();
+        QCOMPARE(card->pos(), QPointF(16 + 261 * (i % columns), 171 * (i / columns)));
+        // The card with its texts, which reach past its frame, where the width holds one.
+        const QRectF whole =
+            card->mapRectToScene(card->boundingRect() | card->childrenBoundingRect());
+        QVERIFY(width < 261 || view.mapFromScene(whole.topRight()).x() < view.viewport()->width());
+    }
+    // Taller grids scroll down to the last row's bottom.
+    QRectF placed;
+    for (CFaceRecogPicItem* card : cards)
+        placed |= card->mapRectToScene(card->boundingRect());
+    QVERIFY(columns == 6 || view.sceneRect().contains(placed));
+
+    // Paging keeps the arrangement: page 2 holds the one card left, at the top left.
+    view.ShowPage(2);
+    QCOMPARE(view.Cards().size(), 1);
+    QCOMPARE(view.Cards()[0]->pos(), QPointF(16, 0));
+
+    // Resizing lays the shown page out again in the columns the new width holds; the selected
+    // cards stay selected, and the counts follow.
+    view.ShowPage(1);
+    QSignalSpy counts(&view, &CContrastPicListView::sgnItemsCheckNumNotify);
+    for (CFaceRecogPicItem* card : view.Cards())
+        if (card->GetRecogInfo().EVENTID == "ev1" || card->GetRecogInfo().EVENTID == "ev29")
+            card->setSelected(true);
+    view.resize(width >= 1600 ? 600 : 1600, 700);
+    QTRY_COMPARE(view.Columns(), width >= 1600 ? 2 : 6);
+    QCOMPARE(view.Cards().size(), 30);
+    QStringList selected;
+    for (CFaceRecogPicItem* card : view.Cards()) {
+        const int i = QString::fromStdString(card->GetRecogInfo().EVENTID).mid(2).toInt();
+        QCOMPARE(card->pos(), QPointF(16 + 261 * (i % view.Columns()), 171 * (i / view.Columns())));
+        if (card->isSelected())
+            selected << QString::number(i);
+    }
+    selected.sort();
+    QCOMPARE(selected, (QStringList{"1", "29"}));
+    QCOMPARE(counts.size(), 4); // two selections before the resize, the same two after it
+    QCOMPARE(counts.last(), (QVariantList{2, 28}));
 }
 
 void tst_RecognitionSearchWnd::searchNeedsChosenChannels()
