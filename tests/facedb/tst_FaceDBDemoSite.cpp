@@ -13,6 +13,7 @@
 #include <ZtGUI/ZtMessageBox.h>
 #include <ZtGUI/ZtWaitDialogWatcher.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDir>
@@ -119,6 +120,13 @@ void tst_FaceDBDemoSite::librariesOfTheSiteAreListed()
     QVERIFY(m_page->Model()->FindRow(far, "1") >= 0);
     QVERIFY(m_page->Model()->FindRow(1001, "1") >= 0);
     QTest::qWaitForWindowExposed(m_page.get());
+    // Every text of the page reads whole: no button or label is narrower than its text.
+    for (QWidget* widget : m_page->findChildren<QWidget*>()) {
+        if ((qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget)) &&
+            widget->isVisible())
+            QVERIFY2(widget->width() >= widget->sizeHint().width(),
+                     qPrintable(widget->objectName()));
+    }
     const QString path = TestSupport::OutputDir() + "/facedb-page.png";
     QVERIFY(m_page->grab().save(path));
 }
