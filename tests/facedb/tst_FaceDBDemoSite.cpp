@@ -2,6 +2,7 @@
 // devices listed (a screenshot is kept), one exported to a file and imported back.
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
 #include "ConfigManager/FaceDBConfig/CGroupInfoTableModel.h"
+#include "ConfigManager/FaceDBConfig/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/FaceDBConfig/QDevNameComboBox.h"
 #include "ConfigManager/ImportExportFaceDB/CExportFaceDB.h"
 #include "ConfigManager/ImportExportFaceDB/CExportProgress.h"
@@ -11,6 +12,7 @@
 
 #include <Sim/SimSite.h>
 #include <ZtGUI/ZtMessageBox.h>
+#include <ZtGUI/ZtMessageNotify.h>
 #include <ZtGUI/ZtWaitDialogWatcher.h>
 
 #include <QAbstractButton>
@@ -31,6 +33,7 @@ using Orlenta::CExportProgress;
 using Orlenta::CFaceDatabaseConfig;
 using Orlenta::CGroupInfoTableModel;
 using Orlenta::CImportProgress;
+using Orlenta::CReAbstractFeatureProgressMgr;
 
 namespace {
 
@@ -70,6 +73,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void librariesOfTheSiteAreListed();
+    void reExtractionShowsItsProgress();
     void exportThenImportBack();
 
 private:
@@ -129,6 +133,50 @@ void tst_FaceDBDemoSite::librariesOfTheSiteAreListed()
     }
     const QString path = TestSupport::OutputDir() + "/facedb-page.png";
     QVERIFY(m_page->grab().save(path));
+}
+
+void tst_FaceDBDemoSite::reExtractionShowsItsProgress()
+{
+    auto* notify = ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
+    const auto noticed = [notify](const QString& text) {
+        for (const auto& notice : notify->Notifications())
+            if (notice.text == text)
+                return true;
+        return false;
+    };
+    notify->ClearNotifications();
+    CGroupInfoTableModel* model = m_page->Model();
+    const int row = model->FindRow(1001, "1");
+    QVERIFY(row >= 0);
+    model->SetRowChecked(row, true);
+    auto* dialog = m_page->findChild<CReAbstractFeatureProgressMgr*>();
+    QVERIFY(dialog && !dialog->isVisible());
+
+    // The device accepts: the progress opens at 0 with "Stop" and runs to 100, then "Finish".
+    m_page->OnBtnReAbstractGroup();
+    QTRY_VERIFY(dialog->isVisible());
+    QVERIFY(noticed("Reabstract group info Success!"));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->GetValue(), 100, 20000);
+    QCOMPARE(dialog->GetState(), 1);
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+    QVERIFY(dialog->grab().save(TestSupport::OutputDir() + "/facedb-reextraction.png"));
+    dialog->OnBtnStopOper();
+    QTRY_VERIFY(!dialog->isVisible());
+
+    // A second run opens at 0 again; its button stops it on the device.
+    m_page->OnBtnReAbstractGroup();
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->GetState(), 0);
+    QVERIFY(dialog->GetValue() < 100);
+    dialog->OnBtnStopOper();
+    QTRY_VERIFY(noticed("Stop reabstract group info successful!"));
+    const int stoppedAt = dialog->GetValue();
+    QTest::qWait(1500);
+    QCOMPARE(dialog->GetValue(), stoppedAt);
+    dialog->close();
+    QTRY_VERIFY(!dialog->isVisible());
+    model->SetRowChecked(model->FindRow(1001, "1"), false);
 }
 
 void tst_FaceDBDemoSite::exportThenImportBack()

@@ -146,6 +146,8 @@ CFaceDatabaseConfig::CFaceDatabaseConfig(QWidget* parent)
     connect(this, &CFaceDatabaseConfig::SignalUpdateDev, this, &CFaceDatabaseConfig::OnUpdateDev);
     connect(this, &CFaceDatabaseConfig::SignalReAbstractProgress, this,
             &CFaceDatabaseConfig::OnReAbstractProgress);
+    connect(this, &CFaceDatabaseConfig::SignalShowProgressWidget, this,
+            &CFaceDatabaseConfig::OnShowProgressWidget);
     connect(this, &CFaceDatabaseConfig::SignalQueryAnswer, this,
             &CFaceDatabaseConfig::onQueryAnswer, Qt::QueuedConnection);
     connect(this, &CFaceDatabaseConfig::SignalOperateAnswer, this,
@@ -796,6 +798,10 @@ void CFaceDatabaseConfig::OnSearchFinish(int iRet)
         showOperationStatus();
         break;
     case 17:
+        m_success = true;
+        showOperationStatus();
+        emit SignalShowProgressWidget();
+        break;
     case 18:
         m_success = true;
         showOperationStatus();
@@ -845,6 +851,13 @@ void CFaceDatabaseConfig::OnReAbstractProgress(int percent)
     m_reAbstractDialog->SetValue(percent);
     if (percent >= 100)
         m_reAbstractDialog->SetState(1);
+}
+
+void CFaceDatabaseConfig::OnShowProgressWidget()
+{
+    m_reAbstractDialog->SetValue(0);
+    m_reAbstractDialog->SetState(0);
+    m_reAbstractDialog->show();
 }
 
 void CFaceDatabaseConfig::OnStopReabstractGroupInfo()

@@ -102,11 +102,14 @@ public slots:
     void OnStopReabstractGroupInfo();
     void OnBtnFinish();
     void OnReAbstractProgress(int percent);
+    /// Opens the re-extraction progress at 0 with its "Stop" button (modeless).
+    void OnShowProgressWidget();
 
 signals:
     void SignalSearchFinish(int iRet);
     void SignalUpdateDev(qlonglong iDevID);
     void SignalReAbstractProgress(int percent);
+    void SignalShowProgressWidget();
     // Copies of the platform's answers, handed to the main thread in arrival order.
     void SignalQueryAnswer(qlonglong device, int error, QString groupId,
                            QVector<Halvik::FaceLibraryGroupRecord> groups);
