@@ -10,6 +10,9 @@
 #include "ConfigManager/ImportExportFaceDB/CImportProgress.h"
 #include "TestEnvironment.h"
 
+#include <Sim/FaceDBExportHandler.h>
+#include <Sim/FaceDBImportHandler.h>
+#include <Sim/SimHalvikIntelligent.h>
 #include <Sim/SimSite.h>
 #include <ZtGUI/ZtMessageBox.h>
 #include <ZtGUI/ZtMessageNotify.h>
@@ -75,6 +78,7 @@ private slots:
     void librariesOfTheSiteAreListed();
     void reExtractionShowsItsProgress();
     void exportThenImportBack();
+    void deviceGoingOfflineDuringARun();
 
 private:
     int importFile(const QString& file, const QString& password);
@@ -212,6 +216,67 @@ void tst_FaceDBDemoSite::exportThenImportBack()
     m_page->OnBtnSearchGroupInfo(CFaceDatabaseConfig::SearchRefresh);
     QTRY_VERIFY(model->FindRow(1001, "1") >= 0);
     QCOMPARE(model->data(model->index(model->FindRow(1001, "1"), 3)).toString(), persons);
+}
+
+void tst_FaceDBDemoSite::deviceGoingOfflineDuringARun()
+{
+    // Slow runs, so that the device can go while one is under way.
+    auto* platform = dynamic_cast<Sim::SimHalvikIntelligent*>(
+        m_site->HalvikSdk()->GetFuncInterface(Halvik::HalvikFuncIntelligent));
+    QVERIFY(platform);
+    platform->Export()->SetStepMs(400);
+    platform->Import()->SetStepMs(400);
+    Sim::SimDeviceManager* devices = m_site->DeviceManager();
+    CGroupInfoTableModel* model = m_page->Model();
+    const qint64 gate = 1001;
+    const int rows = model->rowCount();
+    QSignalSpy emptied(model, &QAbstractItemModel::rowsRemoved);
+
+    // Export: its progress dialog says "Device Offline", the table is emptied and queried again,
+    // and the run goes on once the device is back.
+    model->SetRowChecked(model->FindRow(gate, "1"), true);
+    QTemporaryDir folder;
+    whenModal<CExportFaceDB>([&folder](CExportFaceDB* dialog) {
+        dialog->findChild<QLineEdit*>("edtPath")->setText(folder.path());
+        dialog->findChild<QLineEdit*>("edtPwd")->setText("s3cret");
+        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
+    });
+    int exportState = 0;
+    whenModal<CExportProgress>([&](CExportProgress* dialog) {
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->GetExportState(), 8, 10000);
+        devices->SetDeviceOnline(gate, false);
+        QTRY_COMPARE(dialog->GetExportState(), 14);
+        exportState = dialog->GetExportState();
+        QTRY_VERIFY(!emptied.isEmpty());
+        QTRY_COMPARE(model->rowCount(), rows);
+        devices->SetDeviceOnline(gate, true);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->GetExportState(), 13, 60000);
+        dialog->OnBtnStopExport();
+    });
+    m_page->OnBtnExport();
+    QCOMPARE(exportState, 14);
+    QVERIFY(QFileInfo(folder.path() + "/facedb_1001_1.bin").size() > 0);
+    QVERIFY(m_page->isEnabled());
+
+    // Import: the same for its progress dialog.
+    int importState = 0;
+    whenModal<CImportFaceDB>([&folder](CImportFaceDB* dialog) {
+        chooseDevices(dialog->findChild<QDevNameComboBox*>("cmbDevice"), {"Main Gate NVR"});
+        dialog->findChild<QLineEdit*>("edtPath")->setText(folder.path() + "/facedb_1001_1.bin");
+        dialog->findChild<QLineEdit*>("edtPwd")->setText("s3cret");
+        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
+    });
+    whenModal<CImportProgress>([&](CImportProgress* dialog) {
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->GetImportState(), 1, 10000);
+        devices->SetDeviceOnline(gate, false);
+        QTRY_COMPARE(dialog->GetImportState(), 14);
+        importState = dialog->GetImportState();
+        devices->SetDeviceOnline(gate, true);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->GetButtonState(), 1, 60000);
+        dialog->OnBtnStopImport();
+    });
+    m_page->OnBtnImport();
+    QCOMPARE(importState, 14);
 }
 
 int tst_FaceDBDemoSite::importFile(const QString& file, const QString& password)
