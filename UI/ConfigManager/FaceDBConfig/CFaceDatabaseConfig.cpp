@@ -422,6 +422,51 @@ void CFaceDatabaseConfig::OnBtnGroupDetail()
     m_ui->wgtPersonList->show();
 }
 
+void CFaceDatabaseConfig::ShowLibraryPanel()
+{
+    m_ui->btnFaceGroup->setChecked(true);
+    OnBtnFaceGroup();
+}
+
+void CFaceDatabaseConfig::RefillFilterCombos()
+{
+    m_ui->CmbSex->clear();
+    m_ui->cmbCardType->clear();
+    CSearchConditionWidget::FillSexCombo(m_ui->CmbSex);
+    CSearchConditionWidget::FillCertificateTypeCombo(m_ui->cmbCardType);
+}
+
+void CFaceDatabaseConfig::SetReplyFlag()
+{
+    m_wait.Finish();
+}
+
+void CFaceDatabaseConfig::OnGroupNameChanged(int row, const QString& newName,
+                                             const QString& /*oldName*/)
+{
+    if (!m_intelligent || row < 0 || row >= m_model->rowCount())
+        return;
+    const QString id = m_model->GetGroupId(row);
+    const int64_t device = m_model->GetDeviceId(row);
+    const Halvik::FaceLibraryGroupRecord* found = findLibrary(device, id);
+    if (!found)
+        return;
+    Halvik::FaceLibraryGroupRecord renamed = *found;
+    const QByteArray name = ToLocal8Bit(newName);
+    renamed.groupName.assign(name.constData(), static_cast<size_t>(name.size()));
+    renamed.channelIds.clear();
+    renamed.thresholds.clear();
+    // The local blacklist row keeps its flag.
+    renamed.blacklist = FaceLibraryBlacklist::QueryFlag(m_alarm, device, id);
+    m_success = true;
+    m_currentOperation = OpModify;
+    m_pendingBlacklist = renamed.blacklist;
+    m_currentLibraryId = id;
+    m_pending = FaceLibraryChannelPlan::ChannelChanges();
+    operate(device, 2, renamed);
+    startWait();
+}
+
 void CFaceDatabaseConfig::OnBtnAdd()
 {
     if (!m_intelligent)
