@@ -127,7 +127,7 @@ void tst_FaceDBDemoSite::librariesOfTheSiteAreListed()
     const qint64 far = 9007199254740993LL;
     QVERIFY(m_page->Model()->FindRow(far, "1") >= 0);
     QVERIFY(m_page->Model()->FindRow(1001, "1") >= 0);
-    QTest::qWaitForWindowExposed(m_page.get());
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
     // Every text of the page reads whole: no button or label is narrower than its text.
     for (QWidget* widget : m_page->findChildren<QWidget*>()) {
         if ((qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget)) &&
