@@ -6,6 +6,8 @@
 #include "ConfigManager/FaceDBConfig/QTypeLabel.h"
 #include "FakeLibraryPlatform.h"
 
+#include "Common/LocalText.h"
+
 #include <Halvik/IHalvikAlarm.h>
 #include <Sim/SimSite.h>
 #include <ZtGUI/ZtMessageBox.h>
@@ -116,6 +118,8 @@ private slots:
     void blacklistFollowsAddAndDelete();
     void messagesOfOtherPagesAreDropped();
     void devicesLeaveAndJoinTheChoice();
+    void renameInTheTableKeepsChannelsAndBlacklist();
+    void libraryPanelAndFiltersComeBack();
 
 private:
     void choose(const QList<qint64>& devices);
@@ -370,6 +374,47 @@ void tst_CFaceDatabaseConfig::devicesLeaveAndJoinTheChoice()
     QTRY_COMPARE(ids(), (QList<qint64>{kFar, kWide}));
     m_site->DeviceManager()->SetDeviceOnline(kNear, true);
     QTRY_COMPARE(ids(), (QList<qint64>{kFar, kWide, kNear}));
+}
+
+void tst_CFaceDatabaseConfig::renameInTheTableKeepsChannelsAndBlacklist()
+{
+    choose({kFar});
+    m_page->OnBtnSearchGroupInfo(CFaceDatabaseConfig::SearchByOperator);
+    QTRY_COMPARE(m_page->Model()->rowCount(), 2);
+    QCOMPARE(m_alarm->InsertBlacklistGroup("1", "staff", 1, kFar), 0);
+    m_platform->calls.clear();
+    notify()->ClearNotifications();
+    m_page->OnGroupNameChanged(rowOf(kFar, "1"), QStringLiteral("前台"), QStringLiteral("staff"));
+    QTRY_COMPARE(m_page->Model()->data(m_page->Model()->index(rowOf(kFar, "1"), 2)).toString(),
+                 QStringLiteral("前台"));
+    QCOMPARE(m_platform->calls.first(), QStringLiteral("operate %1 2 '1'").arg(kFar));
+    QVERIFY(m_platform->calls.filter(QRegularExpression("^(bind|unbind|link)")).isEmpty());
+    // The device keeps the name as local 8-bit text.
+    QCOMPARE(QByteArray::fromStdString(m_platform->Find(kFar, "1")->groupName),
+             Orlenta::ToLocal8Bit(QStringLiteral("前台")));
+    int flag = 0;
+    QVERIFY(m_alarm->QueryBlacklistGroup(
+        "SELECT BLACKLIST FROM BlackListFaceDB WHERE DEVICE_CODE = 1099511627777 AND GROUPID = '1'",
+        &flag));
+    QCOMPARE(flag, 1);
+    QTRY_VERIFY(notices().contains("Modify face library successful!"));
+}
+
+void tst_CFaceDatabaseConfig::libraryPanelAndFiltersComeBack()
+{
+    auto* sex = m_page->findChild<QComboBox*>("CmbSex");
+    auto* card = m_page->findChild<QComboBox*>("cmbCardType");
+    sex->addItem("stray");
+    m_page->RefillFilterCombos();
+    QCOMPARE(sex->count(), 3);
+    QCOMPARE(card->count(), 3);
+    m_page->show();
+    m_page->OnBtnGroupDetail();
+    QVERIFY(!m_page->findChild<QWidget*>("wgtGroupInfo")->isVisible());
+    m_page->ShowLibraryPanel();
+    QVERIFY(m_page->findChild<QWidget*>("wgtGroupInfo")->isVisible());
+    QVERIFY(!m_page->findChild<QWidget*>("wgtPersonList")->isVisible());
+    QVERIFY(m_page->findChild<QAbstractButton*>("btnFaceGroup")->isChecked());
 }
 
 QTEST_MAIN(tst_CFaceDatabaseConfig)

@@ -2,6 +2,7 @@
 // devices listed (a screenshot is kept), one exported to a file and imported back.
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
 #include "ConfigManager/FaceDBConfig/CGroupInfoTableModel.h"
+#include "ConfigManager/FaceDBConfig/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/FaceDBConfig/QDevNameComboBox.h"
 #include "ConfigManager/ImportExportFaceDB/CExportFaceDB.h"
 #include "ConfigManager/ImportExportFaceDB/CExportProgress.h"
@@ -9,10 +10,15 @@
 #include "ConfigManager/ImportExportFaceDB/CImportProgress.h"
 #include "TestEnvironment.h"
 
+#include <Sim/FaceDBExportHandler.h>
+#include <Sim/FaceDBImportHandler.h>
+#include <Sim/SimHalvikIntelligent.h>
 #include <Sim/SimSite.h>
 #include <ZtGUI/ZtMessageBox.h>
+#include <ZtGUI/ZtMessageNotify.h>
 #include <ZtGUI/ZtWaitDialogWatcher.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDir>
@@ -30,6 +36,7 @@ using Orlenta::CExportProgress;
 using Orlenta::CFaceDatabaseConfig;
 using Orlenta::CGroupInfoTableModel;
 using Orlenta::CImportProgress;
+using Orlenta::CReAbstractFeatureProgressMgr;
 
 namespace {
 
@@ -69,7 +76,9 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void librariesOfTheSiteAreListed();
+    void reExtractionShowsItsProgress();
     void exportThenImportBack();
+    void deviceGoingOfflineDuringARun();
 
 private:
     int importFile(const QString& file, const QString& password);
@@ -118,9 +127,60 @@ void tst_FaceDBDemoSite::librariesOfTheSiteAreListed()
     const qint64 far = 9007199254740993LL;
     QVERIFY(m_page->Model()->FindRow(far, "1") >= 0);
     QVERIFY(m_page->Model()->FindRow(1001, "1") >= 0);
-    QTest::qWaitForWindowExposed(m_page.get());
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    // Every text of the page reads whole: no button or label is narrower than its text.
+    for (QWidget* widget : m_page->findChildren<QWidget*>()) {
+        if ((qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget)) &&
+            widget->isVisible())
+            QVERIFY2(widget->width() >= widget->sizeHint().width(),
+                     qPrintable(widget->objectName()));
+    }
     const QString path = TestSupport::OutputDir() + "/facedb-page.png";
     QVERIFY(m_page->grab().save(path));
+}
+
+void tst_FaceDBDemoSite::reExtractionShowsItsProgress()
+{
+    auto* notify = ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
+    const auto noticed = [notify](const QString& text) {
+        for (const auto& notice : notify->Notifications())
+            if (notice.text == text)
+                return true;
+        return false;
+    };
+    notify->ClearNotifications();
+    CGroupInfoTableModel* model = m_page->Model();
+    const int row = model->FindRow(1001, "1");
+    QVERIFY(row >= 0);
+    model->SetRowChecked(row, true);
+    auto* dialog = m_page->findChild<CReAbstractFeatureProgressMgr*>();
+    QVERIFY(dialog && !dialog->isVisible());
+
+    // The device accepts: the progress opens at 0 with "Stop" and runs to 100, then "Finish".
+    m_page->OnBtnReAbstractGroup();
+    QTRY_VERIFY(dialog->isVisible());
+    QVERIFY(noticed("Reabstract group info Success!"));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->GetValue(), 100, 20000);
+    QCOMPARE(dialog->GetState(), 1);
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+    QVERIFY(dialog->grab().save(TestSupport::OutputDir() + "/facedb-reextraction.png"));
+    dialog->OnBtnStopOper();
+    QTRY_VERIFY(!dialog->isVisible());
+
+    // A second run opens at 0 again; its button stops it on the device.
+    m_page->OnBtnReAbstractGroup();
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->GetState(), 0);
+    QVERIFY(dialog->GetValue() < 100);
+    dialog->OnBtnStopOper();
+    QTRY_VERIFY(noticed("Stop reabstract group info successful!"));
+    const int stoppedAt = dialog->GetValue();
+    QTest::qWait(1500);
+    QCOMPARE(dialog->GetValue(), stoppedAt);
+    dialog->close();
+    QTRY_VERIFY(!dialog->isVisible());
+    model->SetRowChecked(model->FindRow(1001, "1"), false);
 }
 
 void tst_FaceDBDemoSite::exportThenImportBack()
@@ -156,6 +216,67 @@ void tst_FaceDBDemoSite::exportThenImportBack()
     m_page->OnBtnSearchGroupInfo(CFaceDatabaseConfig::SearchRefresh);
     QTRY_VERIFY(model->FindRow(1001, "1") >= 0);
     QCOMPARE(model->data(model->index(model->FindRow(1001, "1"), 3)).toString(), persons);
+}
+
+void tst_FaceDBDemoSite::deviceGoingOfflineDuringARun()
+{
+    // Slow runs, so that the device can go while one is under way.
+    auto* platform = dynamic_cast<Sim::SimHalvikIntelligent*>(
+        m_site->HalvikSdk()->GetFuncInterface(Halvik::HalvikFuncIntelligent));
+    QVERIFY(platform);
+    platform->Export()->SetStepMs(400);
+    platform->Import()->SetStepMs(400);
+    Sim::SimDeviceManager* devices = m_site->DeviceManager();
+    CGroupInfoTableModel* model = m_page->Model();
+    const qint64 gate = 1001;
+    const int rows = model->rowCount();
+    QSignalSpy emptied(model, &QAbstractItemModel::rowsRemoved);
+
+    // Export: its progress dialog says "Device Offline", the table is emptied and queried again,
+    // and the run goes on once the device is back.
+    model->SetRowChecked(model->FindRow(gate, "1"), true);
+    QTemporaryDir folder;
+    whenModal<CExportFaceDB>([&folder](CExportFaceDB* dialog) {
+        dialog->findChild<QLineEdit*>("edtPath")->setText(folder.path());
+        dialog->findChild<QLineEdit*>("edtPwd")->setText("s3cret");
+        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
+    });
+    int exportState = 0;
+    whenModal<CExportProgress>([&](CExportProgress* dialog) {
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->GetExportState(), 8, 10000);
+        devices->SetDeviceOnline(gate, false);
+        QTRY_COMPARE(dialog->GetExportState(), 14);
+        exportState = dialog->GetExportState();
+        QTRY_VERIFY(!emptied.isEmpty());
+        QTRY_COMPARE(model->rowCount(), rows);
+        devices->SetDeviceOnline(gate, true);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->GetExportState(), 13, 60000);
+        dialog->OnBtnStopExport();
+    });
+    m_page->OnBtnExport();
+    QCOMPARE(exportState, 14);
+    QVERIFY(QFileInfo(folder.path() + "/facedb_1001_1.bin").size() > 0);
+    QVERIFY(m_page->isEnabled());
+
+    // Import: the same for its progress dialog.
+    int importState = 0;
+    whenModal<CImportFaceDB>([&folder](CImportFaceDB* dialog) {
+        chooseDevices(dialog->findChild<QDevNameComboBox*>("cmbDevice"), {"Main Gate NVR"});
+        dialog->findChild<QLineEdit*>("edtPath")->setText(folder.path() + "/facedb_1001_1.bin");
+        dialog->findChild<QLineEdit*>("edtPwd")->setText("s3cret");
+        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
+    });
+    whenModal<CImportProgress>([&](CImportProgress* dialog) {
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->GetImportState(), 1, 10000);
+        devices->SetDeviceOnline(gate, false);
+        QTRY_COMPARE(dialog->GetImportState(), 14);
+        importState = dialog->GetImportState();
+        devices->SetDeviceOnline(gate, true);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->GetButtonState(), 1, 60000);
+        dialog->OnBtnStopImport();
+    });
+    m_page->OnBtnImport();
+    QCOMPARE(importState, 14);
 }
 
 int tst_FaceDBDemoSite::importFile(const QString& file, const QString& password)

@@ -76,6 +76,13 @@ public:
     void SetCurrentPage(int index);
     int CurrentPage() const { return m_pageIndex; }
 
+    /// Sets the reply flag: every wait that runs now ends.
+    void SetReplyFlag();
+    /// Empties the sex and certificate-type filters and fills them again.
+    void RefillFilterCombos();
+    /// Back to the library panel, with its tab button checked.
+    void ShowLibraryPanel();
+
     CGroupInfoTableModel* Model() const { return m_model; }
     CFaceDBTransfer* Transfer() const { return m_transfer; }
     RunWithWaitDialogState& WaitState() { return m_wait; }
@@ -102,11 +109,17 @@ public slots:
     void OnStopReabstractGroupInfo();
     void OnBtnFinish();
     void OnReAbstractProgress(int percent);
+    /// Opens the re-extraction progress at 0 with its "Stop" button (modeless).
+    void OnShowProgressWidget();
+    /// Renames the library of row on its device (the in-table editor's answer); its channels are
+    /// left as they are.
+    void OnGroupNameChanged(int row, const QString& newName, const QString& oldName);
 
 signals:
     void SignalSearchFinish(int iRet);
     void SignalUpdateDev(qlonglong iDevID);
     void SignalReAbstractProgress(int percent);
+    void SignalShowProgressWidget();
     // Copies of the platform's answers, handed to the main thread in arrival order.
     void SignalQueryAnswer(qlonglong device, int error, QString groupId,
                            QVector<Halvik::FaceLibraryGroupRecord> groups);

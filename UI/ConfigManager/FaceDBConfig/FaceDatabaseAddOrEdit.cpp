@@ -4,11 +4,11 @@
 #include "Common/LocalText.h"
 #include "Common/SkinPicture.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseChannelSet.h"
+#include "ConfigManager/FaceDBConfig/LibraryNameValidator.h"
 
 #include <QuarnLogic/IDeviceManager.h>
 #include <UICommonMdl/CommonFun.h>
 
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -50,10 +50,7 @@ FaceDatabaseAddOrEdit::FaceDatabaseAddOrEdit(QuarnLogic::IDeviceManager* deviceM
     const QPixmap add(SkinPicture::Default(QStringLiteral("ADD.png")));
     m_ui->btnAddChannelSet->setIcon(QIcon(add.copy(0, 0, kIconSize, kIconSize)));
     m_ui->btnAddChannelSet->setText(tr("Add defence channel"));
-    m_ui->lineName->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[A-Za-z0-9 ._!@()\\[\\]{};',=+&^%~`\\-"
-                                          "\\x{0370}-\\x{9FA5}]*")),
-        m_ui->lineName));
+    m_ui->lineName->setValidator(new LibraryNameValidator(m_ui->lineName));
     SetCloseAnimaEnable(false);
 
     connect(this, &ZtGUI::ZtCustomDialog::SignalOkButtonClicked, this,

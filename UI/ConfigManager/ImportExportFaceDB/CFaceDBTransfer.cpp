@@ -284,10 +284,10 @@ bool CFaceDBTransfer::OnDeviceOffline(int64_t device)
     DeviceInfoRecord record;
     if (m_exportDialogOpen) {
         m_exportDialog->GetDeviceInfo(&record);
-        if (record.deviceId != device)
-            return false;
-        m_exportDialog->ShowExportProgress(m_exportProgress, kStateOffline);
-        return true;
+        if (record.deviceId == device) {
+            m_exportDialog->ShowExportProgress(m_exportProgress, kStateOffline);
+            return true;
+        }
     }
     if (!m_importQueue->IsImporting())
         return false;
