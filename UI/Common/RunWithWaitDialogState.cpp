@@ -9,6 +9,15 @@
 #include <mutex>
 
 namespace Orlenta {
+namespace {
+
+// The wait a guarded task belongs to, fixed when the task was made: a task the thread pool starts
+// late must not take up a wait begun after its own (it would take that wait's answer and leave
+// the wait's own task to sit out the limit).
+thread_local bool t_guarded = false;
+thread_local uint64_t t_guardedWait = 0;
+
+} // namespace
 
 struct RunWithWaitDialogState::Shared
 {
@@ -57,7 +66,7 @@ bool RunWithWaitDialogState::Poll(int limitMs)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit);
     Shared& s = *m_shared;
     std::unique_lock<std::mutex> lock(s.mutex);
-    const uint64_t wait = s.wait;
+    const uint64_t wait = t_guarded ? t_guardedWait : s.wait;
     for (;;) {
         if (s.ownerGone || s.wait != wait)
             return false;
@@ -77,14 +86,22 @@ bool RunWithWaitDialogState::Poll(int limitMs)
 std::function<void()> RunWithWaitDialogState::Guard(std::function<void()> task) const
 {
     std::shared_ptr<Shared> shared = m_shared;
-    return [shared, task = std::move(task)] {
+    uint64_t wait = 0;
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        wait = shared->wait;
+    }
+    return [shared, wait, task = std::move(task)] {
         {
             std::lock_guard<std::mutex> lock(shared->mutex);
             if (shared->ownerGone)
                 return;
             ++shared->running;
         }
+        t_guarded = true;
+        t_guardedWait = wait;
         task();
+        t_guarded = false;
         std::lock_guard<std::mutex> lock(shared->mutex);
         --shared->running;
         shared->changed.notify_all();

@@ -33,7 +33,9 @@ public:
     /// another wait, or the owner goes (answers false; the flag stays as it is).
     bool Poll(int limitMs);
 
-    /// task wrapped so that it runs only while the owner lives, and the owner waits for it.
+    /// task wrapped so that it runs only while the owner lives, and the owner waits for it. The
+    /// task belongs to the wait begun by the last Clear before Guard: its Poll ends, answering
+    /// false, once a later wait begins, even when the task starts only after that.
     std::function<void()> Guard(std::function<void()> task) const;
 
 private:

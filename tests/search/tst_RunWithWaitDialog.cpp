@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
+#include <thread>
 
 using Orlenta::RunWithWaitDialog;
 using Orlenta::RunWithWaitDialogState;
@@ -67,6 +69,7 @@ private slots:
     void answerBeforeTheTaskStartsEndsItAtOnce();
     void noAnswerEndsAtTheLimit();
     void secondWaitIsNotEndedByTheFirstAnswer();
+    void lateTaskLeavesALaterWaitItsAnswer();
     void ownerGoingStopsItsWaitingTask();
     void taskNotStartedWhenTheOwnerGoesNeverRuns();
 };
@@ -120,6 +123,24 @@ void tst_RunWithWaitDialog::secondWaitIsNotEndedByTheFirstAnswer()
     waiter.StartWait();
     QVERIFY(timer.elapsed() >= 190);
     QVERIFY(!waiter.Answered());
+}
+
+void tst_RunWithWaitDialog::lateTaskLeavesALaterWaitItsAnswer()
+{
+    // An answer sets off a second wait before the pool has started the first wait's task: that
+    // task, started late, must not take the second wait's answer.
+    RunWithWaitDialogState state;
+    state.Clear();
+    bool lateAnswered = true;
+    const std::function<void()> late = state.Guard([&] { lateAnswered = state.Poll(60000); });
+    state.Clear();
+    state.Finish();
+    std::thread first(late);
+    first.join();
+    QVERIFY(!lateAnswered);
+    bool ownAnswered = false;
+    state.Guard([&] { ownAnswered = state.Poll(100); })();
+    QVERIFY(ownAnswered);
 }
 
 void tst_RunWithWaitDialog::ownerGoingStopsItsWaitingTask()
