@@ -8,6 +8,7 @@
 
 #include <QCursor>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 
 namespace Orlenta {
@@ -49,6 +50,8 @@ CFaceDetectVideoPlayDlg::CFaceDetectVideoPlayDlg(QWidget* parent)
       m_toolBar(new CFaceDetectRealPlayBtns(this)), m_owner(parent),
       m_toolBarTimer(new QTimer(this)), m_refreshTimer(new QTimer(this))
 {
+    if (const QScreen* desktop = screen())
+        m_desktopRect = desktop->availableGeometry();
     m_video->SetFocusWnd(0, true);
     m_toolBar->hide();
     m_toolBarTimer->setInterval(kToolBarDelayMs);
@@ -306,6 +309,21 @@ void CFaceDetectVideoPlayDlg::SetWndDragEnable(int wnd, bool enable)
 void CFaceDetectVideoPlayDlg::SetWndFrameColor(int wnd, const QColor& colour)
 {
     m_video->SetWndFrameColor(wnd, colour);
+}
+
+float CFaceDetectVideoPlayDlg::GetWndRatio(int wnd, int mode)
+{
+    return m_video->GetWndRatio(wnd, mode);
+}
+
+void CFaceDetectVideoPlayDlg::SetWndRatio(int wnd, int mode, float ratio)
+{
+    m_video->SetWndRatio(wnd, mode, ratio);
+}
+
+void CFaceDetectVideoPlayDlg::SetWndSubPictureFlag(int wnd, int kind)
+{
+    m_video->SetWndSubPictureFlag(wnd, kind);
 }
 
 void CFaceDetectVideoPlayDlg::SetWndZoomMode(int wnd, int mode, int flag)

@@ -49,7 +49,6 @@ public:
     int GetFocusWnd() const;
     int SetAllWndScaleMode(int mode);
     int GetWndScaleMode(int wnd, int* mode) const;
-    void SetWndFrameColor(int wnd, const QColor& colour);
     QString GetWndText(int wnd) const;
     void SetClickPoint(int x, int y) { m_clickPoint = QPoint(x, y); }
 
@@ -89,6 +88,11 @@ public:
     void SetWndZoomMode(int wnd, int mode, int flag) override;
     void SetWndUpdatesEnabled(int wnd, bool enabled) override;
     QRect GetWndPlayRect(int wnd) override;
+    float GetWndRatio(int wnd, int mode) override;
+    void SetWndRatio(int wnd, int mode, float ratio) override;
+    void SetWndSubPictureFlag(int wnd, int kind) override;
+    void SetWndFrameColor(int wnd, const QColor& colour) override;
+    QRect GetDesktopRect() override { return m_desktopRect; }
 
 signals:
     void sgnRefreshVideo(int nWinNum);
@@ -135,6 +139,7 @@ private:
     int m_toolBarWnd = 0;
     int m_refreshWnd = -1;
     QPoint m_clickPoint;
+    QRect m_desktopRect;
 };
 
 } // namespace Orlenta

@@ -55,6 +55,7 @@ public:
     bool IsPaneSelectable(int pane) const;
     void SetZoomSelectable(bool selectable) { m_zoomSelectable = selectable; }
     void SetFixedPaneLayout(int layout) { m_fixedPaneLayout = layout; }
+    int FixedPaneLayout() const { return m_fixedPaneLayout; }
     void SetDragDropEnabled(bool enabled) { m_dragDropEnabled = enabled; }
     bool IsDragDropEnabled() const { return m_dragDropEnabled; }
     void SetPaneRatio(int mode, float ratio) { m_paneRatios[mode] = ratio; }

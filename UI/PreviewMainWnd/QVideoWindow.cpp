@@ -207,6 +207,12 @@ void QVideoWindow::SetWndSubPictureMode(int wnd, bool on)
         cell->SetSubPictureMode(on);
 }
 
+void QVideoWindow::SetWndSubPictureFlag(int wnd, int kind)
+{
+    if (QSinglePlayMnger* cell = m_manager->Cell(wnd))
+        cell->SetFixedPaneLayout(kind);
+}
+
 void QVideoWindow::SetWndZoomSelectable(int wnd, bool selectable)
 {
     if (QSinglePlayMnger* cell = m_manager->Cell(wnd))

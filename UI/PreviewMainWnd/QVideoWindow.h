@@ -60,6 +60,8 @@ public:
     void SetWndLayoutMode(int wnd, int mode);
     void SetWndSubPictureMode(int wnd, bool on);
     void SetWndZoomSelectable(int wnd, bool selectable);
+    /// The split kind the cell shows (0 none): its pane hit tests follow that layout.
+    void SetWndSubPictureFlag(int wnd, int kind);
     void SetSubPictureSelectable(int wnd, int pane, bool selectable);
     void SetWndRatio(int wnd, int mode, float ratio);
     /// 0 outside 0 .. 63.

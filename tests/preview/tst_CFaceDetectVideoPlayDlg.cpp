@@ -2,7 +2,9 @@
 #include "PreviewMainWnd/CFaceDetectRealPlayBtns.h"
 #include "PreviewMainWnd/CFaceDetectVideoPlayDlg.h"
 #include "PreviewMainWnd/IPlayCtrlListener.h"
+#include "PreviewMainWnd/QSinglePlayMnger.h"
 #include "PreviewMainWnd/QVideoWindow.h"
+#include "PreviewMainWnd/QWndManager.h"
 
 #include "SiteBuilders.h"
 #include "TestEnvironment.h"
@@ -11,6 +13,7 @@
 
 #include <Sim/SimSite.h>
 
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -93,6 +96,7 @@ private slots:
     void toolBarButtonSelectsItsWindowFirst();
     void toolBarWaitsAndKeepsItsButtonLimit();
     void dropCarriesBytesAndKind();
+    void engineReachesCellStateThroughTheInterface();
     void engineOnTheSiteReportsFirstData();
 
 private:
@@ -240,6 +244,39 @@ void tst_CFaceDetectVideoPlayDlg::dropCarriesBytesAndKind()
     emit m_dlg->VideoWindow()->sgnAcceptDropEvent("payload", 1);
     QCOMPARE(m_log, QStringList({"A drop payload 1", "B drop payload 1"}));
     QCOMPARE(drops.count(), 1);
+}
+
+void tst_CFaceDetectVideoPlayDlg::engineReachesCellStateThroughTheInterface()
+{
+    // The engine sees only the interface: each call must reach the grid, not a default.
+    IVideoPlayDialog* dialog = m_dlg;
+    QSinglePlayMnger* cell = m_dlg->VideoWindow()->Manager()->Cell(2);
+    QVERIFY(cell);
+
+    dialog->SetWndRatio(2, 4, 0.25f);
+    QCOMPARE(dialog->GetWndRatio(2, 4), 0.25f);
+    QCOMPARE(cell->GetPaneRatio(4), 0.25f);
+    QCOMPARE(dialog->GetWndRatio(64, 4), 0.0f);
+
+    dialog->SetWndSubPictureFlag(2, 1);
+    QCOMPARE(cell->FixedPaneLayout(), 1);
+    dialog->SetWndSubPictureFlag(2, 0);
+    QCOMPARE(cell->FixedPaneLayout(), 0);
+
+    const QRect desktop = dialog->GetDesktopRect();
+    QVERIFY(!desktop.isEmpty());
+    QCOMPARE(desktop, m_dlg->screen()->availableGeometry());
+
+    // The marked window's frame is drawn in the colour given.
+    m_dlg->VideoWindow()->SetWndCount(1);
+    const QColor mark(250, 10, 200);
+    dialog->SetWndFrameColor(0, mark);
+    const QImage shot = m_dlg->VideoWindow()->grab().toImage();
+    bool framed = false;
+    for (int x = 0; x < shot.width() && !framed; ++x)
+        for (int y = 0; y < 6 && !framed; ++y)
+            framed = shot.pixelColor(x, y) == mark;
+    QVERIFY2(framed, "no frame in the marked colour along the top of the window");
 }
 
 void tst_CFaceDetectVideoPlayDlg::engineOnTheSiteReportsFirstData()
