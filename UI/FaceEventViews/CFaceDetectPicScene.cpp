@@ -12,10 +12,6 @@ namespace Orlenta {
 CFaceDetectPicScene::CFaceDetectPicScene(ResourceManagerList* resources, QObject* parent)
     : QGraphicsScene(parent), m_resources(resources)
 {
-    // Cards come and go all the time and the list's rectangle moves with every one; an index
-    // would be rebuilt over all cards each time, while a linear look-up over at most 1001 cards
-    // (a press, a paint) costs next to nothing.
-    setItemIndexMethod(QGraphicsScene::NoIndex);
     // A press on a card opens its detail dialog (modal, while the press is handled).
     connect(this, &CFaceDetectPicScene::sgnCaptureDetailRequested, this,
             &FaceDetailDialogs::OpenCaptureDetail);

@@ -7,7 +7,6 @@
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
 #include "FaceEventViews/CFaceCaptureItem.h"
-#include "FaceEventViews/CFaceDetectPicView.h"
 #include "FaceEventViews/CGraphicsLayout.h"
 #include "Plugin/Services/ResourceManagerList.h"
 #include "PreviewMainWnd/CFaceDetectMainWnd.h"
@@ -241,9 +240,9 @@ double appendMicros(int before, const FaceData_info& record)
 {
     const int samples = 200;
     std::vector<double> times;
-    CFaceDetectPicView view;
-    view.InitScene();
-    QGraphicsScene* scene = view.scene();
+    QGraphicsView view;
+    auto* scene = new QGraphicsScene(&view);
+    view.setScene(scene);
     CGraphicsLayout layout(0, &view);
     const auto card = [&] { return new CFaceCaptureItem(QString(), record); };
     for (int i = 0; i < before; ++i)
