@@ -77,8 +77,7 @@ void tst_FaceDetailDialogs::pressOnCardOpensItsDialog()
         shownText = dlg->findChild<QLabel*>("m_labelChannel")->text();
         QVERIFY(qobject_cast<CCaptureDetailDlg*>(dlg));
     });
-    QTest::mousePress(view.viewport(), Qt::LeftButton, {},
-                      view.mapFromScene(view.sceneRect().topLeft() + QPointF(60, 60)));
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(QPointF(60, 60)));
     QCOMPARE(title, QString("Capture Detail"));
     QCOMPARE(shownText, QString("Gate"));
     QCOMPARE(parent, view.viewport());
@@ -90,9 +89,8 @@ void tst_FaceDetailDialogs::pressOnCardOpensItsDialog()
         shownText = dlg->findChild<QLabel*>("m_pName")->text();
         QVERIFY(qobject_cast<CCandidateDetailDlg*>(dlg));
     });
-    QTest::mousePress(
-        view.viewport(), Qt::LeftButton, {},
-        view.mapFromScene(view.sceneRect().topLeft() + QPointF(60, 4 + 165 + 6 + 60)));
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {},
+                      view.mapFromScene(QPointF(60, 4 + 165 + 6 + 60)));
     QCOMPARE(title, QString("Candidate Detail"));
     QCOMPARE(shownText, QString("Alice"));
     QVERIFY(opened.isNull());

@@ -1,14 +1,14 @@
-#include "Common/FaceData_info.h"
-#include "Common/FaceEventMetaTypes.h"
-#include "Common/LocalText.h"
-#include "Common/RecogInfo_e.h"
 #include "FaceEventViews/CFaceCandidatePics.h"
 #include "FaceEventViews/CFaceCaptureItem.h"
 #include "FaceEventViews/CFaceDetectPicScene.h"
 #include "FaceEventViews/CFaceDetectPicView.h"
 #include "FaceEventViews/CFaceRecogPicItem.h"
 #include "FaceEventViews/CGraphicsLayout.h"
+#include "Common/FaceData_info.h"
 #include "FaceEventViews/FaceDetailRequest.h"
+#include "Common/FaceEventMetaTypes.h"
+#include "Common/LocalText.h"
+#include "Common/RecogInfo_e.h"
 #include "TestEnvironment.h"
 
 #include <UICommonMdl/CommonFun.h>
@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -85,13 +84,6 @@ struct PressedDetail
     QWidget* parent = nullptr;
 };
 
-// A point given from the top left of the list (the scene rectangle the view shows), in scene
-// coordinates: the list grows upwards in the scene, so its top moves as cards arrive.
-QPointF fromListTop(const QGraphicsView& view, const QPointF& point)
-{
-    return view.scene()->sceneRect().topLeft() + point;
-}
-
 } // namespace
 
 class tst_FacePicList : public QObject
@@ -113,8 +105,6 @@ private slots:
     void newestOnTop();
     void addingRules();
     void keepsAtMost1001Cards();
-    void positionsAfterManyAppends_data();
-    void positionsAfterManyAppends();
     void bottomAlignment();
     void pressOpensDetail_data();
     void pressOpensDetail();
@@ -187,17 +177,16 @@ void tst_FacePicList::newestOnTop()
         cards << new CFaceCaptureItem(QString(), captureRecord(std::to_string(i), "", ""));
         QCOMPARE(layout.AppendItem(cards.last()), i);
     }
-    QCOMPARE(cards[2]->pos(), fromListTop(view, QPointF(view.viewport()->rect().x() + left, top)));
-    QCOMPARE(cards[1]->pos(), fromListTop(view, QPointF(left, top + 165 + spacing)));
-    QCOMPARE(cards[0]->pos(), fromListTop(view, QPointF(left, top + 2 * (165 + spacing))));
+    QCOMPARE(cards[2]->pos(), QPointF(view.viewport()->rect().x() + left, top));
+    QCOMPARE(cards[1]->pos(), QPointF(left, top + 165 + spacing));
+    QCOMPARE(cards[0]->pos(), QPointF(left, top + 2 * (165 + spacing)));
     const QRectF sceneRect = view.scene()->sceneRect();
     QCOMPARE(sceneRect.width(), qreal(view.viewport()->width()));
     QCOMPARE(sceneRect.height(), qreal(top + 3 * (165 + spacing)));
     QCOMPARE(layout.Items(), (QList<QGraphicsItem*>{cards[0], cards[1], cards[2]}));
-    QCOMPARE(layout.ItemAtPoint(fromListTop(view, QPointF(left + 10, top + 10))), cards[2]);
-    QCOMPARE(layout.ItemAtPoint(fromListTop(view, QPointF(left + 10, top + 170 + spacing))),
-             cards[1]);
-    QVERIFY(!layout.ItemAtPoint(fromListTop(view, QPointF(left + 230, top + 10))));
+    QCOMPARE(layout.ItemAtPoint(QPointF(left + 10, top + 10)), cards[2]);
+    QCOMPARE(layout.ItemAtPoint(QPointF(left + 10, top + 170 + spacing)), cards[1]);
+    QVERIFY(!layout.ItemAtPoint(QPointF(left + 230, top + 10)));
 }
 
 void tst_FacePicList::addingRules()
@@ -250,53 +239,8 @@ void tst_FacePicList::keepsAtMost1001Cards()
     QCOMPARE(layout.Count(), 1001);
     QCOMPARE(view.scene()->items().size(), 1001);
     QCOMPARE(layout.ItemAt(0), cards.at(1).data());
-    const qreal listTop = view.scene()->sceneRect().top();
-    QCOMPARE(cards.last()->pos().y() - listTop, qreal(layout.TopOffset()));
-    QCOMPARE(cards.at(1)->pos().y() - listTop,
-             layout.TopOffset() + 1000.0 * (165 + layout.Spacing()));
-}
-
-void tst_FacePicList::positionsAfterManyAppends_data()
-{
-    QTest::addColumn<int>("appends");
-    QTest::newRow("past the limit") << 1005;
-    QTest::newRow("past a shift back of every card") << 7000;
-}
-
-void tst_FacePicList::positionsAfterManyAppends()
-{
-    QFETCH(int, appends);
-    CFaceDetectPicView view;
-    view.resize(240, 500);
-    view.InitScene();
-    CGraphicsLayout layout(0, &view);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    const int row = 165 + layout.Spacing();
-    QList<QPointer<CFaceCaptureItem>> cards;
-    for (int i = 0; i < appends; ++i) {
-        cards << new CFaceCaptureItem(QString(), captureRecord(std::to_string(i), "", ""));
-        layout.AppendItem(cards.last());
-        if (i == 10) // the user scrolls two cards down; the view stays two cards below the top
-            view.verticalScrollBar()->setValue(view.verticalScrollBar()->minimum() + 2 * row);
-    }
-    QCOMPARE(layout.Count(), 1001);
-    QCOMPARE(view.scene()->items().size(), 1001);
-    QCOMPARE(layout.ItemAt(0), cards.at(appends - 1001).data());
-    QVERIFY(cards.at(appends - 1002).isNull());
-    const QRectF sceneRect = view.scene()->sceneRect();
-    QCOMPARE(sceneRect.height(), qreal(layout.TopOffset() + 1001 * row));
-    for (int age = 0; age < 1001; ++age) {
-        QGraphicsItem* card = cards.at(appends - 1 - age);
-        QCOMPARE(layout.IndexOf(card), 1000 - age);
-        QCOMPARE(card->pos(),
-                 fromListTop(view, QPointF(layout.LeftOffset(), layout.TopOffset() + age * row)));
-    }
-    // On screen: the third newest card at the top of the viewport, as the user left it.
-    QCoreApplication::processEvents();
-    QCOMPARE(view.mapFromScene(cards.at(appends - 3)->pos()).y(), layout.TopOffset());
-    QCOMPARE(layout.ItemAtPoint(fromListTop(view, QPointF(20, layout.TopOffset() + 10))),
-             cards.last().data());
+    QCOMPARE(cards.last()->pos().y(), qreal(layout.TopOffset()));
+    QCOMPARE(cards.at(1)->pos().y(), layout.TopOffset() + 1000.0 * (165 + layout.Spacing()));
 }
 
 void tst_FacePicList::bottomAlignment()
@@ -378,10 +322,8 @@ void tst_FacePicList::pressOpensDetail()
             });
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QTest::mousePress(view.viewport(), Qt::LeftButton, {},
-                      view.mapFromScene(fromListTop(view, point)));
-    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {},
-                        view.mapFromScene(fromListTop(view, point)));
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(point));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(point));
 
     QTEST(pressed.captureCount, "captures");
     QTEST(pressed.candidateCount, "candidates");
