@@ -300,6 +300,8 @@ private:
     /// The text a window shows while its stream is requested: a stored failure of the same
     /// camera and stream type, else requesting.
     QString pendingText(const std::string& cameraId, int streamType, const QString& otherwise);
+    // Shows the session's window its pending text; false when there is no dialog or window.
+    bool showPendingText(long session, const QString& otherwise);
     int deviceType(int64_t deviceId);
     void attachOverlay(const WndPlayInfo& info, bool full);
     void stopPort(int port);

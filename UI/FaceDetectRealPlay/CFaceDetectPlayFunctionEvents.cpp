@@ -204,26 +204,26 @@ void CFaceDetectPlayFunction::FirstStreamOccur(int result, long session, void*)
     SetOverlayKind1Enable(info.wndIndex, false);
 }
 
-void CFaceDetectPlayFunction::StreamNotify(long session, void*)
+bool CFaceDetectPlayFunction::showPendingText(long session, const QString& otherwise)
 {
     if (!m_dialog)
-        return;
+        return false;
     WndPlayInfo info;
     if (GetPlayWndInfoBySessionid(session, 0, false, &info) != 0)
-        return;
-    m_dialog->SetWndText(info.wndIndex,
-                         pendingText(info.cameraId, info.streamType, RequestingText()), 1);
+        return false;
+    m_dialog->SetWndText(info.wndIndex, pendingText(info.cameraId, info.streamType, otherwise), 1);
+    return true;
+}
+
+void CFaceDetectPlayFunction::StreamNotify(long session, void*)
+{
+    showPendingText(session, RequestingText());
 }
 
 void CFaceDetectPlayFunction::StreamTimeOut(long session, void*)
 {
-    if (!m_dialog)
+    if (!showPendingText(session, QueryTimeoutText()))
         return;
-    WndPlayInfo info;
-    if (GetPlayWndInfoBySessionid(session, 0, false, &info) != 0)
-        return;
-    m_dialog->SetWndText(info.wndIndex,
-                         pendingText(info.cameraId, info.streamType, QueryTimeoutText()), 1);
     ztl::DMutexGuard lock(m_tableMutex);
     if (WndPlayInfo* stored = recordBySession(session))
         stored->state = WndStateRequesting;
