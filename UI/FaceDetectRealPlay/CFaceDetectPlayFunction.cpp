@@ -40,6 +40,12 @@ bool hasFullOverlay(int deviceType)
 
 const int kMultiChannelDevice = 10;
 
+// True when the camera id's device part, as text, is device.
+bool isCameraOfDevice(const std::string& cameraId, const std::string& device)
+{
+    return !cameraId.empty() && cameraId.substr(0, cameraId.find('$')) == device;
+}
+
 std::vector<std::string> linkPictures()
 {
     const char* names[] = {"free1.png",   "free2.png",   "free3.png",
@@ -73,35 +79,26 @@ CFaceDetectPlayFunction::CFaceDetectPlayFunction(QObject* parent)
         m_wndTable[wnd] = info;
     }
     // Every sender runs on a host thread: all of these are queued.
-    connect(this, &CFaceDetectPlayFunction::sgnStreamNotify, this,
-            &CFaceDetectPlayFunction::StreamNotify);
-    connect(this, &CFaceDetectPlayFunction::sgnStreamTimeOut, this,
-            &CFaceDetectPlayFunction::StreamTimeOut, Qt::QueuedConnection);
-    connect(this, &CFaceDetectPlayFunction::sgnGetStreamResult, this,
-            &CFaceDetectPlayFunction::GetStreamResult, Qt::QueuedConnection);
-    connect(this, &CFaceDetectPlayFunction::sgnStreamRunState, this,
-            &CFaceDetectPlayFunction::StreamRunState, Qt::QueuedConnection);
-    connect(this, &CFaceDetectPlayFunction::sgnReGetStreamResult, this,
-            &CFaceDetectPlayFunction::ReGetStreamResult, Qt::QueuedConnection);
-    connect(this, &CFaceDetectPlayFunction::sgnFirstStreamOccur, this,
-            &CFaceDetectPlayFunction::FirstStreamOccur, Qt::QueuedConnection);
-    connect(this, &CFaceDetectPlayFunction::sgnStartTalkResult, this,
-            &CFaceDetectPlayFunction::OnStartTalkResultNotify, Qt::QueuedConnection);
-    connect(this, &CFaceDetectPlayFunction::sgnStopTalkResult, this,
-            &CFaceDetectPlayFunction::OnStopTalkResultNotify, Qt::QueuedConnection);
-    connect(this, &CFaceDetectPlayFunction::sgnTalkStreamTimeOut, this,
-            &CFaceDetectPlayFunction::OnTalkStreamTimeOutNotify, Qt::QueuedConnection);
-    connect(this, &CFaceDetectPlayFunction::sgnQueryInfoNotify, this,
-            &CFaceDetectPlayFunction::OnQueryInfoNotify);
-    connect(this, &CFaceDetectPlayFunction::sgnMsg, this, &CFaceDetectPlayFunction::OnMsg);
-    connect(this, &CFaceDetectPlayFunction::SignalRtspCtrl, this,
-            &CFaceDetectPlayFunction::OnRtspCtrl);
-    connect(this, &CFaceDetectPlayFunction::SignalDataOver, this,
-            &CFaceDetectPlayFunction::OnDataOver);
-    connect(this, &CFaceDetectPlayFunction::SignalEncChanged, this,
-            &CFaceDetectPlayFunction::OnEncChanged);
-    connect(this, &CFaceDetectPlayFunction::SignalOpenFailedNotify, this,
-            &CFaceDetectPlayFunction::OnDealOpenFailedNotify);
+    using Self = CFaceDetectPlayFunction;
+    const auto queued = [this](auto signal, auto slot) {
+        connect(this, signal, this, slot, Qt::QueuedConnection);
+    };
+    const auto automatic = [this](auto signal, auto slot) { connect(this, signal, this, slot); };
+    automatic(&Self::sgnStreamNotify, &Self::StreamNotify);
+    queued(&Self::sgnStreamTimeOut, &Self::StreamTimeOut);
+    queued(&Self::sgnGetStreamResult, &Self::GetStreamResult);
+    queued(&Self::sgnStreamRunState, &Self::StreamRunState);
+    queued(&Self::sgnReGetStreamResult, &Self::ReGetStreamResult);
+    queued(&Self::sgnFirstStreamOccur, &Self::FirstStreamOccur);
+    queued(&Self::sgnStartTalkResult, &Self::OnStartTalkResultNotify);
+    queued(&Self::sgnStopTalkResult, &Self::OnStopTalkResultNotify);
+    queued(&Self::sgnTalkStreamTimeOut, &Self::OnTalkStreamTimeOutNotify);
+    automatic(&Self::sgnQueryInfoNotify, &Self::OnQueryInfoNotify);
+    automatic(&Self::sgnMsg, &Self::OnMsg);
+    automatic(&Self::SignalRtspCtrl, &Self::OnRtspCtrl);
+    automatic(&Self::SignalDataOver, &Self::OnDataOver);
+    automatic(&Self::SignalEncChanged, &Self::OnEncChanged);
+    automatic(&Self::SignalOpenFailedNotify, &Self::OnDealOpenFailedNotify);
     m_timerId = startTimer(100, Qt::CoarseTimer);
     std::fill(&m_outlines[0][0], &m_outlines[0][0] + sizeof m_outlines / sizeof m_outlines[0][0],
               int16_t(-1));
@@ -571,7 +568,7 @@ int CFaceDetectPlayFunction::CloseVideoByDevID(const char* deviceId, int reason)
     for (auto& entry : m_wndTable) {
         const int wnd = entry.first;
         WndPlayInfo* info = entry.second;
-        if (info->cameraId.empty() || info->cameraId.substr(0, info->cameraId.find('$')) != device)
+        if (!isCameraOfDevice(info->cameraId, device))
             continue;
         if (info->IsTalking())
             StartStopAudioTalk(wnd, false, 0);
@@ -616,8 +613,8 @@ int CFaceDetectPlayFunction::ReopenVideoByDevID(const char* deviceId)
     ztl::DMutexGuard lock(m_tableMutex);
     for (auto& entry : m_wndTable) {
         const WndPlayInfo info = *entry.second;
-        if (info.closeReason != WndPlayInfo::kCloseReasonOffline || info.cameraId.empty() ||
-            info.cameraId.substr(0, info.cameraId.find('$')) != device)
+        if (info.closeReason != WndPlayInfo::kCloseReasonOffline ||
+            !isCameraOfDevice(info.cameraId, device))
             continue;
         OpenVideo(info.playMode, info.cameraId.c_str(), info.streamType, entry.first, info.window,
                   info.openFlag != 0, true, info.extraA, info.extraB);
