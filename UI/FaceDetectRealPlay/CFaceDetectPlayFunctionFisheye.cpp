@@ -1,5 +1,6 @@
 #include "FaceDetectRealPlay/CFaceDetectPlayFunction.h"
 #include "FaceDetectRealPlay/IVideoPlayDialog.h"
+#include "FaceDetectRealPlay/OverlayShape.h"
 
 #include <Pelm/IIvsOverlayService.h>
 #include <Pelm/IRenderService.h>
@@ -14,16 +15,6 @@ namespace {
 
 const int kFisheyeMounts = 3;
 const int kCornerColors[] = {0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00C6};
-
-OverlayShape shape(int color, int style, int tag, const QVector<QPoint>& points)
-{
-    OverlayShape s;
-    s.color = color;
-    s.style = style;
-    s.tag = tag;
-    s.points = points;
-    return s;
-}
 
 bool isModeWithHitShapes(int mode)
 {
@@ -95,7 +86,7 @@ void CFaceDetectPlayFunction::SetOverlayRegions(int wnd)
     WndPlayInfo* info = record(wnd);
     if (!info || !m_overlay || (info->layoutA < 0 && info->subPictureKind == 0))
         return;
-    const std::vector<OverlayShape> shapes{shape(0, 2, 0, {QPoint(-1, -1)})};
+    const std::vector<OverlayShape> shapes{MakeOverlayShape(0, 2, 0, {QPoint(-1, -1)})};
     m_overlay->SetRegions(info->renderPort, &shapes, 0);
 }
 
@@ -213,8 +204,8 @@ void CFaceDetectPlayFunction::DrawFisheyeLayout(int wnd, int mode, int region,
         FisheyeLayout::OutlinePolylines(mode, outline, w, h, r, &first, &second);
     }
     const int style = region == selectedRegion ? 3 : 2;
-    const OverlayShape one = shape(configuredColor, style, viewIndex, first);
-    const OverlayShape two = shape(configuredColor, style, viewIndex, second);
+    const OverlayShape one = MakeOverlayShape(configuredColor, style, viewIndex, first);
+    const OverlayShape two = MakeOverlayShape(configuredColor, style, viewIndex, second);
     if (viewIndex < viewCount) {
         m_pendingShapes << one << two;
         return;
@@ -228,14 +219,15 @@ void CFaceDetectPlayFunction::DrawFisheyeLayout(int wnd, int mode, int region,
     const QRect marked = regionFrame(mode, m_markedRegion, w, h, r);
     if (!marked.isNull()) {
         const bool many = shapes.size() > 3 && !(mode >= 12 && mode <= 14);
-        shapes << shape(many ? 0x0000FF : configuredColor, 2, 10,
-                        FisheyeLayout::FramePoints(marked));
+        shapes << MakeOverlayShape(many ? 0x0000FF : configuredColor, 2, 10,
+                                   FisheyeLayout::FramePoints(marked));
     }
     const QRect selected = regionFrame(mode, selectedRegion, w, h, r);
     if (!selected.isNull())
-        shapes << shape(selectedColor, 2, 100, FisheyeLayout::FramePoints(selected));
+        shapes << MakeOverlayShape(selectedColor, 2, 100, FisheyeLayout::FramePoints(selected));
     for (const FisheyeLayout::Line& line : FisheyeLayout::SeparatorLines(mode, w, h, r))
-        shapes << shape(FisheyeLayout::kSeparatorColor, 1, 0, FisheyeLayout::LinePoints(line));
+        shapes << MakeOverlayShape(FisheyeLayout::kSeparatorColor, 1, 0,
+                                   FisheyeLayout::LinePoints(line));
     const std::vector<OverlayShape> list(shapes.begin(), shapes.end());
     m_overlay->SetRegionsVisible(info->renderPort, show ? 1 : 0);
     m_overlay->SetRegions(info->renderPort, &list, 0);
@@ -423,7 +415,7 @@ void CFaceDetectPlayFunction::DrawViewOutlines(int port, int, int p3, int p4, in
             points << QPoint(int(qint64(uint16_t(point[0])) * w / FisheyeLayout::kUnits),
                              int(qint64(uint16_t(point[1])) * h / FisheyeLayout::kUnits));
         }
-        shapes.push_back(shape(kCornerColors[i], i == selected ? 3 : 2, 0, points));
+        shapes.push_back(MakeOverlayShape(kCornerColors[i], i == selected ? 3 : 2, 0, points));
     }
     m_overlay->SetRegionsVisible(port, 1);
     m_overlay->SetRegions(port, &shapes, 1);

@@ -30,20 +30,10 @@ const Factors kKind2[] = {
 
 const int kColors[] = {0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00C6, 0xFFDE00};
 
-OverlayShape shape(int color, int style, int tag, const QVector<QPoint>& points)
-{
-    OverlayShape s;
-    s.color = color;
-    s.style = style;
-    s.tag = tag;
-    s.points = points;
-    return s;
-}
-
 OverlayShape separator(int x1, int y1, int x2, int y2)
 {
-    return shape(FisheyeLayout::kSeparatorColor, 1, 0,
-                 FisheyeLayout::LinePoints({QPoint(x1, y1), QPoint(x2, y2)}));
+    return MakeOverlayShape(FisheyeLayout::kSeparatorColor, 1, 0,
+                            FisheyeLayout::LinePoints({QPoint(x1, y1), QPoint(x2, y2)}));
 }
 
 int scaleToCell(int kind, int value, int cell, int picture)
@@ -359,12 +349,12 @@ QVector<OverlayShape> SplitRegionLayout::Shapes(const Regions& regions, int kind
             QPoint(scaleToCell(kind, r.left, cw, W), scaleToCell(kind, r.top, ch, H)),
             QPoint(scaleToCell(kind, r.right, cw, W), scaleToCell(kind, r.bottom, ch, H)));
         const bool isSelected = it.key() == selected;
-        shapes << shape(RegionColor(it.key()), isSelected ? 3 : 2, isSelected ? 100 : tag--,
-                        FisheyeLayout::FramePoints(frame));
+        shapes << MakeOverlayShape(RegionColor(it.key()), isSelected ? 3 : 2,
+                                   isSelected ? 100 : tag--, FisheyeLayout::FramePoints(frame));
     }
     const QRect sub = SubPictureRect(kind, selected, cw, ch);
     if (!sub.isNull())
-        shapes << shape(RegionColor(selected), 3, 10, FisheyeLayout::FramePoints(sub));
+        shapes << MakeOverlayShape(RegionColor(selected), 3, 10, FisheyeLayout::FramePoints(sub));
     if (kind == 1) {
         shapes << separator(0, ch / 2, cw, ch / 2) << separator(cw / 2, 0, cw / 2, ch);
     } else {
