@@ -1,5 +1,6 @@
 #include "PreviewMainWnd/CFaceDetectRealPlayCtrl.h"
 
+#include "Common/CFaceDetectCommon.h"
 #include "FaceDetectRealPlay/CFaceDetectPlayFunction.h"
 #include "FaceDetectRealPlay/PlayResultCode.h"
 #include "FaceDetectRealPlay/RealPlayBtnType.h"
@@ -7,7 +8,6 @@
 #include "PreviewMainWnd/VideoOpenManager.h"
 
 #include <QKeyEvent>
-#include <QStringList>
 
 using namespace Orlenta;
 
@@ -66,12 +66,10 @@ CFaceDetectRealPlayCtrl::~CFaceDetectRealPlayCtrl()
 int CFaceDetectRealPlayCtrl::ParseCameraId(const std::string& cameraId, int64_t* deviceId,
                                            int* channel)
 {
-    const QStringList parts = QString::fromStdString(cameraId).split(QLatin1Char('$'));
-    bool deviceOk = false;
-    bool channelOk = false;
-    const qint64 device = parts.size() >= 4 ? parts[0].toLongLong(&deviceOk, 10) : -1;
-    const int number = parts.size() >= 4 ? parts[3].toInt(&channelOk, 10) : -1;
-    const bool ok = deviceOk && channelOk;
+    int64_t device = -1;
+    int number = -1;
+    // The common parser keeps a readable device when the channel is not: this one reports neither.
+    const bool ok = CFaceDetectCommon::ParseChannelId(cameraId.c_str(), &device, &number) == 0;
     if (deviceId)
         *deviceId = ok ? device : -1;
     if (channel)
