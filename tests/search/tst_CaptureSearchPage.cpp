@@ -10,6 +10,8 @@
 #include "Search/CDetectFaceSearchItem.h"
 #include "Search/ZtLabel.h"
 
+#include "SiteBuilders.h"
+#include "SpreadsheetReadBack.h"
 #include "TestEnvironment.h"
 #include "ui_CAgeSearchComponent.h"
 #include "ui_CCaptureSearch.h"
@@ -33,7 +35,6 @@
 
 #include <QDir>
 #include <QGraphicsView>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -51,22 +52,14 @@ const qint64 kRecorder = 32;   // type 1: local search only
 Sim::SiteDescription site()
 {
     auto channel = [](int number) {
-        Sim::SiteChannel c;
-        c.number = number;
-        c.kind = 1;
-        c.name = QStringLiteral("Entrance %1").arg(number);
-        return c;
+        return TestSupport::Channel(number, QStringLiteral("Entrance %1").arg(number));
     };
-    Sim::SiteDevice face;
-    face.id = kFaceDevice;
-    face.name = QStringLiteral("Lobby face unit");
+    Sim::SiteDevice face = TestSupport::Device(kFaceDevice, QStringLiteral("Lobby face unit"),
+                                               {channel(1), channel(2)});
     face.type = 2;
-    face.channels = {channel(1), channel(2)};
-    Sim::SiteDevice recorder;
-    recorder.id = kRecorder;
-    recorder.name = QStringLiteral("Yard recorder");
+    Sim::SiteDevice recorder =
+        TestSupport::Device(kRecorder, QStringLiteral("Yard recorder"), {channel(1)});
     recorder.type = 1;
-    recorder.channels = {channel(1)};
     Sim::SiteDescription d;
     d.devices = {face, recorder};
     return d;
@@ -83,46 +76,6 @@ QStringList noticeTexts()
     for (const auto& n : notifications()->Notifications())
         texts << n.text;
     return texts;
-}
-
-QStringList splitCsv(const QString& line)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (c == '"' && quoted && i + 1 < line.size() && line.at(i + 1) == '"') {
-            field += '"';
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            fields << field;
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    return fields << field;
-}
-
-/// The report's first sheet as the spreadsheet program reads it.
-QList<QStringList> readBack(const QString& file, const QString& work)
-{
-    QProcess soffice;
-    soffice.start("soffice", {"-env:UserInstallation=file://" + work + "/profile", "--headless",
-                              "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
-                              "--outdir", work + "/csv", file});
-    if (!soffice.waitForFinished(120000) || soffice.exitCode() != 0)
-        return {};
-    QFile csv(work + "/csv/" + QFileInfo(file).completeBaseName() + ".csv");
-    if (!csv.open(QIODevice::ReadOnly))
-        return {};
-    QList<QStringList> rows;
-    for (const QString& line : QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts))
-        rows << splitCsv(line.trimmed());
-    return rows;
 }
 
 } // namespace
@@ -387,7 +340,7 @@ void tst_CaptureSearchPage::exportAllOfTheDevice()
     QCOMPARE(pictures.entryList(QDir::Files).size(), 90);
     if (!QStandardPaths::findExecutable("soffice").isEmpty()) {
         // Device results have no event type: ten columns, one row per record of the find.
-        const QList<QStringList> rows = readBack(report, out.path());
+        const QList<QStringList> rows = TestSupport::ReadSpreadsheetBack(report, out.path());
         QCOMPARE(rows.size(), 2 + 45);
         QCOMPARE(rows[1].size(), 10);
         QCOMPARE(rows[1][2], QStringLiteral("Gender"));
@@ -456,7 +409,7 @@ void tst_CaptureSearchPage::localSearchAndReport()
     const QString report = out.filePath(QStringLiteral("local.xlsx"));
     ZtGUI::ZtFileDialog::SetScriptedChoices({report});
     m_page->OnBtnExportAll();
-    const QList<QStringList> rows = readBack(report, out.path());
+    const QList<QStringList> rows = TestSupport::ReadSpreadsheetBack(report, out.path());
     QCOMPARE(rows.size(), 2 + 22);
     QVERIFY(rows[0][0].startsWith(QStringLiteral("Person Face Data Info(")));
     QCOMPARE(rows[1].mid(0, 11),
