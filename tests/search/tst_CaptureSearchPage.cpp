@@ -103,6 +103,9 @@ private slots:
 private:
     void pickPicture(const QByteArray& jpeg);
     void selectCrop(int index);
+    /// Five snapshots, a find of 45 records, and a device search of the channels by the face of a
+    /// picture of the third person.
+    void searchFortyFiveByAFace(const QList<QPair<int64_t, int>>& channels);
     Sim::SimHalvikIntelligent* sim() { return m_site->HalvikSdk()->Intelligent(); }
     void addSnapshots(int count);
 
@@ -178,6 +181,17 @@ void tst_CaptureSearchPage::selectCrop(int index)
     QGraphicsItem* item = strip->Scene()->items(Qt::AscendingOrder).at(index);
     QTest::mouseClick(strip->View()->viewport(), Qt::LeftButton, {},
                       strip->View()->mapFromScene(item->mapToScene(QPointF(27, 30))));
+}
+
+void tst_CaptureSearchPage::searchFortyFiveByAFace(const QList<QPair<int64_t, int>>& channels)
+{
+    addSnapshots(5);
+    sim()->CaptureFind()->SetScriptedTotal(45);
+    m_page->OnGetDevChannl(channels);
+    pickPicture(Sim::FacePictureMaker::Jpeg(Sim::FacePictureMaker::Face(m_people.at(2), 0)));
+    QTRY_COMPARE(m_page->Form().wgtDetectPhoto->GetPicCount(), 2);
+    selectCrop(0);
+    m_page->OnSearchFaceInfo();
 }
 
 void tst_CaptureSearchPage::deviceSearchByAFaceOfASitePicture()
@@ -257,13 +271,9 @@ void tst_CaptureSearchPage::totals()
 
 void tst_CaptureSearchPage::pagesOfTheDevice()
 {
-    addSnapshots(5);
-    sim()->CaptureFind()->SetScriptedTotal(45);
-    m_page->OnGetDevChannl({{kFaceDevice, 1}, {kFaceDevice, 2}});
-    pickPicture(Sim::FacePictureMaker::Jpeg(Sim::FacePictureMaker::Face(m_people.at(2), 0)));
-    QTRY_COMPARE(m_page->Form().wgtDetectPhoto->GetPicCount(), 2);
-    selectCrop(0);
-    m_page->OnSearchFaceInfo();
+    searchFortyFiveByAFace({{kFaceDevice, 1}, {kFaceDevice, 2}});
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_page->ShownRecords().size(), size_t(20));
     m_page->OnChangePage(3, 20);
     QCOMPARE(m_page->ShownRecords().size(), size_t(5));
@@ -313,13 +323,9 @@ void tst_CaptureSearchPage::foreignAnswersAreIgnored()
 
 void tst_CaptureSearchPage::exportAllOfTheDevice()
 {
-    addSnapshots(5);
-    sim()->CaptureFind()->SetScriptedTotal(45);
-    m_page->OnGetDevChannl({{kFaceDevice, 1}});
-    pickPicture(Sim::FacePictureMaker::Jpeg(Sim::FacePictureMaker::Face(m_people.at(2), 0)));
-    QTRY_COMPARE(m_page->Form().wgtDetectPhoto->GetPicCount(), 2);
-    selectCrop(0);
-    m_page->OnSearchFaceInfo();
+    searchFortyFiveByAFace({{kFaceDevice, 1}});
+    if (QTest::currentTestFailed())
+        return;
 
     QTemporaryDir out;
     const QString report = out.filePath(QStringLiteral("capture.xlsx"));
@@ -353,13 +359,9 @@ void tst_CaptureSearchPage::exportAllOfTheDevice()
 
     // An Export All that cannot collect every record says so and writes nothing.
     init();
-    addSnapshots(5);
-    sim()->CaptureFind()->SetScriptedTotal(45);
-    m_page->OnGetDevChannl({{kFaceDevice, 1}});
-    pickPicture(Sim::FacePictureMaker::Jpeg(Sim::FacePictureMaker::Face(m_people.at(2), 0)));
-    QTRY_COMPARE(m_page->Form().wgtDetectPhoto->GetPicCount(), 2);
-    selectCrop(0);
-    m_page->OnSearchFaceInfo();
+    searchFortyFiveByAFace({{kFaceDevice, 1}});
+    if (QTest::currentTestFailed())
+        return;
     sim()->DropNext(Halvik::kMsgFindFacePage, 2);
     ZtGUI::ZtSingleton<ZtGUI::ZtWaitDialogWatcher>::Instance()->SetLimitOverride(500);
     const QString partial = out.filePath(QStringLiteral("partial.xlsx"));
