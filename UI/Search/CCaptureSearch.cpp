@@ -21,6 +21,7 @@
 #include "Search/CDetectFaceSearchItem.h"
 #include "Search/ChosenChannels.h"
 #include "Search/PictureExportPaths.h"
+#include "Search/SearchDeviceNotices.h"
 #include "Search/ZtLabel.h"
 
 #include <Halvik/CaptureFindCondition.h>
@@ -800,7 +801,7 @@ int CCaptureSearch::OnDeviceChangeNotify(const DeviceNotifyMessage* message)
 {
     if (!message)
         return -1;
-    if ((message->messageCode == 1019 || message->messageCode == 1020) && message->result == 0)
+    if (IsSearchDeviceChange(*message))
         emit SignalUpdateDev(qlonglong(message->deviceId));
     return 0;
 }
@@ -809,8 +810,7 @@ int CCaptureSearch::OnDeviceStatusNotify(const DeviceNotifyMessage* message)
 {
     if (!message)
         return -1;
-    if ((message->messageCode == 1038 && message->online == 0) ||
-        (message->messageCode == 1039 && message->result == 0))
+    if (IsSearchDeviceStatus(*message))
         emit SignalUpdateDev(qlonglong(message->deviceId));
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "Search/CCaptureSearchTree.h"
 #include "ui_CCaptureSearchTree.h"
 
-#include "Search/ChooserTreeSetup.h"
 #include "Search/ChosenChannels.h"
 
 #include <QuarnComponent/GroupTreeCtrl.h>
@@ -11,21 +10,14 @@
 namespace Orlenta {
 
 CCaptureSearchTree::CCaptureSearchTree(ResourceManagerList* list, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::CCaptureSearchTree>())
+    : ChannelChooserTree(parent), m_ui(std::make_unique<Ui::CCaptureSearchTree>())
 {
     m_ui->setupUi(this);
-    const ChooserTreeParts parts = BuildChooserTree(this, m_ui->captureSearchtreeWidget, list);
-    m_deviceManager = parts.deviceManager;
-    m_model = parts.model;
-    m_tree = parts.tree;
+    BuildTree(m_ui->captureSearchtreeWidget, list);
     connect(m_ui->btnOK, &QPushButton::clicked, this, &CCaptureSearchTree::OnBtnCertain);
-    connect(m_tree, &QuarnComponent::GroupTreeCtrl::SignalChecked, this,
-            &CCaptureSearchTree::OnGroupTreeItemChecked);
 }
 
 CCaptureSearchTree::~CCaptureSearchTree() = default;
-
-void CCaptureSearchTree::UpdateTree() {}
 
 void CCaptureSearchTree::OnBtnCertain()
 {
@@ -41,11 +33,6 @@ void CCaptureSearchTree::OnBtnCertain()
         return;
     }
     emit SignalGetDevChanl(channels);
-}
-
-void CCaptureSearchTree::OnGroupTreeItemChecked(const QModelIndex& index, bool checked)
-{
-    TickChooserItem(m_tree, index, checked);
 }
 
 } // namespace Orlenta

@@ -13,6 +13,7 @@
 #include "Search/CRecognitionSearchDataMgr.h"
 #include "Search/ChosenChannels.h"
 #include "Search/PictureExportPaths.h"
+#include "Search/SearchDeviceNotices.h"
 
 #include <Halvik/IHalvikIntelligent.h>
 #include <QuarnComponent/GroupTreeCtrl.h>
@@ -134,7 +135,7 @@ int CRecognitionSearchWnd::OnDeviceChangeNotify(const DeviceNotifyMessage* messa
 {
     if (!message)
         return -1;
-    if ((message->messageCode == 1019 || message->messageCode == 1020) && message->result == 0)
+    if (IsSearchDeviceChange(*message))
         emit SignalUpdateDev(message->deviceId);
     return 0;
 }
@@ -143,8 +144,7 @@ int CRecognitionSearchWnd::OnDeviceStatusNotify(const DeviceNotifyMessage* messa
 {
     if (!message)
         return -1;
-    if ((message->messageCode == 1038 && message->online == 0) ||
-        (message->messageCode == 1039 && message->result == 0))
+    if (IsSearchDeviceStatus(*message))
         emit SignalUpdateDev(message->deviceId);
     return 0;
 }

@@ -32,4 +32,18 @@ void TickChooserItem(QuarnComponent::GroupTreeCtrl* tree, const QModelIndex& ind
         tree->UpdateSelectedState(item, checked);
 }
 
+void ChannelChooserTree::BuildTree(QWidget* host, ResourceManagerList* list)
+{
+    const ChooserTreeParts parts = BuildChooserTree(this, host, list);
+    m_deviceManager = parts.deviceManager;
+    m_tree = parts.tree;
+    connect(m_tree, &QuarnComponent::GroupTreeCtrl::SignalChecked, this,
+            &ChannelChooserTree::OnGroupTreeItemChecked);
+}
+
+void ChannelChooserTree::OnGroupTreeItemChecked(const QModelIndex& index, bool checked)
+{
+    TickChooserItem(m_tree, index, checked);
+}
+
 } // namespace Orlenta

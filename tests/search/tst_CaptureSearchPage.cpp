@@ -10,6 +10,8 @@
 #include "Search/CDetectFaceSearchItem.h"
 #include "Search/ZtLabel.h"
 
+#include "SiteBuilders.h"
+#include "SpreadsheetReadBack.h"
 #include "TestEnvironment.h"
 #include "ui_CAgeSearchComponent.h"
 #include "ui_CCaptureSearch.h"
@@ -33,7 +35,6 @@
 
 #include <QDir>
 #include <QGraphicsView>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -51,22 +52,14 @@ const qint64 kRecorder = 32;   // type 1: local search only
 Sim::SiteDescription site()
 {
     auto channel = [](int number) {
-        Sim::SiteChannel c;
-        c.number = number;
-        c.kind = 1;
-        c.name = QStringLiteral("Entrance %1").arg(number);
-        return c;
+        return TestSupport::Channel(number, QStringLiteral("Entrance %1").arg(number));
     };
-    Sim::SiteDevice face;
-    face.id = kFaceDevice;
-    face.name = QStringLiteral("Lobby face unit");
+    Sim::SiteDevice face = TestSupport::Device(kFaceDevice, QStringLiteral("Lobby face unit"),
+                                               {channel(1), channel(2)});
     face.type = 2;
-    face.channels = {channel(1), channel(2)};
-    Sim::SiteDevice recorder;
-    recorder.id = kRecorder;
-    recorder.name = QStringLiteral("Yard recorder");
+    Sim::SiteDevice recorder =
+        TestSupport::Device(kRecorder, QStringLiteral("Yard recorder"), {channel(1)});
     recorder.type = 1;
-    recorder.channels = {channel(1)};
     Sim::SiteDescription d;
     d.devices = {face, recorder};
     return d;
@@ -83,46 +76,6 @@ QStringList noticeTexts()
     for (const auto& n : notifications()->Notifications())
         texts << n.text;
     return texts;
-}
-
-QStringList splitCsv(const QString& line)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (c == '"' && quoted && i + 1 < line.size() && line.at(i + 1) == '"') {
-            field += '"';
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            fields << field;
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    return fields << field;
-}
-
-/// The report's first sheet as the spreadsheet program reads it.
-QList<QStringList> readBack(const QString& file, const QString& work)
-{
-    QProcess soffice;
-    soffice.start("soffice", {"-env:UserInstallation=file://" + work + "/profile", "--headless",
-                              "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
-                              "--outdir", work + "/csv", file});
-    if (!soffice.waitForFinished(120000) || soffice.exitCode() != 0)
-        return {};
-    QFile csv(work + "/csv/" + QFileInfo(file).completeBaseName() + ".csv");
-    if (!csv.open(QIODevice::ReadOnly))
-        return {};
-    QList<QStringList> rows;
-    for (const QString& line : QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts))
-        rows << splitCsv(line.trimmed());
-    return rows;
 }
 
 } // namespace
@@ -150,6 +103,9 @@ private slots:
 private:
     void pickPicture(const QByteArray& jpeg);
     void selectCrop(int index);
+    /// Five snapshots, a find of 45 records, and a device search of the channels by the face of a
+    /// picture of the third person.
+    void searchFortyFiveByAFace(const QList<QPair<int64_t, int>>& channels);
     Sim::SimHalvikIntelligent* sim() { return m_site->HalvikSdk()->Intelligent(); }
     void addSnapshots(int count);
 
@@ -225,6 +181,17 @@ void tst_CaptureSearchPage::selectCrop(int index)
     QGraphicsItem* item = strip->Scene()->items(Qt::AscendingOrder).at(index);
     QTest::mouseClick(strip->View()->viewport(), Qt::LeftButton, {},
                       strip->View()->mapFromScene(item->mapToScene(QPointF(27, 30))));
+}
+
+void tst_CaptureSearchPage::searchFortyFiveByAFace(const QList<QPair<int64_t, int>>& channels)
+{
+    addSnapshots(5);
+    sim()->CaptureFind()->SetScriptedTotal(45);
+    m_page->OnGetDevChannl(channels);
+    pickPicture(Sim::FacePictureMaker::Jpeg(Sim::FacePictureMaker::Face(m_people.at(2), 0)));
+    QTRY_COMPARE(m_page->Form().wgtDetectPhoto->GetPicCount(), 2);
+    selectCrop(0);
+    m_page->OnSearchFaceInfo();
 }
 
 void tst_CaptureSearchPage::deviceSearchByAFaceOfASitePicture()
@@ -304,13 +271,9 @@ void tst_CaptureSearchPage::totals()
 
 void tst_CaptureSearchPage::pagesOfTheDevice()
 {
-    addSnapshots(5);
-    sim()->CaptureFind()->SetScriptedTotal(45);
-    m_page->OnGetDevChannl({{kFaceDevice, 1}, {kFaceDevice, 2}});
-    pickPicture(Sim::FacePictureMaker::Jpeg(Sim::FacePictureMaker::Face(m_people.at(2), 0)));
-    QTRY_COMPARE(m_page->Form().wgtDetectPhoto->GetPicCount(), 2);
-    selectCrop(0);
-    m_page->OnSearchFaceInfo();
+    searchFortyFiveByAFace({{kFaceDevice, 1}, {kFaceDevice, 2}});
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_page->ShownRecords().size(), size_t(20));
     m_page->OnChangePage(3, 20);
     QCOMPARE(m_page->ShownRecords().size(), size_t(5));
@@ -360,13 +323,9 @@ void tst_CaptureSearchPage::foreignAnswersAreIgnored()
 
 void tst_CaptureSearchPage::exportAllOfTheDevice()
 {
-    addSnapshots(5);
-    sim()->CaptureFind()->SetScriptedTotal(45);
-    m_page->OnGetDevChannl({{kFaceDevice, 1}});
-    pickPicture(Sim::FacePictureMaker::Jpeg(Sim::FacePictureMaker::Face(m_people.at(2), 0)));
-    QTRY_COMPARE(m_page->Form().wgtDetectPhoto->GetPicCount(), 2);
-    selectCrop(0);
-    m_page->OnSearchFaceInfo();
+    searchFortyFiveByAFace({{kFaceDevice, 1}});
+    if (QTest::currentTestFailed())
+        return;
 
     QTemporaryDir out;
     const QString report = out.filePath(QStringLiteral("capture.xlsx"));
@@ -387,7 +346,7 @@ void tst_CaptureSearchPage::exportAllOfTheDevice()
     QCOMPARE(pictures.entryList(QDir::Files).size(), 90);
     if (!QStandardPaths::findExecutable("soffice").isEmpty()) {
         // Device results have no event type: ten columns, one row per record of the find.
-        const QList<QStringList> rows = readBack(report, out.path());
+        const QList<QStringList> rows = TestSupport::ReadSpreadsheetBack(report, out.path());
         QCOMPARE(rows.size(), 2 + 45);
         QCOMPARE(rows[1].size(), 10);
         QCOMPARE(rows[1][2], QStringLiteral("Gender"));
@@ -400,13 +359,9 @@ void tst_CaptureSearchPage::exportAllOfTheDevice()
 
     // An Export All that cannot collect every record says so and writes nothing.
     init();
-    addSnapshots(5);
-    sim()->CaptureFind()->SetScriptedTotal(45);
-    m_page->OnGetDevChannl({{kFaceDevice, 1}});
-    pickPicture(Sim::FacePictureMaker::Jpeg(Sim::FacePictureMaker::Face(m_people.at(2), 0)));
-    QTRY_COMPARE(m_page->Form().wgtDetectPhoto->GetPicCount(), 2);
-    selectCrop(0);
-    m_page->OnSearchFaceInfo();
+    searchFortyFiveByAFace({{kFaceDevice, 1}});
+    if (QTest::currentTestFailed())
+        return;
     sim()->DropNext(Halvik::kMsgFindFacePage, 2);
     ZtGUI::ZtSingleton<ZtGUI::ZtWaitDialogWatcher>::Instance()->SetLimitOverride(500);
     const QString partial = out.filePath(QStringLiteral("partial.xlsx"));
@@ -456,7 +411,7 @@ void tst_CaptureSearchPage::localSearchAndReport()
     const QString report = out.filePath(QStringLiteral("local.xlsx"));
     ZtGUI::ZtFileDialog::SetScriptedChoices({report});
     m_page->OnBtnExportAll();
-    const QList<QStringList> rows = readBack(report, out.path());
+    const QList<QStringList> rows = TestSupport::ReadSpreadsheetBack(report, out.path());
     QCOMPARE(rows.size(), 2 + 22);
     QVERIFY(rows[0][0].startsWith(QStringLiteral("Person Face Data Info(")));
     QCOMPARE(rows[1].mid(0, 11),

@@ -4,6 +4,8 @@
 #include "ui_CCaptureSearchTree.h"
 #include "ui_CFaceRecognitionTree.h"
 
+#include "SiteBuilders.h"
+
 #include <QuarnComponent/GroupTreeCtrl.h>
 #include <QuarnModel/GroupTreeModel.h>
 #include <Sim/SimSite.h>
@@ -21,20 +23,13 @@ namespace {
 
 Sim::SiteChannel channel(int number, int kind = 1)
 {
-    Sim::SiteChannel c;
-    c.number = number;
-    c.kind = kind;
-    c.name = QStringLiteral("ch%1").arg(number);
-    return c;
+    return TestSupport::Channel(number, QStringLiteral("ch%1").arg(number), kind);
 }
 
 Sim::SiteDevice device(qint64 id, int type, QList<Sim::SiteChannel> channels)
 {
-    Sim::SiteDevice d;
-    d.id = id;
-    d.name = QStringLiteral("dev%1").arg(id);
+    Sim::SiteDevice d = TestSupport::Device(id, QStringLiteral("dev%1").arg(id), channels);
     d.type = type;
-    d.channels = channels;
     return d;
 }
 

@@ -5,6 +5,7 @@
 #include "Search/CRecognitionSearchDataMgr.h"
 #include "Search/CRecognitionSearchWnd.h"
 
+#include "SiteBuilders.h"
 #include "TestEnvironment.h"
 #include "ui_CRecognitionSearchWnd.h"
 
@@ -31,14 +32,9 @@ Sim::SiteDescription site()
 {
     Sim::SiteDescription s;
     for (int64_t id : {kGate, kHall}) {
-        Sim::SiteDevice d;
-        d.id = id;
-        d.name = id == kGate ? QStringLiteral("Gate") : QStringLiteral("Hall");
-        Sim::SiteChannel c;
-        c.number = 0;
-        c.name = d.name + QStringLiteral(" cam");
-        d.channels << c;
-        s.devices << d;
+        const QString name = id == kGate ? QStringLiteral("Gate") : QStringLiteral("Hall");
+        s.devices << TestSupport::Device(id, name,
+                                         {TestSupport::Channel(0, name + QStringLiteral(" cam"))});
     }
     return s;
 }

@@ -9,6 +9,7 @@
 #include "Search/CFaceRecognitionTree.h"
 #include "Search/CRecognitionSearchWnd.h"
 
+#include "SiteBuilders.h"
 #include "TestEnvironment.h"
 #include "ui_CFaceRecognitionTree.h"
 #include "ui_CRecognitionSearchWnd.h"
@@ -37,14 +38,8 @@ Sim::SiteDescription site()
 {
     Sim::SiteDescription s;
     s.name = QStringLiteral("recognition search on the intake");
-    Sim::SiteDevice d;
-    d.id = kDevice;
-    d.name = QStringLiteral("Gate NVR");
-    Sim::SiteChannel c;
-    c.number = 0;
-    c.name = QStringLiteral("Entrance");
-    d.channels << c;
-    s.devices << d;
+    s.devices << TestSupport::Device(kDevice, QStringLiteral("Gate NVR"),
+                                     {TestSupport::Channel(0, QStringLiteral("Entrance"))});
     return s;
 }
 

@@ -13,6 +13,8 @@
 #include "Search/CFaceRecognitionTree.h"
 #include "Search/CRecognitionSearchWnd.h"
 
+#include "SiteBuilders.h"
+#include "SpreadsheetReadBack.h"
 #include "TestEnvironment.h"
 #include "ui_CAgeSearchComponent.h"
 #include "ui_CFaceRecognitionTree.h"
@@ -34,7 +36,6 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
-#include <QProcess>
 #include <QStandardItem>
 #include <QStandardPaths>
 #include <QTimer>
@@ -53,16 +54,8 @@ Sim::SiteDescription site()
 {
     Sim::SiteDescription s;
     for (int64_t id : {kGate, kHall}) {
-        Sim::SiteDevice d;
-        d.id = id;
-        d.name = id == kGate ? QStringLiteral("Gate") : QStringLiteral("Hall");
-        for (int i = 0; i < 2; ++i) {
-            Sim::SiteChannel c;
-            c.number = i;
-            c.name = QStringLiteral("%1 cam %2").arg(d.name).arg(i);
-            d.channels << c;
-        }
-        s.devices << d;
+        const QString name = id == kGate ? QStringLiteral("Gate") : QStringLiteral("Hall");
+        s.devices << TestSupport::Device(id, name, 2, name + QStringLiteral(" cam"));
     }
     return s;
 }
@@ -90,47 +83,6 @@ std::vector<RecogInfo_e> matches(int count)
 ZtGUI::ZtMessageNotify* notify()
 {
     return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
-}
-
-/// One CSV line into its fields (LibreOffice's quoting).
-QStringList splitCsv(const QString& line)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-            field += '"';
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            fields << field;
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    return fields << field;
-}
-
-/// The report as the spreadsheet program reads it, one list per row.
-QList<QStringList> readBack(const QString& file, const QString& work)
-{
-    QProcess soffice;
-    soffice.start("soffice", {"-env:UserInstallation=file://" + work + "/profile", "--headless",
-                              "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
-                              "--outdir", work + "/csv", file});
-    if (!soffice.waitForFinished(120000) || soffice.exitCode() != 0)
-        return {};
-    QFile csv(work + "/csv/" + QFileInfo(file).completeBaseName() + ".csv");
-    if (!csv.open(QIODevice::ReadOnly))
-        return {};
-    QList<QStringList> rows;
-    for (const QString& line : QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts))
-        rows << splitCsv(line.trimmed());
-    return rows;
 }
 
 } // namespace
@@ -545,7 +497,7 @@ void tst_RecognitionSearchWnd::exportAllReportReadsBack()
     for (CFaceRecogPicItem* card : page->ResultView()->Cards())
         QVERIFY(card->isSelected()); // the cards keep their selection
 
-    const QList<QStringList> rows = readBack(file, dir.path());
+    const QList<QStringList> rows = TestSupport::ReadSpreadsheetBack(file, dir.path());
     QCOMPARE(rows.size(), 2 + 32);
     QVERIFY(rows[0].value(0).startsWith("Candidate Data Info("));
     QCOMPARE(rows[1], (QStringList{"Channel:", "Time:", "Name", "Group Name", "Simility",
@@ -591,7 +543,7 @@ void tst_RecognitionSearchWnd::exportTakesTheSelectedCardsInViewOrder()
     cards[1]->setSelected(true);
     ZtGUI::ZtFileDialog::SetScriptedChoices({file});
     page->Form().pBntExport->click();
-    const QList<QStringList> rows = readBack(file, dir.path());
+    const QList<QStringList> rows = TestSupport::ReadSpreadsheetBack(file, dir.path());
     QCOMPARE(rows.size(), 2 + 2);
     QCOMPARE(rows[2].value(4), QString::number(cards[1]->GetRecogInfo().CANDIDATE_SIMILATY));
     QCOMPARE(rows[3].value(4), QString::number(cards[4]->GetRecogInfo().CANDIDATE_SIMILATY));
