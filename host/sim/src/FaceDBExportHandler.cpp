@@ -14,7 +14,7 @@
 namespace Sim {
 
 FaceDBExportHandler::FaceDBExportHandler(SimHalvikIntelligent* owner, FaceLibraryStore* store)
-    : m_owner(owner), m_store(store)
+    : m_owner(owner), m_store(store), m_handles(owner, 8001, Halvik::kMsgExportStopped)
 {
 }
 
@@ -25,11 +25,7 @@ int FaceDBExportHandler::Start(int64_t device, const Halvik::FaceDBExportTask_t*
     Halvik::FaceDBExportTask_t echo = *task;
     echo.groupId[sizeof(echo.groupId) - 1] = '\0';
     echo.password[sizeof(echo.password) - 1] = '\0';
-    const int64_t handle = m_store->HasDevice(device) ? m_nextHandle++ : -1;
-    if (handle > 0) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_handles[handle] = true;
-    }
+    const int64_t handle = m_store->HasDevice(device) ? m_handles.Open() : -1;
     m_owner->PostAnswer([this, device, handle, echo] {
         Halvik::ExportStartedMsg message{};
         message.head.messageType = Halvik::kMsgExportStarted;
@@ -41,68 +37,43 @@ int FaceDBExportHandler::Start(int64_t device, const Halvik::FaceDBExportTask_t*
         if (handle < 1)
             return;
 
-        const int step = m_stepMs;
+        FaceDBTransferSteps steps(m_owner, m_stepMs);
         const std::string password(echo.password);
         StoredLibrary library;
         if (!m_store->Library(device, echo.groupId, &library)) {
-            m_owner->PostAnswer([=] { report(handle, 0, Halvik::ExportStateNoFile, {}); }, step);
+            steps.Post([=] { report(handle, 0, Halvik::ExportStateNoFile, {}); });
             return;
         }
         if (password.empty()) {
-            m_owner->PostAnswer([=] { report(handle, 0, Halvik::ExportStateNoPassword, {}); },
-                                step);
+            steps.Post([=] { report(handle, 0, Halvik::ExportStateNoPassword, {}); });
             return;
         }
         const QByteArray file = FaceLibraryFile::Write(library, password);
         if (file.isEmpty()) {
-            m_owner->PostAnswer([=] { report(handle, 0, Halvik::ExportStateFileFailed, {}); },
-                                step);
+            steps.Post([=] { report(handle, 0, Halvik::ExportStateFileFailed, {}); });
             return;
         }
-        int at = step;
-        m_owner->PostAnswer([=] { report(handle, 0, Halvik::ExportStateFileReady, {}); }, at);
+        steps.Post([=] { report(handle, 0, Halvik::ExportStateFileReady, {}); });
         const int chunkSize = m_chunkSize;
         for (int sent = 0; sent < file.size(); sent += chunkSize) {
             const QByteArray chunk = file.mid(sent, chunkSize);
             const int progress = int(qint64(sent + chunk.size()) * 99 / file.size());
-            m_owner->PostAnswer([=] { report(handle, progress, Halvik::ExportStateData, chunk); },
-                                at += step);
+            steps.Post([=] { report(handle, progress, Halvik::ExportStateData, chunk); });
         }
-        m_owner->PostAnswer([=] { report(handle, 100, Halvik::ExportStateEnd, {}); }, at += step);
+        steps.Post([=] { report(handle, 100, Halvik::ExportStateEnd, {}); });
     });
     return 0;
 }
 
 int FaceDBExportHandler::Stop(int64_t device, int64_t handle)
 {
-    if (handle < 1)
-        return -1;
-    bool known = false;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = m_handles.find(handle);
-        known = it != m_handles.end();
-        if (known)
-            it->second = false;
-    }
-    m_owner->PostAnswer([this, device, known] {
-        Halvik::HalvikCBMessage message{};
-        message.messageType = Halvik::kMsgExportStopped;
-        message.deviceId = device;
-        message.result = known ? 0 : -1;
-        m_owner->Deliver(&message);
-    });
-    return 0;
+    return m_handles.Stop(device, handle);
 }
 
 void FaceDBExportHandler::report(int64_t handle, int progress, int state, const QByteArray& chunk)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = m_handles.find(handle);
-        if (it == m_handles.end() || !it->second)
-            return;
-    }
+    if (!m_handles.IsRunning(handle))
+        return;
     Halvik::ExportProgressMsg message{};
     message.messageType = Halvik::kMsgExportProgress;
     message.progress = progress;

@@ -22,7 +22,7 @@ std::string boundedText(const char* text, size_t size)
 } // namespace
 
 FaceDBImportHandler::FaceDBImportHandler(SimHalvikIntelligent* owner, FaceLibraryStore* store)
-    : m_owner(owner), m_store(store)
+    : m_owner(owner), m_store(store), m_handles(owner, 7001, Halvik::kMsgImportStopped)
 {
 }
 
@@ -50,11 +50,7 @@ int FaceDBImportHandler::Start(int64_t device, const Halvik::FaceDBImportTask_t*
         std::lock_guard<std::mutex> lock(m_mutex);
         refused = refused || m_refused.count(device) > 0;
     }
-    const int64_t handle = refused ? -1 : m_nextHandle++;
-    if (!refused) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_handles[handle] = true;
-    }
+    const int64_t handle = refused ? -1 : m_handles.Open();
     m_owner->PostAnswer([this, device, handle, echo, path, password] {
         Halvik::ImportStartedMsg message{};
         message.head.messageType = Halvik::kMsgImportStarted;
@@ -69,10 +65,9 @@ int FaceDBImportHandler::Start(int64_t device, const Halvik::FaceDBImportTask_t*
         if (handle < 1)
             return;
 
-        const int step = m_stepMs;
-        int at = 0;
+        FaceDBTransferSteps steps(m_owner, m_stepMs);
         for (int progress = 0; progress <= 100; progress += 25)
-            m_owner->PostAnswer([=] { report(handle, progress, 1, progress / 2); }, at += step);
+            steps.Post([=] { report(handle, progress, 1, progress / 2); });
         if (m_stall)
             return;
         QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
@@ -92,57 +87,30 @@ int FaceDBImportHandler::Start(int64_t device, const Halvik::FaceDBImportTask_t*
             }
         }
         if (outcome != Halvik::ImportStateSuccess) {
-            m_owner->PostAnswer([=] { report(handle, 100, outcome, 100); }, at += step);
+            steps.Post([=] { report(handle, 100, outcome, 100); });
             return;
         }
         for (int progress = 0; progress <= 100; progress += 50)
-            m_owner->PostAnswer([=] { report(handle, progress, 2, 50 + progress / 2); },
-                                at += step);
-        m_owner->PostAnswer(
-            [=] {
-                if (!isRunning(handle))
-                    return;
-                const bool stored = m_store->Restore(device, library);
-                report(handle, 100, stored ? Halvik::ImportStateSuccess : Halvik::ImportStateFailed,
-                       100);
-            },
-            at += step);
+            steps.Post([=] { report(handle, progress, 2, 50 + progress / 2); });
+        steps.Post([=] {
+            if (!m_handles.IsRunning(handle))
+                return;
+            const bool stored = m_store->Restore(device, library);
+            report(handle, 100, stored ? Halvik::ImportStateSuccess : Halvik::ImportStateFailed,
+                   100);
+        });
     });
     return 0;
 }
 
 int FaceDBImportHandler::Stop(int64_t device, int64_t handle)
 {
-    if (handle < 1)
-        return -1;
-    bool known = false;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = m_handles.find(handle);
-        known = it != m_handles.end();
-        if (known)
-            it->second = false;
-    }
-    m_owner->PostAnswer([this, device, known] {
-        Halvik::HalvikCBMessage message{};
-        message.messageType = Halvik::kMsgImportStopped;
-        message.deviceId = device;
-        message.result = known ? 0 : -1;
-        m_owner->Deliver(&message);
-    });
-    return 0;
-}
-
-bool FaceDBImportHandler::isRunning(int64_t handle)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_handles.find(handle);
-    return it != m_handles.end() && it->second;
+    return m_handles.Stop(device, handle);
 }
 
 void FaceDBImportHandler::report(int64_t handle, int progress, int state, int overall)
 {
-    if (!isRunning(handle))
+    if (!m_handles.IsRunning(handle))
         return;
     Halvik::ImportProgressMsg message{};
     message.messageType = Halvik::kMsgImportProgress;

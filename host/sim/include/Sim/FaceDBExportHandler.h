@@ -1,13 +1,13 @@
 #pragma once
 
+#include <Sim/FaceDBTransfer.h>
+
 #include <Halvik/FaceDBTasks.h>
 
 #include <QByteArray>
 
 #include <atomic>
 #include <cstdint>
-#include <map>
-#include <mutex>
 
 namespace Sim {
 
@@ -44,9 +44,7 @@ private:
     FaceLibraryStore* m_store;
     std::atomic<int> m_stepMs{100};
     std::atomic<int> m_chunkSize{64 * 1024};
-    std::atomic<int64_t> m_nextHandle{8001};
-    std::mutex m_mutex;
-    std::map<int64_t, bool> m_handles; ///< handed out; true while the export runs
+    FaceDBTransferHandles m_handles;
 };
 
 } // namespace Sim

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <Sim/FaceDBTransfer.h>
+
 #include <Halvik/FaceDBTasks.h>
 
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <set>
 
@@ -41,16 +42,14 @@ public:
 
 private:
     void report(int64_t handle, int progress, int state, int overall);
-    bool isRunning(int64_t handle);
 
     SimHalvikIntelligent* m_owner;
     FaceLibraryStore* m_store;
     std::atomic<int> m_stepMs{100};
     std::atomic<bool> m_stall{false};
-    std::atomic<int64_t> m_nextHandle{7001};
     std::mutex m_mutex;
     std::set<int64_t> m_refused;
-    std::map<int64_t, bool> m_handles; ///< handed out; true while the import runs
+    FaceDBTransferHandles m_handles;
 };
 
 } // namespace Sim
