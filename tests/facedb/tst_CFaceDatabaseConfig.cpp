@@ -4,6 +4,7 @@
 #include "ConfigManager/FaceDBConfig/FaceDatabaseChannelSet.h"
 #include "ConfigManager/FaceDBConfig/QDevNameComboBox.h"
 #include "ConfigManager/FaceDBConfig/QTypeLabel.h"
+#include "FaceDBTestHelpers.h"
 #include "FakeLibraryPlatform.h"
 
 #include "Common/LocalText.h"
@@ -27,6 +28,8 @@
 
 #include <functional>
 
+using FaceDBTest::channel;
+using FaceDBTest::whenModal;
 using Orlenta::CFaceDatabaseConfig;
 using Orlenta::CGroupInfoTableModel;
 using Orlenta::FaceDatabaseAddOrEdit;
@@ -36,15 +39,6 @@ namespace {
 const qint64 kFar = (qint64(1) << 40) + 1; // type 2, channels 3 and 5
 const qint64 kNear = 7;                    // type 2
 const qint64 kWide = 9;                    // type 1: one threshold for the whole device
-
-Sim::SiteChannel channel(int number)
-{
-    Sim::SiteChannel c;
-    c.number = number;
-    c.kind = 1;
-    c.name = QStringLiteral("ch%1").arg(number);
-    return c;
-}
 
 Sim::SiteDevice device(qint64 id, const QString& name, int type, QList<Sim::SiteChannel> channels)
 {
@@ -82,21 +76,6 @@ void pickDevice(FaceDatabaseAddOrEdit* dialog, const QString& name)
 {
     auto* combo = dialog->findChild<QComboBox*>("cmbDevice");
     combo->setCurrentIndex(combo->findText(name));
-}
-
-/// Runs action on the first modal dialog of type T once it is up.
-template <typename T> void whenModal(std::function<void(T*)> action)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (T* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            action(dialog);
-        }
-    });
-    timer->start();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ConfigManager/ImportExportFaceDB/CExportProgress.h"
 #include "ConfigManager/ImportExportFaceDB/CImportFaceDB.h"
 #include "ConfigManager/ImportExportFaceDB/CImportProgress.h"
+#include "FaceDBTestHelpers.h"
 #include "TestEnvironment.h"
 
 #include <Sim/FaceDBExportHandler.h>
@@ -32,6 +33,7 @@
 
 #include <functional>
 
+using FaceDBTest::whenModal;
 using Orlenta::CExportProgress;
 using Orlenta::CFaceDatabaseConfig;
 using Orlenta::CGroupInfoTableModel;
@@ -39,20 +41,6 @@ using Orlenta::CImportProgress;
 using Orlenta::CReAbstractFeatureProgressMgr;
 
 namespace {
-
-template <typename T> void whenModal(std::function<void(T*)> action)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (T* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            action(dialog);
-        }
-    });
-    timer->start();
-}
 
 // Ticks every device row of a device combo's popup (or only those named).
 void chooseDevices(QDevNameComboBox* combo, const QStringList& names = {})

@@ -1,5 +1,6 @@
 #include "ConfigManager/FaceDBConfig/FaceDatabaseAddOrEdit.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseChannelSet.h"
+#include "FaceDBTestHelpers.h"
 
 #include <Sim/SimSite.h>
 
@@ -8,19 +9,11 @@
 #include <QSpinBox>
 #include <QtTest>
 
+using FaceDBTest::channel;
 using Orlenta::FaceDatabaseAddOrEdit;
 using Orlenta::FaceDatabaseChannelSet;
 
 namespace {
-
-Sim::SiteChannel channel(int number)
-{
-    Sim::SiteChannel c;
-    c.number = number;
-    c.kind = 1;
-    c.name = QStringLiteral("ch%1").arg(number);
-    return c;
-}
 
 Sim::SiteDevice device(qint64 id, int type, QList<Sim::SiteChannel> channels)
 {

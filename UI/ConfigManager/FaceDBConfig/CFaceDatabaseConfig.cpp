@@ -8,6 +8,7 @@
 #include "ConfigManager/FaceDBConfig/CSearchConditionWidget.h"
 #include "ConfigManager/FaceDBConfig/FaceDBMessageRelay.h"
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
+#include "ConfigManager/FaceDBConfig/OnlineFaceDevices.h"
 #include "ConfigManager/ImportExportFaceDB/CFaceDBTransfer.h"
 #include "Plugin/Services/HostServices.h"
 
@@ -29,11 +30,6 @@ constexpr int kDeviceChanged = 1020;
 constexpr int kDeviceStatus = 1038;
 constexpr int kDeviceStatusChanged = 1039;
 constexpr int kColumnWidthOperations = 470;
-
-bool isFaceDevice(int type)
-{
-    return type == 1 || type == 2 || type == 3 || type == 5;
-}
 
 } // namespace
 
@@ -174,17 +170,8 @@ void CFaceDatabaseConfig::fillDeviceCombo()
     if (!m_deviceManager)
         return;
     m_ui->cmbDevice->ClearItems();
-    std::vector<int64_t> ids;
-    m_deviceManager->GetDeviceIds(&ids);
-    for (int64_t id : ids) {
-        if (!m_deviceManager->IsDeviceOnline(id) ||
-            !isFaceDevice(m_deviceManager->GetDeviceType(id)))
-            continue;
-        DeviceInfoRecord record;
-        if (m_deviceManager->GetDeviceInfo(id, &record) != 0)
-            continue;
-        m_ui->cmbDevice->AddItem(m_ui->cmbDevice->count(), text(record.name), id);
-    }
+    for (const OnlineFaceDevice& device : OnlineFaceDevices(m_deviceManager))
+        m_ui->cmbDevice->AddItem(m_ui->cmbDevice->count(), device.name, device.id);
     m_ui->cmbDevice->SetDeviceManager(m_deviceManager);
     m_ui->cmbDevice->UpdateText();
 }

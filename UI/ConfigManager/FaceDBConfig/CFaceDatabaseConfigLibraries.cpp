@@ -11,6 +11,11 @@
 #include <Halvik/IHalvikIntelligent.h>
 #include <QuarnLogic/IDeviceManager.h>
 
+#include <QHash>
+
+#include <set>
+#include <utility>
+
 namespace Orlenta {
 using namespace FaceDBPage;
 
@@ -58,16 +63,20 @@ void CFaceDatabaseConfig::collectCheckedLibraries()
 void CFaceDatabaseConfig::fillLibraryTable()
 {
     QList<FaceGroupInfo> rows;
-    QList<QPair<int64_t, std::string>> seen;
+    std::set<std::pair<int64_t, std::string>> seen;
+    QHash<int64_t, QString> deviceNames;
     for (const Halvik::FaceLibraryGroupRecord& library : m_libraries) {
-        const QPair<int64_t, std::string> key{library.deviceId, library.groupId};
-        if (library.groupId.empty() || seen.contains(key))
+        if (library.groupId.empty() || !seen.emplace(library.deviceId, library.groupId).second)
             continue;
-        seen.append(key);
         FaceGroupInfo info;
-        DeviceInfoRecord device;
-        if (m_deviceManager && m_deviceManager->GetDeviceInfo(library.deviceId, &device) == 0)
-            info.deviceName = text(device.name);
+        auto name = deviceNames.find(library.deviceId);
+        if (name == deviceNames.end()) {
+            DeviceInfoRecord device;
+            const bool known =
+                m_deviceManager && m_deviceManager->GetDeviceInfo(library.deviceId, &device) == 0;
+            name = deviceNames.insert(library.deviceId, known ? text(device.name) : QString());
+        }
+        info.deviceName = *name;
         info.groupId = text(library.groupId);
         info.groupName = localText(library.groupName);
         info.deviceId = library.deviceId;

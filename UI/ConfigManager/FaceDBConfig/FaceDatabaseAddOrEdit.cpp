@@ -5,6 +5,7 @@
 #include "Common/SkinPicture.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseChannelSet.h"
 #include "ConfigManager/FaceDBConfig/LibraryNameValidator.h"
+#include "ConfigManager/FaceDBConfig/OnlineFaceDevices.h"
 
 #include <QuarnLogic/IDeviceManager.h>
 #include <UICommonMdl/CommonFun.h>
@@ -24,11 +25,6 @@ constexpr int kScrollDelayMs = 100;
 const QSize kChannelSize(540, 520);
 const QSize kDeviceWideSize(400, 240);
 const QSize kPlainSize(400, 170);
-
-bool isFaceDevice(int type)
-{
-    return type == 1 || type == 2 || type == 3 || type == 5;
-}
 
 bool bindsChannels(int type)
 {
@@ -78,18 +74,8 @@ void FaceDatabaseAddOrEdit::fillDeviceCombo()
     if (!m_deviceManager)
         return;
     m_ui->cmbDevice->clear();
-    std::vector<int64_t> ids;
-    m_deviceManager->GetDeviceIds(&ids);
-    for (int64_t id : ids) {
-        if (!m_deviceManager->IsDeviceOnline(id) ||
-            !isFaceDevice(m_deviceManager->GetDeviceType(id)))
-            continue;
-        DeviceInfoRecord record;
-        if (m_deviceManager->GetDeviceInfo(id, &record) != 0)
-            continue;
-        m_ui->cmbDevice->addItem(QString::fromStdString(record.name),
-                                 QVariant::fromValue<qlonglong>(id));
-    }
+    for (const OnlineFaceDevice& device : OnlineFaceDevices(m_deviceManager))
+        m_ui->cmbDevice->addItem(device.name, QVariant::fromValue<qlonglong>(device.id));
 }
 
 void FaceDatabaseAddOrEdit::SetAddMode(int64_t /*deviceId*/)

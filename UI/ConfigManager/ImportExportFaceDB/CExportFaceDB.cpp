@@ -1,7 +1,7 @@
 #include "ConfigManager/ImportExportFaceDB/CExportFaceDB.h"
 #include "ui_CExportFaceDB.h"
 
-#include <ZtGUI/ZtMessageBox.h>
+#include "ConfigManager/ImportExportFaceDB/RequireFilled.h"
 
 namespace {
 constexpr int kWidth = 420;
@@ -29,16 +29,11 @@ CExportFaceDB::~CExportFaceDB() = default;
 void CExportFaceDB::OnBtnClicked()
 {
     m_folder = m_ui->edtPath->text();
-    if (m_folder.isEmpty()) {
-        ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"), tr("Please select export path!"),
-                                             ZtGUI::ZtMessageBox::Yes);
+    if (!Orlenta::RequireFilled(this, m_folder, tr("Prompt"), tr("Please select export path!")))
         return;
-    }
     m_password = m_ui->edtPwd->text();
-    if (m_password.isEmpty()) {
-        ZtGUI::ZtMessageBox::ShowInformation(
-            this, tr("Prompt"), tr("Please input the file's password!"), ZtGUI::ZtMessageBox::Yes);
+    if (!Orlenta::RequireFilled(this, m_password, tr("Prompt"),
+                                tr("Please input the file's password!")))
         return;
-    }
     accept();
 }

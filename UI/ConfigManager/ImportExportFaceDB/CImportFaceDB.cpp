@@ -1,17 +1,12 @@
 #include "ConfigManager/ImportExportFaceDB/CImportFaceDB.h"
 #include "ui_CImportFaceDB.h"
 
-#include <QuarnLogic/IDeviceManager.h>
-#include <ZtGUI/ZtMessageBox.h>
+#include "ConfigManager/FaceDBConfig/OnlineFaceDevices.h"
+#include "ConfigManager/ImportExportFaceDB/RequireFilled.h"
 
 namespace {
 constexpr int kWidth = 420;
 constexpr int kHeight = 220;
-
-bool isFaceDevice(int type)
-{
-    return type == 1 || type == 2 || type == 3 || type == 5;
-}
 } // namespace
 
 CImportFaceDB::CImportFaceDB(QWidget* parent)
@@ -43,17 +38,8 @@ void CImportFaceDB::SetDeviceManager(QuarnLogic::IDeviceManager* deviceManager)
 void CImportFaceDB::fillDeviceCombo()
 {
     m_ui->cmbDevice->ClearItems();
-    std::vector<int64_t> ids;
-    m_deviceManager->GetDeviceIds(&ids);
-    for (int64_t id : ids) {
-        if (!m_deviceManager->IsDeviceOnline(id) ||
-            !isFaceDevice(m_deviceManager->GetDeviceType(id)))
-            continue;
-        DeviceInfoRecord record;
-        if (m_deviceManager->GetDeviceInfo(id, &record) != 0)
-            continue;
-        m_ui->cmbDevice->AddItem(m_ui->cmbDevice->count(), QString::fromStdString(record.name), id);
-    }
+    for (const Orlenta::OnlineFaceDevice& device : Orlenta::OnlineFaceDevices(m_deviceManager))
+        m_ui->cmbDevice->AddItem(m_ui->cmbDevice->count(), device.name, device.id);
     m_ui->cmbDevice->UpdateText();
 }
 
@@ -71,16 +57,11 @@ int64_t CImportFaceDB::GetSelectedDeviceId(int index) const
 void CImportFaceDB::OnBtnClicked()
 {
     m_path = m_ui->edtPath->text();
-    if (m_path.isEmpty()) {
-        ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"), tr("Please select a bin file!"),
-                                             ZtGUI::ZtMessageBox::Yes);
+    if (!Orlenta::RequireFilled(this, m_path, tr("Prompt"), tr("Please select a bin file!")))
         return;
-    }
     m_password = m_ui->edtPwd->text();
-    if (m_password.isEmpty()) {
-        ZtGUI::ZtMessageBox::ShowInformation(
-            this, tr("Prompt"), tr("Please input the file's password!"), ZtGUI::ZtMessageBox::Yes);
+    if (!Orlenta::RequireFilled(this, m_password, tr("Prompt"),
+                                tr("Please input the file's password!")))
         return;
-    }
     accept();
 }

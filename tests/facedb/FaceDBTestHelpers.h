@@ -1,0 +1,40 @@
+#pragma once
+
+// Small helpers that the face library tests share.
+
+#include <Sim/SimSite.h>
+
+#include <QApplication>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+namespace FaceDBTest {
+
+/// A video channel of that number, named "ch<number>".
+inline Sim::SiteChannel channel(int number)
+{
+    Sim::SiteChannel c;
+    c.number = number;
+    c.kind = 1;
+    c.name = QStringLiteral("ch%1").arg(number);
+    return c;
+}
+
+/// Runs action on the first modal dialog of type T once it is up.
+template <typename T> void whenModal(std::function<void(T*)> action)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (T* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(dialog);
+        }
+    });
+    timer->start();
+}
+
+} // namespace FaceDBTest
