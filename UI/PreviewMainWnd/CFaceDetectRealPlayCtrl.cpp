@@ -8,6 +8,7 @@
 #include "PreviewMainWnd/VideoOpenManager.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 
 using namespace Orlenta;
 
@@ -15,6 +16,8 @@ namespace {
 
 /// OpenVideo without a window to open into.
 constexpr int kNoWindow = -7910;
+/// The video is redrawn this long after the control moved.
+constexpr int kMoveRefreshDelayMs = 100;
 
 bool isWnd(int wnd)
 {
@@ -25,11 +28,15 @@ bool isWnd(int wnd)
 
 CFaceDetectRealPlayCtrl::CFaceDetectRealPlayCtrl(QWidget* parent)
     : QWidget(parent), m_dialog(new CFaceDetectVideoPlayDlg(this)),
-      m_engine(new CFaceDetectPlayFunction(this))
+      m_engine(new CFaceDetectPlayFunction(this)), m_moveRefreshTimer(new QTimer(this))
 {
     m_engine->SetPlayDlg(m_dialog);
     CFaceDetectVideoPlayDlg* d = m_dialog;
     using Self = CFaceDetectRealPlayCtrl;
+    connect(d, qOverload<int>(&CFaceDetectVideoPlayDlg::sgnRefreshVideo), this,
+            qOverload<int>(&Self::OnRefreshVideo));
+    connect(d, &CFaceDetectVideoPlayDlg::sgnShowInstantReplayControl, this,
+            &Self::OnShowInstantReplayControl);
     connect(d, &CFaceDetectVideoPlayDlg::sgnSeekInstantReplay, this, &Self::OnSeekInstantReplay);
     connect(d, &CFaceDetectVideoPlayDlg::sgnResumeInstantReplay, this,
             &Self::OnResumeInstantReplay);
@@ -53,6 +60,9 @@ CFaceDetectRealPlayCtrl::CFaceDetectRealPlayCtrl(QWidget* parent)
     connect(e, &CFaceDetectPlayFunction::sgnCloseVideoNotify, this, &Self::sgnCloseVideoNotify);
     connect(e, &CFaceDetectPlayFunction::sgnFirstStreamOccur, this, &Self::onFirstStreamOccur,
             Qt::QueuedConnection);
+    m_moveRefreshTimer->setSingleShot(true);
+    m_moveRefreshTimer->setInterval(kMoveRefreshDelayMs);
+    connect(m_moveRefreshTimer, &QTimer::timeout, this, qOverload<>(&Self::OnRefreshVideo));
     m_dialog->setGeometry(rect());
 }
 
@@ -380,6 +390,26 @@ void CFaceDetectRealPlayCtrl::OnMouseWheel(int nWndNum, int nDelta)
         m_engine->OnMouseWheelZoom(nWndNum, nDelta, 1, true);
 }
 
+void CFaceDetectRealPlayCtrl::OnRefreshVideo(int)
+{
+    m_engine->RefreshVideo();
+}
+
+void CFaceDetectRealPlayCtrl::OnRefreshVideo()
+{
+    m_engine->RefreshVideo();
+}
+
+void CFaceDetectRealPlayCtrl::OnShowInstantReplayControl(int nWndId, bool bShow)
+{
+    WndPlayInfo info;
+    if (!bShow || m_engine->GetPlayWndInfo(nWndId, &info) != 0 || !info.instantReplay)
+        return;
+    m_dialog->SetInstantReplayEndTime(nWndId, info.replayRequestedEnd);
+    m_dialog->SetInstantReplayRecords(nWndId, info.replaySpans);
+    m_dialog->ShowInstantReplayBar(nWndId, true);
+}
+
 void CFaceDetectRealPlayCtrl::OnSeekInstantReplay(int nWndId, uint64_t tBegin, uint64_t tEnd)
 {
     m_engine->CloseInstantReplay(nWndId, false);
@@ -418,4 +448,9 @@ void CFaceDetectRealPlayCtrl::keyPressEvent(QKeyEvent* event)
 void CFaceDetectRealPlayCtrl::resizeEvent(QResizeEvent*)
 {
     m_dialog->setGeometry(0, 0, width(), height());
+}
+
+void CFaceDetectRealPlayCtrl::moveEvent(QMoveEvent*)
+{
+    m_moveRefreshTimer->start();
 }

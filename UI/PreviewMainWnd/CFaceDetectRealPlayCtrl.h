@@ -10,6 +10,7 @@
 
 class QAbstractItemModel;
 class QKeyEvent;
+class QTimer;
 namespace Halvik {
 class IHalvikSdk;
 }
@@ -98,7 +99,11 @@ signals:
     void sgnWindowsExchanged(int srcWnd, int dstWnd);
 
 public slots:
+    /// Both forms redraw the video through the engine's refresh hook.
+    void OnRefreshVideo(int nWinNum);
+    void OnRefreshVideo();
     void OnInstantReplayOver(int nWndId);
+    void OnShowInstantReplayControl(int nWndId, bool bShow);
     void OnSeekInstantReplay(int nWndId, uint64_t tBegin, uint64_t tEnd);
     void OnResumeInstantReplay(int nWndId);
     void OnPauseInstantReplay(int nWndId);
@@ -114,10 +119,12 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     Orlenta::CFaceDetectVideoPlayDlg* m_dialog = nullptr;
     Orlenta::CFaceDetectPlayFunction* m_engine = nullptr;
     Orlenta::VideoOpenManager* m_openTable = nullptr;
     bool m_showStreamRate = false;
+    QTimer* m_moveRefreshTimer = nullptr;
 };

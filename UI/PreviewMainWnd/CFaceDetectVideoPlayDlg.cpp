@@ -4,7 +4,9 @@
 #include "FaceDetectRealPlay/RealPlayBtnType.h"
 #include "PreviewMainWnd/CFaceDetectRealPlayBtns.h"
 #include "PreviewMainWnd/IPlayCtrlListener.h"
+#include "PreviewMainWnd/QSinglePlayMnger.h"
 #include "PreviewMainWnd/QVideoWindow.h"
+#include "PreviewMainWnd/QWndManager.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -48,7 +50,8 @@ bool CFaceDetectVideoPlayDlg::IsValidWndCount(int n)
 CFaceDetectVideoPlayDlg::CFaceDetectVideoPlayDlg(QWidget* parent)
     : QWidget(parent), m_video(new QVideoWindow(this, 4)),
       m_toolBar(new CFaceDetectRealPlayBtns(this)), m_owner(parent),
-      m_toolBarTimer(new QTimer(this)), m_refreshTimer(new QTimer(this))
+      m_toolBarTimer(new QTimer(this)), m_refreshTimer(new QTimer(this)),
+      m_moveRefreshTimer(new QTimer(this))
 {
     if (const QScreen* desktop = screen())
         m_desktopRect = desktop->availableGeometry();
@@ -62,6 +65,10 @@ CFaceDetectVideoPlayDlg::CFaceDetectVideoPlayDlg(QWidget* parent)
         emit sgnRefreshVideo(m_refreshWnd);
         m_refreshWnd = -1;
     });
+    m_moveRefreshTimer->setSingleShot(true);
+    m_moveRefreshTimer->setInterval(kRefreshDelayMs);
+    connect(m_moveRefreshTimer, &QTimer::timeout, this,
+            qOverload<>(&CFaceDetectVideoPlayDlg::sgnRefreshVideo));
 
     QVideoWindow* v = m_video;
     connect(v, &QVideoWindow::sgnClick, this, &CFaceDetectVideoPlayDlg::OnClick);
@@ -128,6 +135,7 @@ CFaceDetectVideoPlayDlg::~CFaceDetectVideoPlayDlg()
 {
     m_toolBarTimer->stop();
     m_refreshTimer->stop();
+    m_moveRefreshTimer->stop();
 }
 
 template <typename Call> void CFaceDetectVideoPlayDlg::fanOut(Call call)
@@ -412,6 +420,64 @@ void CFaceDetectVideoPlayDlg::RefreshToolBar(int wnd)
     emit sgnCheckSelVideoWindow(wnd, 0);
 }
 
+int CFaceDetectVideoPlayDlg::GetWndAtPoint(int x, int y) const
+{
+    const QPoint point(x, y);
+    const auto holds = [&](int wnd) {
+        QRect cell;
+        return m_video->GetWndRect(wnd, cell) && cell.contains(point);
+    };
+    const int focus = m_video->GetFocusWnd();
+    if (isWnd(focus) && holds(focus))
+        return focus;
+    // While one window is maximised the others are not on screen.
+    if (!m_video->IsMultiWndMode())
+        return -1;
+    for (int wnd = 0; wnd < m_video->GetWndCount(); ++wnd)
+        if (holds(wnd))
+            return wnd;
+    return -1;
+}
+
+int CFaceDetectVideoPlayDlg::SelectWndAtPoint(int x, int y)
+{
+    const int wnd = GetWndAtPoint(x, y);
+    if (wnd < 0)
+        return -1;
+    m_video->SetFocusWnd(wnd, true);
+    return 0;
+}
+
+void CFaceDetectVideoPlayDlg::ToggleMaximize(int wnd)
+{
+    QWndManager* manager = m_video->Manager();
+    if (QSinglePlayMnger* cell = manager->Cell(wnd))
+        manager->on_child_active(cell, ActiveDBClick, QPoint(0, 0));
+}
+
+int CFaceDetectVideoPlayDlg::SetFocusWndSelected(bool selected)
+{
+    const int focus = m_video->GetFocusWnd();
+    if (!isWnd(focus))
+        return -1;
+    m_video->SetFocusWnd(focus, selected);
+    return 0;
+}
+
+int CFaceDetectVideoPlayDlg::NotifyWndExchange(void*, int wnd)
+{
+    if (m_owner)
+        emit sgnExchangeVideoWindow(wnd, wnd);
+    return 0;
+}
+
+bool CFaceDetectVideoPlayDlg::FilterNativeMessage(const NativeMessage& message)
+{
+    constexpr unsigned kSystemKeyDown = 260;
+    constexpr unsigned kKeyF4 = 115;
+    return message.message == kSystemKeyDown && message.key == kKeyF4;
+}
+
 void CFaceDetectVideoPlayDlg::OnClick(int wnd, int x, int y)
 {
     if (x < GetWndPlayRect(wnd).width())
@@ -473,12 +539,12 @@ void CFaceDetectVideoPlayDlg::resizeEvent(QResizeEvent*)
 
 void CFaceDetectVideoPlayDlg::moveEvent(QMoveEvent*)
 {
-    m_refreshTimer->start();
+    m_moveRefreshTimer->start();
 }
 
 void CFaceDetectVideoPlayDlg::showEvent(QShowEvent*)
 {
-    m_refreshTimer->start();
+    m_moveRefreshTimer->start();
 }
 
 void CFaceDetectVideoPlayDlg::hideEvent(QHideEvent*)

@@ -51,6 +51,28 @@ public:
     int GetWndScaleMode(int wnd, int* mode) const;
     QString GetWndText(int wnd) const;
     void SetClickPoint(int x, int y) { m_clickPoint = QPoint(x, y); }
+    void SetOwner(void* owner) { m_owner = owner; }
+
+    /// The window whose cell (edges included) holds the grid point, the focus window tested
+    /// first; -1 for none.
+    int GetWndAtPoint(int x, int y) const;
+    /// 0 after focusing the window at the grid point, -1 when there is none.
+    int SelectWndAtPoint(int x, int y);
+    /// The window behaves as if it was double-clicked: maximised, or back to the grid.
+    void ToggleMaximize(int wnd);
+    /// Selects or deselects the focus window: 0, or -1 without a focus window.
+    int SetFocusWndSelected(bool selected);
+
+    /// A native key message as the window system hands it over.
+    struct NativeMessage
+    {
+        unsigned message = 0;
+        unsigned key = 0;
+    };
+    /// Emits sgnExchangeVideoWindow(wnd, wnd) when an owner is set; answers 0.
+    virtual int NotifyWndExchange(void* unused, int wnd);
+    /// True for Alt+F4 (a system key-down of F4): the dialog is not to be closed by it.
+    virtual bool FilterNativeMessage(const NativeMessage& message);
 
     /// 0, or -1 for more than 17 buttons (the tool-bar is left as it was).
     int SetToolBarBtns(const int* types, int count);
@@ -96,6 +118,9 @@ public:
 
 signals:
     void sgnRefreshVideo(int nWinNum);
+    void sgnRefreshVideo();
+    /// For receivers that show a window's replay bar; the dialog itself does not emit it.
+    void sgnShowInstantReplayControl(int nWndId, bool bShow);
     void sgnSeekInstantReplay(int nWndId, uint64_t tBegin, uint64_t tEnd);
     void sgnResumeInstantReplay(int nWndId);
     void sgnPauseInstantReplay(int nWndId);
@@ -136,6 +161,7 @@ private:
     bool m_exchangeAllowed = true;
     QTimer* m_toolBarTimer = nullptr;
     QTimer* m_refreshTimer = nullptr;
+    QTimer* m_moveRefreshTimer = nullptr;
     int m_toolBarWnd = 0;
     int m_refreshWnd = -1;
     QPoint m_clickPoint;

@@ -6,6 +6,7 @@
 #include "FaceEventViews/CFaceDetectPicView.h"
 #include "PreviewMainWnd/CFaceDetectRealPlayBtns.h"
 #include "PreviewMainWnd/IWarningSound.h"
+#include "PreviewMainWnd/QWndManager.h"
 #include "PreviewMainWnd/StrangerFilter.h"
 
 #include "FaceRecords.h"
@@ -65,6 +66,7 @@ private slots:
     void windowMenuOfAnIdleWindow();
     void toolBarOnEntry();
     void scaleModes();
+    void replayBarOnlyForAReplayingWindow();
     void fullScreenAndEscape();
     void parseCameraId_data();
     void parseCameraId();
@@ -361,6 +363,28 @@ void tst_CFaceDetectMainWnd::toolBarOnEntry()
     OpenVideoInfo entry;
     m_f->Main()->OpenVideoTable().GetOpenVideoInfo(0, entry);
     QVERIFY(entry.cameraId.empty());
+}
+
+void tst_CFaceDetectMainWnd::replayBarOnlyForAReplayingWindow()
+{
+    m_f->OpenByTree(0, 1001, 1);
+    QVERIFY(m_f->WaitPlaying(0));
+    CFaceDetectVideoPlayDlg* dialog = m_f->Control()->PlayDlg();
+    QWndManager* grid = dialog->VideoWindow()->Manager();
+    emit dialog->sgnShowInstantReplayControl(0, true);
+    QVERIFY(!grid->IsReplayBarShown(0));
+
+    WndPlayInfo info = m_f->Info(0);
+    info.instantReplay = 1;
+    info.replayRequestedEnd = 1000;
+    info.replaySpans = {InstantReplaySpan{900, 990}};
+    QCOMPARE(m_f->Control()->SetPlayWndInfo(0, &info), 0);
+    emit dialog->sgnShowInstantReplayControl(0, false);
+    QVERIFY(!grid->IsReplayBarShown(0));
+    emit dialog->sgnShowInstantReplayControl(0, true);
+    QVERIFY(grid->IsReplayBarShown(0));
+    // A window that does not exist is left alone.
+    emit dialog->sgnShowInstantReplayControl(64, true);
 }
 
 void tst_CFaceDetectMainWnd::scaleModes()

@@ -98,6 +98,11 @@ private slots:
     void dropCarriesBytesAndKind();
     void engineReachesCellStateThroughTheInterface();
     void engineOnTheSiteReportsFirstData();
+    void pointsFindTheirWindow();
+    void focusSelectionAndMaximise();
+    void exchangeNoticeAndNativeKeys_data();
+    void exchangeNoticeAndNativeKeys();
+    void movesAndHidesAskForARedraw();
 
 private:
     std::unique_ptr<TestSupport::TestEnvironment> m_env;
@@ -178,7 +183,7 @@ void tst_CFaceDetectVideoPlayDlg::clickReachesListenersInOrderThenReceivers()
 
 void tst_CFaceDetectVideoPlayDlg::exchangeTellsBeforeItSwaps()
 {
-    QSignalSpy refreshed(m_dlg, &CFaceDetectVideoPlayDlg::sgnRefreshVideo);
+    QSignalSpy refreshed(m_dlg, qOverload<int>(&CFaceDetectVideoPlayDlg::sgnRefreshVideo));
     connect(m_dlg, &CFaceDetectVideoPlayDlg::sgnExchangeVideoWindow, m_dlg,
             [this](long src, long dst) {
                 m_log << QStringLiteral("exchange %1 %2").arg(src).arg(dst);
@@ -298,6 +303,86 @@ void tst_CFaceDetectVideoPlayDlg::engineOnTheSiteReportsFirstData()
     QCOMPARE(engine.CloseVideo(1, true), 0);
     QVERIFY(m_log.contains(QStringLiteral("A video %1 2").arg(QString::fromStdString(camera))));
     engine.DetachComponent();
+}
+
+void tst_CFaceDetectVideoPlayDlg::pointsFindTheirWindow()
+{
+    QRect cell3;
+    QVERIFY(m_dlg->VideoWindow()->GetWndRect(3, cell3));
+    QCOMPARE(m_dlg->GetWndAtPoint(cell3.center().x(), cell3.center().y()), 3);
+    // Edges belong to the window.
+    QCOMPARE(m_dlg->GetWndAtPoint(cell3.right(), cell3.bottom()), 3);
+    QCOMPARE(m_dlg->GetWndAtPoint(-1, -1), -1);
+    QCOMPARE(m_dlg->GetWndAtPoint(5000, 10), -1);
+
+    QCOMPARE(m_dlg->SelectWndAtPoint(cell3.left(), cell3.top()), 0);
+    QCOMPARE(m_dlg->GetFocusWnd(), 3);
+    QCOMPARE(m_dlg->SelectWndAtPoint(-1, -1), -1);
+    QCOMPARE(m_dlg->GetFocusWnd(), 3);
+
+    // A maximised window covers the grid: the hidden windows below it are not found.
+    m_dlg->ToggleMaximize(3);
+    QVERIFY(!m_dlg->IsMultiWndMode());
+    QCOMPARE(m_dlg->GetWndAtPoint(2, 2), 3);
+}
+
+void tst_CFaceDetectVideoPlayDlg::focusSelectionAndMaximise()
+{
+    m_dlg->SelectWnd(1);
+    m_log.clear();
+    m_dlg->ToggleMaximize(1);
+    QVERIFY(!m_dlg->IsMultiWndMode());
+    QCOMPARE(m_log, QStringList({"A dbclicked 1", "B dbclicked 1"}));
+    m_dlg->ToggleMaximize(1);
+    QVERIFY(m_dlg->IsMultiWndMode());
+    m_dlg->ToggleMaximize(64);
+    QVERIFY(m_dlg->IsMultiWndMode());
+
+    QCOMPARE(m_dlg->SetFocusWndSelected(false), 0);
+    QVERIFY(!m_dlg->VideoWindow()->Manager()->Cell(1)->IsSelected());
+    QCOMPARE(m_dlg->GetFocusWnd(), -1);
+    QCOMPARE(m_dlg->SetFocusWndSelected(true), -1);
+}
+
+void tst_CFaceDetectVideoPlayDlg::exchangeNoticeAndNativeKeys_data()
+{
+    QTest::addColumn<unsigned>("message");
+    QTest::addColumn<unsigned>("key");
+    QTest::addColumn<bool>("swallowed");
+    QTest::newRow("Alt+F4") << 260u << 115u << true;
+    QTest::newRow("plain F4") << 256u << 115u << false;
+    QTest::newRow("Alt+F5") << 260u << 116u << false;
+}
+
+void tst_CFaceDetectVideoPlayDlg::exchangeNoticeAndNativeKeys()
+{
+    QFETCH(unsigned, message);
+    QFETCH(unsigned, key);
+    QFETCH(bool, swallowed);
+    QCOMPARE(m_dlg->FilterNativeMessage({message, key}), swallowed);
+
+    QSignalSpy exchanges(m_dlg, &CFaceDetectVideoPlayDlg::sgnExchangeVideoWindow);
+    QCOMPARE(m_dlg->NotifyWndExchange(nullptr, 2), 0);
+    QCOMPARE(exchanges.count(), 1);
+    QCOMPARE(exchanges.at(0).at(0).toLongLong(), 2);
+    QCOMPARE(exchanges.at(0).at(1).toLongLong(), 2);
+    m_dlg->SetOwner(nullptr);
+    m_dlg->NotifyWndExchange(nullptr, 2);
+    QCOMPARE(exchanges.count(), 1);
+}
+
+void tst_CFaceDetectVideoPlayDlg::movesAndHidesAskForARedraw()
+{
+    QSignalSpy later(m_dlg, qOverload<>(&CFaceDetectVideoPlayDlg::sgnRefreshVideo));
+    QSignalSpy now(m_dlg, qOverload<int>(&CFaceDetectVideoPlayDlg::sgnRefreshVideo));
+    // Showing asked for a redraw too; the move restarts the same delay, so one redraw follows.
+    m_dlg->move(10, 10);
+    QCOMPARE(later.count(), 0);
+    QTRY_COMPARE(later.count(), 1);
+    now.clear();
+    m_dlg->hide();
+    QCOMPARE(now.count(), 1);
+    QCOMPARE(now.at(0), QVariantList({-1}));
 }
 
 QTEST_MAIN(tst_CFaceDetectVideoPlayDlg)
