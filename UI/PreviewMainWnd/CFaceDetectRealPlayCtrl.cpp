@@ -87,6 +87,34 @@ int CFaceDetectRealPlayCtrl::ParseCameraId(const std::string& cameraId, int64_t*
     return ok ? 0 : -1;
 }
 
+int CFaceDetectRealPlayCtrl::FocusStep(int focus, int count, FocusMove move)
+{
+    if (count <= 0 || focus < 0 || focus >= count)
+        return focus;
+    int row = 0;
+    while ((row + 1) * (row + 1) <= count)
+        ++row;
+    const bool square = row * row == count;
+    switch (move) {
+    case FocusLeft:
+    case FocusPrevious:
+        return (focus + count - 1) % count;
+    case FocusRight:
+    case FocusNext:
+        return (focus + 1) % count;
+    case FocusUp:
+        return square ? (focus + count - row) % count : focus;
+    case FocusDown:
+        return square ? (focus + row) % count : focus;
+    }
+    return focus;
+}
+
+void CFaceDetectRealPlayCtrl::MoveFocus(FocusMove move)
+{
+    m_dialog->SelectWnd(FocusStep(m_dialog->GetFocusWnd(), m_dialog->GetWndCount(), move));
+}
+
 QVector<int> CFaceDetectRealPlayCtrl::ToolBarBtnsFor(const WndPlayInfo& info, bool* refresh)
 {
     static const QVector<int> kLive = {BtnLocalRecord, BtnCaptchPicture, BtnAudio, BtnPtzSoundTalk,

@@ -49,6 +49,14 @@ public:
     /// tells whether the button states are to be read from the record afterwards.
     static QVector<int> ToolBarBtnsFor(const Orlenta::WndPlayInfo& info, bool* refresh);
 
+    enum FocusMove { FocusLeft, FocusRight, FocusUp, FocusDown, FocusPrevious, FocusNext };
+    /// The window the focus goes to from focus in a grid of count windows: left and right (and
+    /// previous and next) step by one window, up and down by one row when count is a square;
+    /// all wrap around. The focus itself when there is nowhere to go.
+    static int FocusStep(int focus, int count, FocusMove move);
+    /// Moves the grid's focus one step (the listeners hear of the new window).
+    void MoveFocus(FocusMove move);
+
     /// The table kept in step on stream-type switches and window exchanges; may be null.
     void SetOpenVideoTable(Orlenta::VideoOpenManager* table) { m_openTable = table; }
     Orlenta::CFaceDetectPlayFunction* Engine() const { return m_engine; }

@@ -73,6 +73,8 @@ private slots:
     void toolBarSets_data();
     void toolBarSets();
     void openWithoutWindow();
+    void focusSteps_data();
+    void focusSteps();
 
 private:
     int cards(const char* list) const;
@@ -491,6 +493,45 @@ void tst_CFaceDetectMainWnd::openWithoutWindow()
     QVERIFY(control->OpenVideo(1, "1001$1$0$0", 1, 2, true, false, true, -1, -1) != 0);
     QCOMPARE(control->PlayDlg()->GetWndText(2), QString("Video open failed!"));
     QCOMPARE(control->PlayDlg()->GetFocusWnd(), 3);
+}
+
+void tst_CFaceDetectMainWnd::focusSteps_data()
+{
+    using Ctrl = CFaceDetectRealPlayCtrl;
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("move");
+    QTest::addColumn<int>("next");
+    QTest::newRow("right") << 1 << 4 << int(Ctrl::FocusRight) << 2;
+    QTest::newRow("right wraps") << 3 << 4 << int(Ctrl::FocusRight) << 0;
+    QTest::newRow("left wraps") << 0 << 9 << int(Ctrl::FocusLeft) << 8;
+    QTest::newRow("next") << 5 << 6 << int(Ctrl::FocusNext) << 0;
+    QTest::newRow("previous") << 5 << 6 << int(Ctrl::FocusPrevious) << 4;
+    QTest::newRow("down a row of 3") << 1 << 9 << int(Ctrl::FocusDown) << 4;
+    QTest::newRow("down wraps") << 7 << 9 << int(Ctrl::FocusDown) << 1;
+    QTest::newRow("up wraps") << 2 << 16 << int(Ctrl::FocusUp) << 14;
+    QTest::newRow("up in 64") << 8 << 64 << int(Ctrl::FocusUp) << 0;
+    QTest::newRow("no rows in 6") << 2 << 6 << int(Ctrl::FocusDown) << 2;
+    QTest::newRow("no rows in 13") << 2 << 13 << int(Ctrl::FocusUp) << 2;
+    QTest::newRow("no focus") << -1 << 4 << int(Ctrl::FocusRight) << -1;
+    QTest::newRow("focus outside") << 4 << 4 << int(Ctrl::FocusRight) << 4;
+}
+
+void tst_CFaceDetectMainWnd::focusSteps()
+{
+    QFETCH(int, focus);
+    QFETCH(int, count);
+    QFETCH(int, move);
+    QFETCH(int, next);
+    QCOMPARE(CFaceDetectRealPlayCtrl::FocusStep(
+                 focus, count, CFaceDetectRealPlayCtrl::FocusMove(move)),
+             next);
+    if (focus != 1 || count != 4)
+        return;
+    // On the page the grid moves its focus.
+    m_f->Control()->PlayDlg()->SelectWnd(1);
+    m_f->Control()->MoveFocus(CFaceDetectRealPlayCtrl::FocusRight);
+    QCOMPARE(m_f->Control()->PlayDlg()->GetFocusWnd(), 2);
 }
 
 QTEST_MAIN(tst_CFaceDetectMainWnd)
