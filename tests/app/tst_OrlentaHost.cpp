@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -45,6 +46,7 @@ class tst_OrlentaHost : public QObject
 private slots:
     void headlessRun_data();
     void headlessRun();
+    void previewPageFillsFromTheSite();
     void helpWithoutADisplay();
 
 private:
@@ -147,6 +149,32 @@ void tst_OrlentaHost::headlessRun()
           "sound/en/stranger.wav", "WndSplit.xml"}) {
         QVERIFY2(QFileInfo(work + "/" + file).size() > 0, file);
     }
+}
+
+void tst_OrlentaHost::previewPageFillsFromTheSite()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    // The last --quit-after counts: long enough for the first round of the site's face alarms.
+    const HostRun run = runHost(root.path(), {"--page", "0", "--quit-after", "4000"});
+    const QByteArray log = "stdout:\n" + run.out + "\nstderr:\n" + run.err;
+    QVERIFY2(run.finished && run.exitStatus == QProcess::NormalExit && run.exitCode == 0,
+             log.constData());
+    QVERIFY(looksDrawn(QImage(root.path() + "/shot.png")));
+    const QString kept = TestSupport::OutputDir() + "/orlenta-host-page-0.png";
+    QFile::remove(kept);
+    QFile::copy(root.path() + "/shot.png", kept);
+
+    // Snapshots and recognitions both reached the module.
+    QStringList pictures;
+    QDirIterator it(root.path() + "/work/faces", {"*.jpg"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        pictures << QFileInfo(it.next()).fileName();
+    QVERIFY2(!pictures.filter(QRegularExpression("^PersonDetect")).isEmpty(),
+             qPrintable(pictures.join(' ')));
+    QVERIFY2(!pictures.filter(QRegularExpression("^Candidate")).isEmpty(),
+             qPrintable(pictures.join(' ')));
 }
 
 void tst_OrlentaHost::helpWithoutADisplay()

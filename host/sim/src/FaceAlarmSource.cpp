@@ -133,7 +133,8 @@ void FaceAlarmSource::SendEvent(int camera)
         strangerEvery = m_settings.strangerEvery;
     }
     const int person = (count * 7 + camera * 3) % m_people.size();
-    if (recognitionEvery > 0 && count % recognitionEvery == recognitionEvery - 1) {
+    // The cameras take turns, so that recognitions arrive from the first round on.
+    if (recognitionEvery > 0 && (count + camera) % recognitionEvery == recognitionEvery - 1) {
         m_alarm->Send(MakeRecognition(camera, person));
     } else {
         const bool stranger = strangerEvery > 0 && count % strangerEvery == strangerEvery - 1;

@@ -13,7 +13,8 @@ struct FaceAlarmSettings
     bool enabled = false;     ///< the source starts with the site
     int intervalMs = 4000;    ///< time between two events of one camera
     int facesPerGroup = 1;    ///< face pictures of a detection group (its announced count)
-    int recognitionEvery = 3; ///< every n-th event of a camera is a recognition; 0 never
+    int recognitionEvery = 3; ///< every n-th event of a camera is a recognition, the cameras
+                              ///< staggered so that the first round has some; 0 never
     int candidates = 3;       ///< candidates of a recognition, at most
     int strangerEvery = 5;    ///< every n-th detection is marked a stranger; 0 never
     int persons = 12;         ///< people of the simulated face libraries
