@@ -301,11 +301,13 @@ void tst_SimMediaServices::renderDrawsIntoItsWindowAndFollowsIt()
     const QImage image = window->grab().toImage();
     QCOMPARE(image.size(), QSize(480, 360));
     image.save(TestSupport::OutputDir() + "/sim-render-port.png");
-    // The picture covers the whole window, the corner far from the texts too.
+    // The picture covers the whole window, the corner far from the texts too: neither the
+    // window's own colour nor the black of an empty port shows there, and the ceiling band runs
+    // along the top.
     const QRect corner(360, 200, 100, 100);
-    QVERIFY(countColor(image, Sim::SimRenderSurface::BackgroundColor(), corner) +
-                countColor(image, QColor(40, 70, 100), corner) ==
-            corner.width() * corner.height());
+    QCOMPARE(countColor(image, window->palette().color(QPalette::Window), corner), 0);
+    QCOMPARE(countColor(image, Qt::black, corner), 0);
+    QCOMPARE(image.pixelColor(470, 8), Sim::SimRenderSurface::BackgroundColor());
 
     // A paused port shows the same frame on and on.
     QCOMPARE(render.Pause(port), 0);

@@ -1,4 +1,5 @@
 #include <Sim/SimFisheyePicture.h>
+#include <Sim/SimLivePicture.h>
 #include <Sim/SimRenderSurface.h>
 
 #include <QEvent>
@@ -84,12 +85,7 @@ void SimRenderSurface::PaintPicture(QPainter* painter, const QSize& pictureSize,
                                     bool paused)
 {
     const QRect area(QPoint(0, 0), pictureSize);
-    painter->fillRect(area, BackgroundColor());
-    // A band that moves with every frame, so that a running picture is seen to run.
-    const int bandWidth = std::max(4, area.width() / 12);
-    const int travel = std::max(1, area.width() + bandWidth);
-    const int x = int((frames * 6) % travel) - bandWidth;
-    painter->fillRect(QRect(x, 0, bandWidth, area.height()), QColor(40, 70, 100));
+    SimLivePicture::Paint(painter, pictureSize, cameraName, frames);
 
     QFont font = painter->font();
     font.setPixelSize(std::max(8, area.height() / 18));
