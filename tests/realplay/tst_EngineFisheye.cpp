@@ -217,7 +217,7 @@ void tst_EngineFisheye::outlineTablePositionsHitByOutline()
     engine()->GetViewOutlines(table);
     QVERIFY(uint16_t(table[0]) != 0xFFFF);
     int out = -1;
-    // The sim's view 1 covers about (2118..5190, 2241..5313) of the picture.
+    // The sim's view 1 covers about (2118..5190, 2241..5313) of the round picture.
     QVERIFY(engine()->FisheyeHitTest(kFisheye, 0, 13, 300, 200, &out, 640, 360, true));
     QCOMPARE(out, 0);
 
