@@ -110,10 +110,17 @@ void tst_FisheyeScreenshots::everyLayoutShowsItsViews()
 
     QImage previous;
     for (int mode = 0; mode <= 14; ++mode) {
+        // Entering a layout marks it in the window's record and clears what the previous one
+        // drew; then every view is configured, the dewarped ones numbered so that the last of
+        // them draws the outlines of all.
+        WndPlayInfo info = f.Info(0);
+        info.layoutA = mode;
+        QCOMPARE(control->SetPlayWndInfo(0, &info), 0);
         control->SetWndLayoutMode(0, mode);
+        engine->RestoreFisheyeViews(0, 0, mode);
+        for (const Pelm::OverlayShape& shape : overlay->VisibleRegions(port))
+            QCOMPARE(shape.points, QVector<QPoint>{QPoint(-1, -1)});
         overlay->ClearCalls();
-        // Every view is configured; the dewarped ones are numbered so that the last of them
-        // draws the outlines of all.
         const int count = CFaceDetectPlayFunction::SubPictureCount(mode);
         int dewarped = 0;
         for (int sub = 0; sub < count; ++sub)
@@ -171,7 +178,9 @@ void tst_FisheyeScreenshots::everyLayoutShowsItsViews()
         }
         QVERIFY(top > 0 && bottom > 0);
 
-        // The outlines of the dewarped views lie in the pane of the whole picture.
+        // The outlines of the dewarped views lie on the round picture.
+        if (mode <= 11)
+            QCOMPARE(panes.at(wholePictureSub(mode)).kind, 4);
         const QRect wholePane = panes.value(wholePictureSub(mode)).rect.adjusted(-2, -2, 2, 2);
         int outlinePoints = 0;
         const bool drawn = !overlay->CallsOf("SetRegions").isEmpty();

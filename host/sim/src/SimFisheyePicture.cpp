@@ -20,6 +20,8 @@ using PointMap = std::function<QPointF(const QPointF&)>;
 const int kBayColumns = 4;
 const int kBayRows = 3;
 const int kEdgeSteps = 16; ///< points per side of a shape bent into the lens
+/// The paint of the bay lines and letters: warm, so that its blends never match the caption.
+const QColor kMarkingColour(255, 248, 225);
 
 QRect span(const QRect& area, double x1, double y1, double x2, double y2)
 {
@@ -88,7 +90,7 @@ void paintScene(QPainter* painter, const PointMap& map, qint64 frames)
         const QRectF cell((bay % kBayColumns) * bayWidth, (bay / kBayColumns) * bayHeight, bayWidth,
                           bayHeight);
         const QRectF rect = cell.adjusted(12, 12, -12, -12);
-        painter->setPen(QPen(QColor(245, 245, 245), 2));
+        painter->setPen(QPen(kMarkingColour, 2));
         painter->setBrush(QColor::fromHsv((bay * 150) % 360, 150, 185));
         painter->drawPolygon(mappedRect(rect, map));
         // The letter keeps upright at the size the map gives the bay's centre.
@@ -97,7 +99,7 @@ void paintScene(QPainter* painter, const PointMap& map, qint64 frames)
                                       QLineF(centre, map(rect.center() + QPointF(0, 1))).length());
         font.setPixelSize(std::max(6, int(rect.height() * 0.55 * scale)));
         painter->setFont(font);
-        painter->setPen(Qt::white);
+        painter->setPen(kMarkingColour);
         const QRectF box(centre - QPointF(font.pixelSize(), font.pixelSize()),
                          QSizeF(2 * font.pixelSize(), 2 * font.pixelSize()));
         painter->drawText(box, Qt::AlignCenter, QString(QChar('A' + bay)));
@@ -135,16 +137,31 @@ void paintRoundPicture(QPainter* painter, const QRect& pane, qint64 frames)
     painter->restore();
 }
 
-/// The part source of the flat scene stretched over the pane.
-void paintFlatView(QPainter* painter, const QRect& pane, const QRect& source, qint64 frames)
+/// Maps rectangle from onto rectangle to.
+QPointF stretch(const QPointF& point, const QRectF& from, const QRectF& to)
 {
-    const QRectF from(source);
-    const QRectF to(pane);
+    return QPointF(to.left() + (point.x() - from.left()) * to.width() / from.width(),
+                   to.top() + (point.y() - from.top()) * to.height() / from.height());
+}
+
+/// A dewarped view: the part source of the flat scene stretched over the pane.
+void paintDewarpedView(QPainter* painter, const QRect& pane, const QRect& source, qint64 frames)
+{
+    paintScene(
+        painter, [&](const QPointF& point) { return stretch(point, source, pane); }, frames);
+}
+
+/// A plain view: the same part as the lens sees it, cut out of the round picture (the box
+/// around the bent part) and stretched over the pane.
+void paintPlainView(QPainter* painter, const QRect& pane, const QRect& source, qint64 frames)
+{
+    const QRectF box = mappedRect(source, [](const QPointF& point) {
+                           return SimFisheyePicture::LensPoint(point);
+                       }).boundingRect();
     paintScene(
         painter,
         [&](const QPointF& point) {
-            return QPointF(to.left() + (point.x() - from.left()) * to.width() / from.width(),
-                           to.top() + (point.y() - from.top()) * to.height() / from.height());
+            return stretch(SimFisheyePicture::LensPoint(point), box, pane);
         },
         frames);
 }
@@ -226,6 +243,7 @@ QVector<SimFisheyePicture::Pane> SimFisheyePicture::Panes(int mode, const QRect&
     case 3:
         return panes({span(area, 0, 0, 1, r), span(area, 0, r, 1, 1)}, {4, 4});
     case 4:
+        return panes(grid(area, 0, 0, 1, 1, 2, 2), {4, 0, 0, 0});
     case 13:
         return panes(grid(area, 0, 0, 1, 1, 2, 2), {0, 0, 0, 0});
     case 5:
@@ -234,16 +252,16 @@ QVector<SimFisheyePicture::Pane> SimFisheyePicture::Panes(int mode, const QRect&
         return panes(grid(area, 0, 0, 1, 1, 2, 2), {1, 1, 1, 1});
     case 6:
         return panes(QVector<QRect>{span(area, 0, 0, r, 1)} + grid(area, r, 0, 1, 1, 2, 1),
-                     {0, 0, 0});
+                     {4, 0, 0});
     case 7:
     case 8:
         return panes(QVector<QRect>{span(area, 0, 0, r, 1)} + grid(area, r, 0, 1, 1, 2, 2),
-                     mode == 7 ? QVector<int>{0, 0, 0, 0, 0} : QVector<int>{4, 1, 1, 1, 1});
+                     mode == 7 ? QVector<int>{4, 0, 0, 0, 0} : QVector<int>{4, 1, 1, 1, 1});
     case 9:
         return panes(grid(area, 0, 0, 1, 2 * r, 3, 2) + QVector<QRect>{span(area, 0, 2 * r, 1, 1)},
                      {1, 1, 1, 1, 1, 1, 4});
     case 10:
-        return panes(grid(area, 0, 0, 1, 1, 3, 3), QVector<int>(9, 0));
+        return panes(grid(area, 0, 0, 1, 1, 3, 3), {0, 0, 0, 0, 4, 0, 0, 0, 0});
     case 11:
         return panes(grid(area, 0, 0, 1, 1, 3, 3), {1, 1, 1, 1, 4, 1, 1, 1, 1});
     case 12:
@@ -296,8 +314,10 @@ void SimFisheyePicture::Paint(QPainter* painter, const QRect& area, int mode,
         painter->setClipRect(pane.rect);
         if (pane.kind == 4)
             paintRoundPicture(painter, pane.rect, frames);
+        else if (pane.kind == 1)
+            paintDewarpedView(painter, pane.rect, ViewSource(sub), frames);
         else
-            paintFlatView(painter, pane.rect, ViewSource(sub), frames);
+            paintPlainView(painter, pane.rect, ViewSource(sub), frames);
         painter->restore();
     }
     const int captioned = CaptionPane(mode);

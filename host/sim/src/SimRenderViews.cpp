@@ -121,16 +121,21 @@ int SimRenderService::SetFisheyeView(int port, int mount, int mode, int subPictu
     if (!entry)
         return 0;
     logFisheye("SetFisheyeView" + join({port, mount, mode, subPicture, viewKind}));
-    if (mode < 0 || mode > 14 || subPicture < 0 ||
-        subPicture >= SimFisheyePicture::Panes(mode, QRect(0, 0, 100, 100)).size())
+    const auto panes = SimFisheyePicture::Panes(mode, QRect(0, 0, 100, 100));
+    if (mode < 0 || mode > 14 || subPicture < 0 || subPicture >= panes.size())
         return 0;
     entry->fisheyeMode = mode;
     if (a && b && c && d)
         reportRatio(mode, a, b, c, d);
-    if (outline)
+    // A pane of the whole round picture has no outline of its own in it.
+    const bool whole = panes.at(subPicture).kind == 4;
+    if (outline && whole)
+        std::fill(outline, outline + 2 * kOutlinePoints, int16_t(-1));
+    else if (outline)
         fillOutline(subPicture, outline);
     const QPointF centre =
-        SimFisheyePicture::LensPoint(SimFisheyePicture::ViewSource(subPicture).center());
+        whole ? QPointF(0.5, 0.5)
+              : SimFisheyePicture::LensPoint(SimFisheyePicture::ViewSource(subPicture).center());
     const int values[5] = {toUnits(centre.x()), toUnits(centre.y()), subPicture, viewKind, mode};
     int* outs[5] = {value1, value2, value3, value4, value5};
     for (int i = 0; i < 5; ++i) {

@@ -12,10 +12,13 @@ namespace Sim {
 
 /// How the simulated render lays out a fisheye camera's picture in the in-cell layouts 0 to 14:
 /// the panes of each layout with the kind of view each shows (1 a dewarped view, 4 the whole
-/// round picture, 0 a plain view), and the painting of the synthetic scene into them. The scene
+/// round picture, 0 a plain view), and the painting of the synthetic scene into them. The whole
+/// picture goes where the engine draws the outlines of the other views: the pane of view kind 4,
+/// or in the layouts of plain views the first pane (the centre one of the 3 x 3 layout). The scene
 /// is a car park level of twelve bays, each in its own colour and marked by a letter; the round
-/// picture shows all of it bent into the lens circle, every other view the flat part of it that
-/// ViewSource names, stretched over its pane.
+/// picture shows all of it bent into the lens circle, a dewarped view the flat part of it that
+/// ViewSource names and a plain view the same part as the lens bends it, each stretched over its
+/// pane.
 class SimFisheyePicture
 {
 public:
