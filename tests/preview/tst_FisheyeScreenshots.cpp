@@ -53,16 +53,50 @@ class tst_FisheyeScreenshots : public QObject
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void demoSiteMarksOneFisheye();
     void everyLayoutShowsItsViews();
 
 private:
+    /// Enters a layout as a caller does: marks it in the window's record, clears what the previous
+    /// one drew and configures every view, numbering the dewarped ones so that the last of them
+    /// draws the outlines of all.
+    void showLayout(int mode);
+    /// Each pane is a region of its own: framed, not empty, and every view shows another part of
+    /// the scene.
+    void checkPanes(const QImage& shot, int mode);
+    /// The camera's name and time lie inside one pane, one line at its top, one at its bottom.
+    void checkCaption(const QImage& shot, int mode);
+    /// The outlines of the dewarped views lie on the round picture.
+    void checkOutlines(int mode);
+
+    QVector<Sim::SimFisheyePicture::Pane> panes(int mode) const;
+    int port() const { return m_f->Info(0).renderPort; }
+
     std::unique_ptr<TestSupport::TestEnvironment> m_env;
+    std::unique_ptr<PreviewFixture> m_f;
+    QVideoWindow* m_grid = nullptr;
+    QRect m_picture; ///< the window's render surface in the grid
 };
 
 void tst_FisheyeScreenshots::initTestCase()
 {
     m_env = std::make_unique<TestSupport::TestEnvironment>(true);
+}
+
+void tst_FisheyeScreenshots::init()
+{
+    Sim::SiteDescription site = TestSupport::DemoSite();
+    site.alarms.enabled = false;
+    m_f = std::make_unique<PreviewFixture>(site);
+    m_f->page->resize(1440, 820);
+    QVERIFY(QTest::qWaitForWindowExposed(m_f->page.get()));
+}
+
+void tst_FisheyeScreenshots::cleanup()
+{
+    m_f.reset();
 }
 
 void tst_FisheyeScreenshots::demoSiteMarksOneFisheye()
@@ -82,127 +116,144 @@ void tst_FisheyeScreenshots::demoSiteMarksOneFisheye()
 
 void tst_FisheyeScreenshots::everyLayoutShowsItsViews()
 {
-    Sim::SiteDescription site = TestSupport::DemoSite();
-    site.alarms.enabled = false;
-    PreviewFixture f(site);
-    f.page->resize(1440, 820);
-    QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
-    CFaceDetectRealPlayCtrl* control = f.Control();
+    CFaceDetectRealPlayCtrl* control = m_f->Control();
     // One window fills the grid, as after the page's single-window split button.
-    auto* single = f.Main()->findChild<QPushButton*>("btnSplit1");
+    auto* single = m_f->Main()->findChild<QPushButton*>("btnSplit1");
     QVERIFY(single);
     single->click();
     QCOMPARE(control->GetWndCount(), 1);
-    f.OpenByTree(0, kFisheyeDevice, 1);
-    QVERIFY(f.WaitPlaying(0));
-    QCOMPARE(f.Info(0).cameraId, std::string(kFisheyeCamera));
-
-    CFaceDetectPlayFunction* engine = control->Engine();
-    Sim::SimRenderService* render = f.site->RenderService();
-    Sim::SimIvsOverlayService* overlay = f.site->IvsOverlayService();
-    const int port = f.Info(0).renderPort;
-    QVERIFY(render->IsFisheyePort(port));
-    auto* grid = control->PlayDlg()->findChild<QVideoWindow*>();
-    QWidget* surface = QWidget::find(f.Info(0).window);
-    QVERIFY(grid && surface);
-    const QRect picture(surface->mapTo(grid, QPoint(0, 0)), surface->size());
-    QVERIFY(picture.width() > 600 && picture.height() > 300);
+    m_f->OpenByTree(0, kFisheyeDevice, 1);
+    QVERIFY(m_f->WaitPlaying(0));
+    QCOMPARE(m_f->Info(0).cameraId, std::string(kFisheyeCamera));
+    Sim::SimRenderService* render = m_f->site->RenderService();
+    QVERIFY(render->IsFisheyePort(port()));
+    m_grid = control->PlayDlg()->findChild<QVideoWindow*>();
+    QWidget* surface = QWidget::find(m_f->Info(0).window);
+    QVERIFY(m_grid && surface);
+    m_picture = QRect(surface->mapTo(m_grid, QPoint(0, 0)), surface->size());
+    QVERIFY(m_picture.width() > 600 && m_picture.height() > 300);
 
     QImage previous;
     for (int mode = 0; mode <= 14; ++mode) {
-        // Entering a layout marks it in the window's record and clears what the previous one
-        // drew; then every view is configured, the dewarped ones numbered so that the last of
-        // them draws the outlines of all.
-        WndPlayInfo info = f.Info(0);
-        info.layoutA = mode;
-        QCOMPARE(control->SetPlayWndInfo(0, &info), 0);
-        control->SetWndLayoutMode(0, mode);
-        engine->RestoreFisheyeViews(0, 0, mode);
-        for (const Pelm::OverlayShape& shape : overlay->VisibleRegions(port))
-            QCOMPARE(shape.points, QVector<QPoint>{QPoint(-1, -1)});
-        overlay->ClearCalls();
-        const int count = CFaceDetectPlayFunction::SubPictureCount(mode);
-        int dewarped = 0;
-        for (int sub = 0; sub < count; ++sub)
-            dewarped += CFaceDetectPlayFunction::IsDewarpedRegion(
-                CFaceDetectPlayFunction::RegionOfSubPicture(mode, sub));
-        int viewIndex = 0;
-        for (int sub = 0; sub < count; ++sub) {
-            int a = 0, b = 0, c = 0, d = 0;
-            const int region = CFaceDetectPlayFunction::RegionOfSubPicture(mode, sub);
-            QCOMPARE(engine->SetFisheyeView(0, 0, mode, region, &a, &b, &c, &d, viewIndex,
-                                            dewarped - 1, 0),
-                     1);
-            viewIndex += CFaceDetectPlayFunction::IsDewarpedRegion(region);
-        }
-        QCOMPARE(render->FisheyeMode(port), mode);
+        showLayout(mode);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(render->FisheyeMode(port()), mode);
         // Two drawing passes: the surface has painted the layout and its overlay.
         const qint64 draws = render->DrawCount();
         QVERIFY(QTest::qWaitFor([&] { return render->DrawCount() >= draws + 2; }, 5000));
         QCoreApplication::processEvents();
-        const QImage shot = grid->grab().toImage();
-        QCOMPARE(shot.size(), grid->size());
+        const QImage shot = m_grid->grab().toImage();
+        QCOMPARE(shot.size(), m_grid->size());
         QVERIFY(shot.save(
             TestSupport::OutputDir() +
             QStringLiteral("/realplay-fisheye-mode-%1.png").arg(mode, 2, 10, QChar('0'))));
-
-        // Each pane is a region of its own: framed, not empty, and every view shows another part
-        // of the scene.
-        const auto panes = Sim::SimFisheyePicture::Panes(mode, QRect(QPoint(0, 0), picture.size()));
-        QCOMPARE(panes.size(), count);
-        QVector<QVector<QRgb>> views;
-        for (const Sim::SimFisheyePicture::Pane& pane : panes) {
-            const QRect rect = pane.rect.translated(picture.topLeft());
-            QCOMPARE(QColor(shot.pixel(rect.right(), rect.center().y())), QColor(0x77, 0x77, 0x77));
-            const QVector<QRgb> colours = signature(shot, rect);
-            QVERIFY2(distinct(colours) >= 3, qPrintable(QStringLiteral("mode %1").arg(mode)));
-            if (pane.kind != 4) {
-                QVERIFY2(!views.contains(colours), qPrintable(QStringLiteral("mode %1").arg(mode)));
-                views << colours;
-            }
-        }
-
-        // The camera's name and time lie inside one pane, one at its top, one at its bottom.
-        const QRect captioned =
-            panes.at(Sim::SimFisheyePicture::CaptionPane(mode)).rect.translated(picture.topLeft());
-        const QRgb caption = Sim::SimFisheyePicture::CaptionColor().rgb();
-        int top = 0, bottom = 0;
-        for (int y = 0; y < shot.height(); ++y) {
-            for (int x = 0; x < shot.width(); ++x) {
-                if (shot.pixel(x, y) != caption)
-                    continue;
-                QVERIFY2(captioned.adjusted(1, 1, -1, -1).contains(x, y),
-                         qPrintable(QStringLiteral("mode %1: (%2, %3)").arg(mode).arg(x).arg(y)));
-                ++(y < captioned.center().y() ? top : bottom);
-            }
-        }
-        QVERIFY(top > 0 && bottom > 0);
-
-        // The outlines of the dewarped views lie on the round picture.
-        if (mode <= 11)
-            QCOMPARE(panes.at(wholePictureSub(mode)).kind, 4);
-        const QRect wholePane = panes.value(wholePictureSub(mode)).rect.adjusted(-2, -2, 2, 2);
-        int outlinePoints = 0;
-        const bool drawn = !overlay->CallsOf("SetRegions").isEmpty();
-        for (const Pelm::OverlayShape& shape : overlay->Regions(port)) {
-            if (!drawn || shape.style == 1 || shape.tag >= 10 || mode < 2 || mode > 11)
-                continue;
-            for (const QPoint& point : shape.points) {
-                QVERIFY2(wholePane.contains(point), qPrintable(QStringLiteral("mode %1: (%2, %3)")
-                                                                   .arg(mode)
-                                                                   .arg(point.x())
-                                                                   .arg(point.y())));
-                ++outlinePoints;
-            }
-        }
-        if (drawn && mode >= 2 && mode <= 11)
-            QVERIFY(outlinePoints > 0);
+        checkPanes(shot, mode);
+        checkCaption(shot, mode);
+        checkOutlines(mode);
+        if (QTest::currentTestFailed())
+            return;
         if (mode > 1)
             QVERIFY(shot != previous);
         previous = shot;
     }
     control->SetWndLayoutMode(0, 15);
-    QVERIFY(engine->HasSavedFisheyeViews());
+    QVERIFY(control->Engine()->HasSavedFisheyeViews());
+}
+
+void tst_FisheyeScreenshots::showLayout(int mode)
+{
+    CFaceDetectRealPlayCtrl* control = m_f->Control();
+    Sim::SimIvsOverlayService* overlay = m_f->site->IvsOverlayService();
+    WndPlayInfo info = m_f->Info(0);
+    info.layoutA = mode;
+    QCOMPARE(control->SetPlayWndInfo(0, &info), 0);
+    control->SetWndLayoutMode(0, mode);
+    control->Engine()->RestoreFisheyeViews(0, 0, mode);
+    for (const Pelm::OverlayShape& shape : overlay->VisibleRegions(port()))
+        QCOMPARE(shape.points, QVector<QPoint>{QPoint(-1, -1)});
+    overlay->ClearCalls();
+
+    const int count = CFaceDetectPlayFunction::SubPictureCount(mode);
+    int dewarped = 0;
+    for (int sub = 0; sub < count; ++sub)
+        dewarped += CFaceDetectPlayFunction::IsDewarpedRegion(
+            CFaceDetectPlayFunction::RegionOfSubPicture(mode, sub));
+    int viewIndex = 0;
+    for (int sub = 0; sub < count; ++sub) {
+        int a = 0, b = 0, c = 0, d = 0;
+        const int region = CFaceDetectPlayFunction::RegionOfSubPicture(mode, sub);
+        QCOMPARE(control->Engine()->SetFisheyeView(0, 0, mode, region, &a, &b, &c, &d, viewIndex,
+                                                   dewarped - 1, 0),
+                 1);
+        viewIndex += CFaceDetectPlayFunction::IsDewarpedRegion(region);
+    }
+}
+
+QVector<Sim::SimFisheyePicture::Pane> tst_FisheyeScreenshots::panes(int mode) const
+{
+    auto list = Sim::SimFisheyePicture::Panes(mode, QRect(QPoint(0, 0), m_picture.size()));
+    for (Sim::SimFisheyePicture::Pane& pane : list)
+        pane.rect.translate(m_picture.topLeft());
+    return list;
+}
+
+void tst_FisheyeScreenshots::checkPanes(const QImage& shot, int mode)
+{
+    const auto list = panes(mode);
+    QCOMPARE(list.size(), CFaceDetectPlayFunction::SubPictureCount(mode));
+    QVector<QVector<QRgb>> views;
+    for (const Sim::SimFisheyePicture::Pane& pane : list) {
+        const QRect& rect = pane.rect;
+        QCOMPARE(QColor(shot.pixel(rect.right(), rect.center().y())), QColor(0x77, 0x77, 0x77));
+        const QVector<QRgb> colours = signature(shot, rect);
+        QVERIFY2(distinct(colours) >= 3, qPrintable(QStringLiteral("mode %1").arg(mode)));
+        if (pane.kind != 4) {
+            QVERIFY2(!views.contains(colours), qPrintable(QStringLiteral("mode %1").arg(mode)));
+            views << colours;
+        }
+    }
+}
+
+void tst_FisheyeScreenshots::checkCaption(const QImage& shot, int mode)
+{
+    const QRect captioned = panes(mode).at(Sim::SimFisheyePicture::CaptionPane(mode)).rect;
+    const QRgb caption = Sim::SimFisheyePicture::CaptionColor().rgb();
+    int top = 0, bottom = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixel(x, y) != caption)
+                continue;
+            QVERIFY2(captioned.adjusted(1, 1, -1, -1).contains(x, y),
+                     qPrintable(QStringLiteral("mode %1: (%2, %3)").arg(mode).arg(x).arg(y)));
+            ++(y < captioned.center().y() ? top : bottom);
+        }
+    }
+    QVERIFY(top > 0 && bottom > 0);
+}
+
+void tst_FisheyeScreenshots::checkOutlines(int mode)
+{
+    Sim::SimIvsOverlayService* overlay = m_f->site->IvsOverlayService();
+    if (mode < 2 || mode > 11 || overlay->CallsOf("SetRegions").isEmpty())
+        return;
+    // Overlay points are pixels of the render surface.
+    const auto list = Sim::SimFisheyePicture::Panes(mode, QRect(QPoint(0, 0), m_picture.size()));
+    QCOMPARE(list.at(wholePictureSub(mode)).kind, 4);
+    const QRect whole = list.at(wholePictureSub(mode)).rect.adjusted(-2, -2, 2, 2);
+    int points = 0;
+    for (const Pelm::OverlayShape& shape : overlay->Regions(port())) {
+        if (shape.style == 1 || shape.tag >= 10)
+            continue;
+        for (const QPoint& point : shape.points) {
+            QVERIFY2(
+                whole.contains(point),
+                qPrintable(
+                    QStringLiteral("mode %1: (%2, %3)").arg(mode).arg(point.x()).arg(point.y())));
+            ++points;
+        }
+    }
+    QVERIFY(points > 0);
 }
 
 QTEST_MAIN(tst_FisheyeScreenshots)
