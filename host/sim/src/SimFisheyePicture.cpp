@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QLineF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
