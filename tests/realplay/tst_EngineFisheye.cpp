@@ -66,6 +66,7 @@ private slots:
     void viewOutlinesScaleByWidthAndHeight();
     void mouseOperationsReachTheRender();
     void hitTestWithoutRoomBelowTheRows();
+    void roundPictureHitFindsTheViewThere();
     void badIndicesTouchNothing();
     void restoreOffersTheSavedViews();
     void splitLayoutBuildsDefaultsAndAdjusts();
@@ -217,7 +218,7 @@ void tst_EngineFisheye::outlineTablePositionsHitByOutline()
     engine()->GetViewOutlines(table);
     QVERIFY(uint16_t(table[0]) != 0xFFFF);
     int out = -1;
-    // The sim's view 1 covers about (2118..5190, 2241..5313) of the picture.
+    // The sim's view 1 covers about (2118..5190, 2241..5313) of the round picture.
     QVERIFY(engine()->FisheyeHitTest(kFisheye, 0, 13, 300, 200, &out, 640, 360, true));
     QCOMPARE(out, 0);
 
@@ -289,6 +290,23 @@ void tst_EngineFisheye::hitTestWithoutRoomBelowTheRows()
     m_fixture->dialog->SetWndRatio(kFisheye, 9, 0.25f);
     engine()->FisheyeHitTest(kFisheye, 0, 9, 10, 170, &out, 0, 0, false);
     QVERIFY(contains(render()->FisheyeCalls(), "FisheyeHitTest"));
+}
+
+void tst_EngineFisheye::roundPictureHitFindsTheViewThere()
+{
+    // Mode 2 shows the round picture in its lower row: its centre lies in the sim's view 1 (the
+    // first view around the centre), the dark corner of the lens in none.
+    setView(kFisheye, 0, 2, 1);
+    const QSize cell = m_fixture->dialog->GetWndPlayRect(kFisheye).size();
+    const float r = m_fixture->dialog->GetWndRatio(kFisheye, 2);
+    int out = -1;
+    QVERIFY(engine()->FisheyeHitTest(kFisheye, 0, 2, cell.width() / 2,
+                                     int(cell.height() * (1 + r) / 2), &out, 0, 0, false));
+    QCOMPARE(out, 1);
+    out = -1;
+    QVERIFY(!engine()->FisheyeHitTest(kFisheye, 0, 2, 1, int(cell.height() * r) + 1, &out, 0, 0,
+                                      false));
+    QCOMPARE(out, -1);
 }
 
 void tst_EngineFisheye::badIndicesTouchNothing()

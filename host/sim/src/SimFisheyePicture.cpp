@@ -1,12 +1,26 @@
 #include <Sim/SimFisheyePicture.h>
 #include <Sim/SimRenderSurface.h>
 
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QLineF>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace Sim {
 namespace {
+
+using PointMap = std::function<QPointF(const QPointF&)>;
+
+const int kBayColumns = 4;
+const int kBayRows = 3;
+const int kEdgeSteps = 16; ///< points per side of a shape bent into the lens
+/// The paint of the bay lines and letters: warm, so that its blends never match the caption.
+const QColor kMarkingColour(255, 248, 225);
 
 QRect span(const QRect& area, double x1, double y1, double x2, double y2)
 {
@@ -40,15 +54,161 @@ QVector<QRect> grid(const QRect& area, double x0, double y0, double x1, double y
     return rects;
 }
 
-void paintSource(QPainter* painter, const QRect& pane, const QRect& source,
-                 const QString& cameraName, double time, qint64 frames)
+/// A rectangle of the source picture as a closed polygon through map, its sides divided so that
+/// a bent map bends them too.
+QPolygonF mappedRect(const QRectF& rect, const PointMap& map)
+{
+    const QPointF corners[] = {rect.topLeft(), rect.topRight(), rect.bottomRight(),
+                               rect.bottomLeft(), rect.topLeft()};
+    QPolygonF polygon;
+    for (int side = 0; side < 4; ++side) {
+        for (int i = 0; i < kEdgeSteps; ++i) {
+            const double t = double(i) / kEdgeSteps;
+            polygon << map(corners[side] + (corners[side + 1] - corners[side]) * t);
+        }
+    }
+    return polygon;
+}
+
+/// The car park scene in source coordinates, drawn through map: the floor, twelve bays with
+/// their letters and a shadow band that moves with the frames (a running picture is seen to run).
+void paintScene(QPainter* painter, const PointMap& map, qint64 frames)
+{
+    const QSize picture = SimRenderSurface::PictureSize();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(58, 62, 70));
+    painter->drawPolygon(mappedRect(QRectF(QPointF(0, 0), picture), map));
+
+    const double bayWidth = double(picture.width()) / kBayColumns;
+    const double bayHeight = double(picture.height()) / kBayRows;
+    QFont font = painter->font();
+    font.setBold(true);
+    for (int bay = 0; bay < kBayColumns * kBayRows; ++bay) {
+        const QRectF cell((bay % kBayColumns) * bayWidth, (bay / kBayColumns) * bayHeight, bayWidth,
+                          bayHeight);
+        const QRectF rect = cell.adjusted(12, 12, -12, -12);
+        painter->setPen(QPen(kMarkingColour, 2));
+        painter->setBrush(QColor::fromHsv((bay * 150) % 360, 150, 185));
+        painter->drawPolygon(mappedRect(rect, map));
+        // The letter keeps upright at the size the map gives the bay's centre.
+        const QPointF centre = map(rect.center());
+        const double scale = std::min(QLineF(centre, map(rect.center() + QPointF(1, 0))).length(),
+                                      QLineF(centre, map(rect.center() + QPointF(0, 1))).length());
+        font.setPixelSize(std::max(6, int(rect.height() * 0.55 * scale)));
+        painter->setFont(font);
+        painter->setPen(kMarkingColour);
+        const QRectF box(centre - QPointF(font.pixelSize(), font.pixelSize()),
+                         QSizeF(2 * font.pixelSize(), 2 * font.pixelSize()));
+        painter->drawText(box, Qt::AlignCenter, QString(QChar('A' + bay)));
+    }
+
+    const int bandWidth = picture.width() / 12;
+    const int x = int((frames * 6) % (picture.width() + bandWidth)) - bandWidth;
+    const QRectF band = QRectF(x, 0, bandWidth, picture.height()) & QRectF(QPointF(0, 0), picture);
+    if (!band.isEmpty()) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0, 0, 0, 70));
+        painter->drawPolygon(mappedRect(band, map));
+    }
+    painter->restore();
+}
+
+/// The whole picture bent into the lens circle of the pane, black around it.
+void paintRoundPicture(QPainter* painter, const QRect& pane, qint64 frames)
+{
+    painter->fillRect(pane, Qt::black);
+    const QRectF area(pane);
+    paintScene(
+        painter,
+        [&](const QPointF& source) {
+            const QPointF lens = SimFisheyePicture::LensPoint(source);
+            return QPointF(area.left() + lens.x() * area.width(),
+                           area.top() + lens.y() * area.height());
+        },
+        frames);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(QColor(255, 222, 0, 160), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(area.adjusted(1, 1, -1, -1));
+    painter->restore();
+}
+
+/// Maps rectangle from onto rectangle to.
+QPointF stretch(const QPointF& point, const QRectF& from, const QRectF& to)
+{
+    return QPointF(to.left() + (point.x() - from.left()) * to.width() / from.width(),
+                   to.top() + (point.y() - from.top()) * to.height() / from.height());
+}
+
+/// A dewarped view: the part source of the flat scene stretched over the pane.
+void paintDewarpedView(QPainter* painter, const QRect& pane, const QRect& source, qint64 frames)
+{
+    paintScene(
+        painter, [&](const QPointF& point) { return stretch(point, source, pane); }, frames);
+}
+
+/// A plain view: the same part as the lens sees it, cut out of the round picture (the box
+/// around the bent part) and stretched over the pane.
+void paintPlainView(QPainter* painter, const QRect& pane, const QRect& source, qint64 frames)
+{
+    const QRectF box = mappedRect(source, [](const QPointF& point) {
+                           return SimFisheyePicture::LensPoint(point);
+                       }).boundingRect();
+    paintScene(
+        painter,
+        [&](const QPointF& point) {
+            return stretch(SimFisheyePicture::LensPoint(point), box, pane);
+        },
+        frames);
+}
+
+/// The pixel size of a pane's texts.
+int labelSize(const QRect& pane)
+{
+    return std::clamp(pane.height() / 14, 9, 22);
+}
+
+/// One line of the caption on a dark backing, elided to width.
+void paintCaptionLine(QPainter* painter, const QPoint& at, int width, const QString& text,
+                      Qt::Alignment vertical)
+{
+    const QFontMetrics metrics(painter->font());
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, width);
+    if (shown.isEmpty())
+        return;
+    const QSize size(metrics.horizontalAdvance(shown) + 4, metrics.height());
+    const QRect box(vertical == Qt::AlignTop ? at : at - QPoint(0, size.height()), size);
+    painter->fillRect(box, QColor(0, 0, 0, 150));
+    painter->drawText(box, Qt::AlignCenter, shown);
+}
+
+/// The camera's name at the top and the time and frame count at the bottom of the pane, both
+/// inside it, beside the pane's own label; the font shrinks until the time line fits.
+void paintCaption(QPainter* painter, const QRect& pane, const QString& label,
+                  const QString& cameraName, double time, qint64 frames)
 {
     painter->save();
-    painter->setClipRect(pane, Qt::IntersectClip);
-    painter->setViewport(pane);
-    painter->setWindow(source);
-    SimRenderSurface::PaintPicture(painter, SimRenderSurface::PictureSize(), cameraName, time,
-                                   frames, false);
+    painter->setClipRect(pane);
+    const int margin = std::max(3, pane.height() / 50);
+    const QRect inner = pane.adjusted(margin, margin, -margin, -margin);
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(std::floor(time * 1000)));
+    const QString timeLine =
+        QStringLiteral("%1  frame %2").arg(when.toString("yyyy-MM-dd hh:mm:ss")).arg(frames);
+    QFont font = painter->font();
+    font.setPixelSize(labelSize(pane));
+    while (font.pixelSize() > 7 &&
+           QFontMetrics(font).horizontalAdvance(timeLine) + 4 > inner.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    painter->setFont(font);
+    const int labelWidth = QFontMetrics(font).horizontalAdvance(label) + 2 * margin;
+    painter->setPen(SimFisheyePicture::CaptionColor());
+    paintCaptionLine(painter, inner.topLeft(), inner.width() - labelWidth - 4, cameraName,
+                     Qt::AlignTop);
+    paintCaptionLine(painter, inner.bottomLeft() + QPoint(0, 1), inner.width() - 4, timeLine,
+                     Qt::AlignBottom);
     painter->restore();
 }
 
@@ -82,6 +242,7 @@ QVector<SimFisheyePicture::Pane> SimFisheyePicture::Panes(int mode, const QRect&
     case 3:
         return panes({span(area, 0, 0, 1, r), span(area, 0, r, 1, 1)}, {4, 4});
     case 4:
+        return panes(grid(area, 0, 0, 1, 1, 2, 2), {4, 0, 0, 0});
     case 13:
         return panes(grid(area, 0, 0, 1, 1, 2, 2), {0, 0, 0, 0});
     case 5:
@@ -90,16 +251,16 @@ QVector<SimFisheyePicture::Pane> SimFisheyePicture::Panes(int mode, const QRect&
         return panes(grid(area, 0, 0, 1, 1, 2, 2), {1, 1, 1, 1});
     case 6:
         return panes(QVector<QRect>{span(area, 0, 0, r, 1)} + grid(area, r, 0, 1, 1, 2, 1),
-                     {0, 0, 0});
+                     {4, 0, 0});
     case 7:
     case 8:
         return panes(QVector<QRect>{span(area, 0, 0, r, 1)} + grid(area, r, 0, 1, 1, 2, 2),
-                     mode == 7 ? QVector<int>{0, 0, 0, 0, 0} : QVector<int>{4, 1, 1, 1, 1});
+                     mode == 7 ? QVector<int>{4, 0, 0, 0, 0} : QVector<int>{4, 1, 1, 1, 1});
     case 9:
         return panes(grid(area, 0, 0, 1, 2 * r, 3, 2) + QVector<QRect>{span(area, 0, 2 * r, 1, 1)},
                      {1, 1, 1, 1, 1, 1, 4});
     case 10:
-        return panes(grid(area, 0, 0, 1, 1, 3, 3), QVector<int>(9, 0));
+        return panes(grid(area, 0, 0, 1, 1, 3, 3), {0, 0, 0, 0, 4, 0, 0, 0, 0});
     case 11:
         return panes(grid(area, 0, 0, 1, 1, 3, 3), {1, 1, 1, 1, 4, 1, 1, 1, 1});
     case 12:
@@ -117,6 +278,30 @@ QRect SimFisheyePicture::ViewSource(int sub)
     return QRect((sub * 331) % (picture.width() - w), (sub * 197) % (picture.height() - h), w, h);
 }
 
+QPointF SimFisheyePicture::LensPoint(const QPointF& source)
+{
+    // The square-to-disc mapping: the centre stays, the picture's edge becomes the circle.
+    const QSize picture = SimRenderSurface::PictureSize();
+    const double u = std::clamp(2 * source.x() / picture.width() - 1, -1.0, 1.0);
+    const double v = std::clamp(2 * source.y() / picture.height() - 1, -1.0, 1.0);
+    const double x = u * std::sqrt(1 - v * v / 2);
+    const double y = v * std::sqrt(1 - u * u / 2);
+    return QPointF((x + 1) / 2, (y + 1) / 2);
+}
+
+int SimFisheyePicture::CaptionPane(int mode)
+{
+    const QVector<Pane> list = Panes(mode, QRect(0, 0, 100, 100));
+    const auto whole =
+        std::find_if(list.begin(), list.end(), [](const Pane& pane) { return pane.kind == 4; });
+    return whole == list.end() ? 0 : int(whole - list.begin());
+}
+
+QColor SimFisheyePicture::CaptionColor()
+{
+    return QColor(230, 230, 230);
+}
+
 void SimFisheyePicture::Paint(QPainter* painter, const QRect& area, int mode,
                               const QString& cameraName, double time, qint64 frames)
 {
@@ -124,28 +309,33 @@ void SimFisheyePicture::Paint(QPainter* painter, const QRect& area, int mode,
     const QVector<Pane> list = Panes(mode, area);
     for (int sub = 0; sub < list.size(); ++sub) {
         const Pane& pane = list.at(sub);
-        if (pane.kind == 4) {
-            // The whole picture, fitted into the pane, under the ring of the lens.
-            const QSize fitted =
-                SimRenderSurface::PictureSize().scaled(pane.rect.size(), Qt::KeepAspectRatio);
-            const QRect target(pane.rect.center() - QPoint(fitted.width() / 2, fitted.height() / 2),
-                               fitted);
-            paintSource(painter, target, QRect(QPoint(0, 0), SimRenderSurface::PictureSize()),
-                        cameraName, time, frames);
-            painter->save();
-            painter->setClipRect(target);
-            painter->setPen(QPen(QColor(255, 222, 0, 160), 2));
-            painter->drawEllipse(target.center(), target.height() / 2 - 2, target.height() / 2 - 2);
-            painter->restore();
-        } else {
-            paintSource(painter, pane.rect, ViewSource(sub), cameraName, time, frames);
-        }
+        painter->save();
+        painter->setClipRect(pane.rect);
+        if (pane.kind == 4)
+            paintRoundPicture(painter, pane.rect, frames);
+        else if (pane.kind == 1)
+            paintDewarpedView(painter, pane.rect, ViewSource(sub), frames);
+        else
+            paintPlainView(painter, pane.rect, ViewSource(sub), frames);
+        painter->restore();
+    }
+    const int captioned = CaptionPane(mode);
+    for (int sub = 0; sub < list.size(); ++sub) {
+        const Pane& pane = list.at(sub);
+        const QString label =
+            QStringLiteral("%1 %2").arg(pane.kind == 4 ? "fisheye" : "view").arg(sub);
         painter->setPen(QColor(0x77, 0x77, 0x77));
         painter->drawRect(pane.rect.adjusted(0, 0, -1, -1));
+        painter->save();
+        painter->setClipRect(pane.rect);
+        QFont font = painter->font();
+        font.setPixelSize(labelSize(pane.rect));
+        painter->setFont(font);
         painter->setPen(QColor(255, 222, 0));
-        painter->drawText(
-            pane.rect.adjusted(4, 4, -4, -4), Qt::AlignRight | Qt::AlignTop,
-            QStringLiteral("%1 %2").arg(pane.kind == 4 ? "fisheye" : "view").arg(sub));
+        painter->drawText(pane.rect.adjusted(4, 4, -4, -4), Qt::AlignRight | Qt::AlignTop, label);
+        painter->restore();
+        if (sub == captioned)
+            paintCaption(painter, pane.rect, label, cameraName, time, frames);
     }
 }
 

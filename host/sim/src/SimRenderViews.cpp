@@ -3,6 +3,8 @@
 #include <Sim/SimFisheyePicture.h>
 #include <Sim/SimRenderService.h>
 
+#include <QPolygonF>
+
 #include <algorithm>
 
 namespace Sim {
@@ -29,26 +31,37 @@ void reportRatio(int mode, int* a, int* b, int* c, int* d)
     }
 }
 
-/// The outline of a dewarped view in the whole picture: the edge of its source rectangle in 8192
-/// units, 40 points a side, then empty points.
-void fillOutline(int sub, int16_t* outline)
+/// The edge of a view's source rectangle, 40 points a side, as fractions of the round picture.
+QVector<QPointF> lensOutline(int sub)
 {
     const QRect source = SimFisheyePicture::ViewSource(sub);
-    const QSize picture(1280, 720);
-    auto ux = [&](int x) { return int16_t(std::min(kUnits - 1, x * kUnits / picture.width())); };
-    auto uy = [&](int y) { return int16_t(std::min(kUnits - 1, y * kUnits / picture.height())); };
-    const QPoint corners[] = {source.topLeft(), source.topRight(), source.bottomRight(),
-                              source.bottomLeft(), source.topLeft()};
-    int n = 0;
+    const QPointF corners[] = {source.topLeft(), source.topRight(), source.bottomRight(),
+                               source.bottomLeft(), source.topLeft()};
+    QVector<QPointF> points;
     for (int side = 0; side < 4; ++side) {
-        const QPoint from = corners[side];
-        const QPoint to = corners[side + 1];
-        for (int i = 0; i < kOutlineCorners; ++i, ++n) {
-            const int x = from.x() + (to.x() - from.x()) * i / kOutlineCorners;
-            const int y = from.y() + (to.y() - from.y()) * i / kOutlineCorners;
-            outline[2 * n] = ux(x);
-            outline[2 * n + 1] = uy(y);
+        for (int i = 0; i < kOutlineCorners; ++i) {
+            const QPointF at =
+                corners[side] + (corners[side + 1] - corners[side]) * (double(i) / kOutlineCorners);
+            points << SimFisheyePicture::LensPoint(at);
         }
+    }
+    return points;
+}
+
+int16_t toUnits(double fraction)
+{
+    return int16_t(std::clamp(int(fraction * kUnits), 0, kUnits - 1));
+}
+
+/// The outline of a dewarped view in the round picture, in 8192 units of its pane, then empty
+/// points.
+void fillOutline(int sub, int16_t* outline)
+{
+    const QVector<QPointF> points = lensOutline(sub);
+    int n = 0;
+    for (; n < points.size() && n < kOutlinePoints; ++n) {
+        outline[2 * n] = toUnits(points.at(n).x());
+        outline[2 * n + 1] = toUnits(points.at(n).y());
     }
     for (; n < kOutlinePoints; ++n)
         outline[2 * n] = outline[2 * n + 1] = int16_t(-1);
@@ -108,17 +121,22 @@ int SimRenderService::SetFisheyeView(int port, int mount, int mode, int subPictu
     if (!entry)
         return 0;
     logFisheye("SetFisheyeView" + join({port, mount, mode, subPicture, viewKind}));
-    if (mode < 0 || mode > 14 || subPicture < 0 ||
-        subPicture >= SimFisheyePicture::Panes(mode, QRect(0, 0, 100, 100)).size())
+    const auto panes = SimFisheyePicture::Panes(mode, QRect(0, 0, 100, 100));
+    if (mode < 0 || mode > 14 || subPicture < 0 || subPicture >= panes.size())
         return 0;
     entry->fisheyeMode = mode;
     if (a && b && c && d)
         reportRatio(mode, a, b, c, d);
-    if (outline)
+    // A pane of the whole round picture has no outline of its own in it.
+    const bool whole = panes.at(subPicture).kind == 4;
+    if (outline && whole)
+        std::fill(outline, outline + 2 * kOutlinePoints, int16_t(-1));
+    else if (outline)
         fillOutline(subPicture, outline);
-    const QRect source = SimFisheyePicture::ViewSource(subPicture);
-    const int values[5] = {source.center().x() * kUnits / 1280, source.center().y() * kUnits / 720,
-                           subPicture, viewKind, mode};
+    const QPointF centre =
+        whole ? QPointF(0.5, 0.5)
+              : SimFisheyePicture::LensPoint(SimFisheyePicture::ViewSource(subPicture).center());
+    const int values[5] = {toUnits(centre.x()), toUnits(centre.y()), subPicture, viewKind, mode};
     int* outs[5] = {value1, value2, value3, value4, value5};
     for (int i = 0; i < 5; ++i) {
         if (outs[i])
@@ -133,10 +151,10 @@ bool SimRenderService::FisheyeHitTest(int port, int a, int mode, int x, int y, i
     if (!fisheyePort(port))
         return false;
     logFisheye("FisheyeHitTest" + join({port, a, mode, x, y}));
-    // The views' outlines lie in the whole picture; the first whose source holds the point wins.
+    // The views' outlines lie in the round picture; the first that holds the point wins.
+    const QPointF point(double(x) / kUnits, double(y) / kUnits);
     for (int sub = 0; sub < 9; ++sub) {
-        const QRect source = SimFisheyePicture::ViewSource(sub);
-        if (source.contains(x * 1280 / kUnits, y * 720 / kUnits)) {
+        if (QPolygonF(lensOutline(sub)).containsPoint(point, Qt::OddEvenFill)) {
             if (out)
                 *out = sub;
             return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -10,7 +12,13 @@ namespace Sim {
 
 /// How the simulated render lays out a fisheye camera's picture in the in-cell layouts 0 to 14:
 /// the panes of each layout with the kind of view each shows (1 a dewarped view, 4 the whole
-/// round picture, 0 a plain view), and the painting of the synthetic picture into them.
+/// round picture, 0 a plain view), and the painting of the synthetic scene into them. The whole
+/// picture goes where the engine draws the outlines of the other views: the pane of view kind 4,
+/// or in the layouts of plain views the first pane (the centre one of the 3 x 3 layout). The scene
+/// is a car park level of twelve bays, each in its own colour and marked by a letter; the round
+/// picture shows all of it bent into the lens circle, a dewarped view the flat part of it that
+/// ViewSource names and a plain view the same part as the lens bends it, each stretched over its
+/// pane.
 class SimFisheyePicture
 {
 public:
@@ -26,7 +34,15 @@ public:
     static QVector<Pane> Panes(int mode, const QRect& area);
     /// The part of the source picture that dewarped view sub shows.
     static QRect ViewSource(int sub);
-    /// Paints the synthetic picture of a camera in the layout's panes.
+    /// Where a point of the source picture lies in the round picture, as fractions (0 to 1) of the
+    /// pane that shows it: the picture's edge runs along the lens circle.
+    static QPointF LensPoint(const QPointF& source);
+    /// The pane that carries the camera's name and time: the first one with the whole picture,
+    /// else the first.
+    static int CaptionPane(int mode);
+    /// The colour of the camera's name and time (no other part of the picture uses it).
+    static QColor CaptionColor();
+    /// Paints the camera's picture in the layout's panes.
     static void Paint(QPainter* painter, const QRect& area, int mode, const QString& cameraName,
                       double time, qint64 frames);
 };
