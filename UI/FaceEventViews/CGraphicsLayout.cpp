@@ -50,9 +50,10 @@ int CGraphicsLayout::AddItem(QGraphicsItem* item)
     QGraphicsScene* scene = view ? view->scene() : nullptr;
     if (!scene)
         return -1;
+    UseColumnOf(scene);
     if (m_items.size() >= kMaxItems)
         DropOldest();
-    QGraphicsItem* group = GroupForNewCard(scene);
+    QGraphicsItem* group = GroupForNewCard();
 
     const bool first = m_items.isEmpty();
     const qreal row = item->boundingRect().height() + Spacing();
@@ -69,17 +70,21 @@ int CGraphicsLayout::AddItem(QGraphicsItem* item)
     return m_items.size() - 1;
 }
 
-QGraphicsItem* CGraphicsLayout::GroupForNewCard(QGraphicsScene* scene)
+void CGraphicsLayout::UseColumnOf(QGraphicsScene* scene)
 {
-    if (!m_column || m_column->scene() != scene) {
-        // The cards of a cleared or replaced scene are gone with their column.
-        m_items.clear();
-        m_groups.clear();
-        // Moving the column moves every card; a BSP index would file each of them again.
-        scene->setItemIndexMethod(QGraphicsScene::NoIndex);
-        m_column = new CardColumn;
-        scene->addItem(m_column);
-    }
+    if (m_column && m_column->scene() == scene)
+        return;
+    // The cards of a cleared or replaced scene are gone with their column.
+    m_items.clear();
+    m_groups.clear();
+    // Moving the column moves every card; a BSP index would file each of them again.
+    scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    m_column = new CardColumn;
+    scene->addItem(m_column);
+}
+
+QGraphicsItem* CGraphicsLayout::GroupForNewCard()
+{
     if (m_groups.isEmpty() || m_groups.last().second == kGroupSize)
         m_groups.append({new CardColumn(m_column), 0});
     ++m_groups.last().second;

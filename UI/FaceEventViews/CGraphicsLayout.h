@@ -50,9 +50,11 @@ public:
     static constexpr int kMaxItems = 1001;
 
 private:
-    /// The group the next card of the view's scene goes into; a new column when there is none
-    /// yet (or the scene dropped it), a new group when the newest one is full.
-    QGraphicsItem* GroupForNewCard(QGraphicsScene* scene);
+    /// Makes a column in scene when there is none there yet (or the scene dropped it); the
+    /// list then starts empty.
+    void UseColumnOf(QGraphicsScene* scene);
+    /// The group the next card goes into: a new one when the newest is full.
+    QGraphicsItem* GroupForNewCard();
     void DropOldest();
 
     QPointer<QGraphicsObject> m_column;

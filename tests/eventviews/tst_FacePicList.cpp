@@ -347,7 +347,10 @@ void tst_FacePicList::startsAgainAfterClearing()
     QCOMPARE(older->scenePos(), olderAt);
     QCOMPARE(layout.Items(), QList<QGraphicsItem*>{next});
 
-    // A cleared scene took the listed cards with it: the list starts again.
+    // A cleared scene took the listed cards with it, also those of a full list: the list
+    // starts again.
+    for (int i = layout.Count(); i < CGraphicsLayout::kMaxItems; ++i)
+        layout.AppendItem(new QGraphicsRectItem(0, 0, 80, 40));
     view.scene()->clear();
     auto* afterClear = new CFaceCaptureItem(QString(), captureRecord("d", "", ""));
     QCOMPARE(layout.AppendItem(afterClear), 0);
