@@ -21,6 +21,18 @@ public:
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 };
 
+/// Takes the item out of its scene at once and frees it when the event loop comes round, so that
+/// an append does not pay for freeing a card made a thousand appends ago.
+void dispose(QGraphicsItem* item)
+{
+    if (QGraphicsScene* scene = item->scene())
+        scene->removeItem(item);
+    if (auto* object = dynamic_cast<QObject*>(item))
+        object->deleteLater();
+    else
+        delete item;
+}
+
 } // namespace
 
 CGraphicsLayout::CGraphicsLayout(int alignBottom, QGraphicsView* view)
@@ -93,10 +105,9 @@ QGraphicsItem* CGraphicsLayout::GroupForNewCard()
 
 void CGraphicsLayout::DropOldest()
 {
-    // Deleting a card takes it out of its scene.
-    delete m_items.takeFirst();
+    dispose(m_items.takeFirst());
     if (--m_groups.first().second == 0)
-        delete m_groups.takeFirst().first;
+        dispose(m_groups.takeFirst().first);
 }
 
 int CGraphicsLayout::InsertItem(int, QGraphicsItem*)

@@ -249,6 +249,9 @@ void tst_FacePicList::keepsAtMost1001Cards()
         cards << new CFaceCaptureItem(QString(), captureRecord(std::to_string(i), "", ""));
         QCOMPARE(layout.AppendItem(cards.last()), std::min(i, 1000));
     }
+    // The dropped card left the scene at once and is freed by the event loop.
+    QVERIFY(cards.first() && !cards.first()->scene());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(cards.first().isNull());
     QVERIFY(!cards.at(1).isNull());
     QCOMPARE(layout.Count(), 1001);
