@@ -6,7 +6,9 @@
 #include <UICommonMdl/CommonFun.h>
 
 #include <QFontMetrics>
+#include <QGraphicsSceneHoverEvent>
 #include <QPainter>
+#include <QPair>
 
 namespace {
 
@@ -16,6 +18,12 @@ const QRect kFaceRect(9, 10, 102, 133);
 const QRect kStrangerRect(9, 120, 102, 22);
 const QColor kCaptionColour(112, 112, 112);
 const QColor kInfoColour(171, 178, 189);
+// Text columns of the attributes beside the face (first column, first column past the cell).
+const QPair<int, int> kLeftColumn(112, 164);
+const QPair<int, int> kRightColumn(165, 224);
+const int kTextRight = 223;
+const int kTimeLeftmost = 60;
+const int kGap = 3;
 
 QFont pointFont(const QFont& base, int points)
 {
@@ -30,6 +38,7 @@ CFaceCaptureItem::CFaceCaptureItem(const QString&, const FaceData_info& record, 
     : m_skin(UICommonMdl::CommonFun::GetCurrnetSkin())
 {
     setFlags(ItemIsMovable | ItemIsSelectable);
+    setAcceptHoverEvents(true);
     m_content = CaptureCardContent::FromRecord(
         record, Orlenta::AttributeSettings::FromSystemConfig(), m_skin);
     m_facePicture = CCardPicture(m_content.facePath, kFaceRect.size());
@@ -58,47 +67,71 @@ void CFaceCaptureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     painter->save();
     painter->fillRect(boundingRect(), QColor(35, 38, 41));
     painter->drawPixmap(kFaceRect.topLeft(), m_facePicture.Pixmap());
-
     painter->drawPixmap(QPoint(120, 14), m_sexIcon);
-    const QFont baseFont = painter->font();
-    const QFont small = pointFont(baseFont, 10);
-    painter->setPen(kCaptionColour);
-    painter->setFont(small);
-    painter->drawText(QPoint(129, 60), m_content.sexText);
-
-    if (m_content.ageShown) {
-        painter->setPen(Qt::white);
-        painter->setFont(pointFont(baseFont, 23));
-        painter->drawText(QPoint(167, 40), m_content.ageText);
-    } else {
+    if (!m_content.ageShown)
         painter->drawPixmap(QPoint(165, 14), m_defaultFace);
-    }
-    painter->setPen(kCaptionColour);
-    painter->setFont(small);
-    painter->drawText(QPoint(171, 60), CFaceCaptureItem::tr("Age"));
-
     painter->drawPixmap(QPoint(120, 74),
                         m_content.expressionShown ? m_expressionIcon : m_defaultFace);
-    painter->drawText(QPoint(124, 119), m_content.expressionText);
-    painter->drawText(QPoint(165, 119), m_content.glassesText);
     if (m_content.glassesShown)
         painter->drawPixmap(QPoint(165, 78), m_glassesIcon);
     else
         painter->drawPixmap(QPoint(165, 74), m_defaultFace);
+    if (m_content.stranger)
+        painter->drawPixmap(kStrangerRect.topLeft(), m_strangerBand);
 
-    painter->setPen(kInfoColour);
-    const QString channel = painter->fontMetrics().elidedText(m_content.channelName, Qt::ElideRight,
-                                                              90, Qt::TextSingleLine);
-    painter->drawText(QRect(13, 143, 70, 179), Qt::AlignLeft, channel);
-    painter->drawText(QPoint(85, 158), m_content.timeText);
+    const QFont baseFont = painter->font();
+    const QFont small = pointFont(baseFont, 10);
+    const QFont age = pointFont(baseFont, 23);
+    const QFont stranger = pointFont(baseFont, 12);
+    const QFontMetrics smallMetrics(small, painter->device());
+    m_texts.clear();
+    const auto draw = [&](const CardText& line, const QFont& font, const QColor& colour) {
+        painter->setFont(font);
+        painter->setPen(colour);
+        painter->drawText(line.origin, line.shown);
+        m_texts.push_back(line);
+    };
+    // Two attribute columns beside the face, each caption under its own icon.
+    draw(CardText::Fit(m_content.sexText, smallMetrics, 129, kLeftColumn.first,
+                       kLeftColumn.second, 60),
+         small, kCaptionColour);
+    if (m_content.ageShown) {
+        draw(CardText::Fit(m_content.ageText, QFontMetrics(age, painter->device()), 167,
+                           kRightColumn.first, kRightColumn.second, 40),
+             age, Qt::white);
+    }
+    draw(CardText::Fit(CFaceCaptureItem::tr("Age"), smallMetrics, 171, kRightColumn.first,
+                       kRightColumn.second, 60),
+         small, kCaptionColour);
+    draw(CardText::Fit(m_content.expressionText, smallMetrics, 124, kLeftColumn.first,
+                       kLeftColumn.second, 119),
+         small, kCaptionColour);
+    draw(CardText::Fit(m_content.glassesText, smallMetrics, 165, kRightColumn.first,
+                       kRightColumn.second, 119),
+         small, kCaptionColour);
+
+    // The time keeps its place unless it is too long to end inside the card; the channel name
+    // takes the rest of the row.
+    const CardText time =
+        CardText::Fit(m_content.timeText, smallMetrics, 85, kTimeLeftmost, kTextRight, 158);
+    draw(CardText::Fit(m_content.channelName, smallMetrics, 13, kFaceRect.left(),
+                       time.origin.x() - kGap,
+                       143 + smallMetrics.ascent()),
+         small, kInfoColour);
+    draw(time, small, kInfoColour);
 
     if (m_content.stranger) {
-        painter->drawPixmap(kStrangerRect.topLeft(), m_strangerBand);
-        painter->setPen(Qt::white);
-        painter->setFont(pointFont(baseFont, 12));
-        painter->drawText(QPoint(40, 137), CFaceCaptureItem::tr("Stranger"));
+        draw(CardText::Fit(CFaceCaptureItem::tr("Stranger"),
+                           QFontMetrics(stranger, painter->device()), 40, 32,
+                           kStrangerRect.right() - 1, 137),
+             stranger, Qt::white);
     }
     painter->restore();
+}
+
+void CFaceCaptureItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
+{
+    setToolTip(CardText::ToolTipAt(m_texts, event->pos(), m_content.channelName));
 }
 
 void CFaceCaptureItem::mousePressEvent(QGraphicsSceneMouseEvent*)

@@ -2,10 +2,13 @@
 
 #include "FaceEventViews/CCardPicture.h"
 #include "FaceEventViews/CaptureCardContent.h"
+#include "FaceEventViews/CardText.h"
 
 #include <QGraphicsItem>
 #include <QObject>
 #include <QPixmap>
+
+#include <vector>
 
 struct FaceData_info;
 
@@ -26,9 +29,13 @@ public:
 
     /// What the card shows.
     const CaptureCardContent& Content() const { return m_content; }
+    /// The texts as the last paint placed them, each inside its own cell; where one is cut, the
+    /// card's tool tip over it is the full text (elsewhere the channel name).
+    const std::vector<CardText>& Texts() const { return m_texts; }
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
 
 private:
     CaptureCardContent m_content;
@@ -39,4 +46,5 @@ private:
     QPixmap m_glassesIcon;
     QPixmap m_defaultFace;
     QPixmap m_strangerBand;
+    std::vector<CardText> m_texts;
 };

@@ -4,7 +4,12 @@
 
 namespace Orlenta {
 
-CFaceDetectPicView::CFaceDetectPicView(QWidget* parent) : QGraphicsView(parent) {}
+CFaceDetectPicView::CFaceDetectPicView(QWidget* parent) : QGraphicsView(parent)
+{
+    // The list is one card wide and its scene takes the viewport's width at each new card; a
+    // horizontal bar would only ever scroll by the width of the vertical one.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
 
 void CFaceDetectPicView::SetResourceManager(ResourceManagerList* resources)
 {

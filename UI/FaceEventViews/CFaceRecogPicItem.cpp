@@ -6,9 +6,14 @@
 #include "ConfigManager/FaceDBDetail/PersonGraphicsTextItem.h"
 #include "FaceEventViews/FaceDetailRequest.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGraphicsSceneHoverEvent>
 #include <QPainter>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Orlenta {
 namespace {
@@ -16,6 +21,12 @@ namespace {
 const QSize kPictureSize(102, 133);
 const QRectF kBarRect(9, 120, 207, 22);
 const QColor kInfoColour(171, 178, 189);
+const int kGroupNameWidth = 70;
+const int kGroupNameMinWidth = 30;
+// Where the library name's text starts: the item's place and its document margin.
+const int kGroupNameTextLeft = 20;
+const int kTextRight = 219;
+const int kGap = 2;
 
 QString fromLocal(const std::string& text)
 {
@@ -42,13 +53,22 @@ CFaceRecogPicItem::CFaceRecogPicItem(RecogInfo_e info, double, double)
       m_checkUnselected(checkBoxPicture(QStringLiteral("checkbox_unselect.png")))
 {
     setFlag(ItemIsSelectable);
+    setAcceptHoverEvents(true);
     setToolTip(m_candidateName);
     setData(FaceCardEventIdRole, m_eventId);
     setData(FaceCardKindRole, int(FaceRecognitionCard));
 
-    m_groupNameItem = new PersonGraphicsTextItem(m_groupName, this, 70);
-    QFont font = m_groupNameItem->font();
+    // The library name gives way to the time beside it: the time stays whole where it can. The
+    // time is sized in pixels so that it is as wide on every device as measured here, like the
+    // library name's text.
+    QFont font;
     font.setPointSize(9);
+    m_timeFont = font;
+    m_timeFont.setPixelSize(QFontInfo(font).pixelSize());
+    const int timeLeft = kTextRight - QFontMetrics(m_timeFont).horizontalAdvance(m_time) - kGap;
+    m_groupNameWidth = std::clamp(timeLeft - kGroupNameTextLeft, kGroupNameMinWidth,
+                                  kGroupNameWidth);
+    m_groupNameItem = new PersonGraphicsTextItem(m_groupName, this, m_groupNameWidth);
     m_groupNameItem->setFont(font);
     m_groupNameItem->setDefaultTextColor(kInfoColour);
     m_groupNameItem->setPos(15.8, 142);
@@ -80,11 +100,19 @@ void CFaceRecogPicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
         painter->fontMetrics().elidedText(m_candidateName, Qt::ElideRight, 90, Qt::TextSingleLine);
     painter->drawText(QRect(15, 125, 90, 179), Qt::AlignHCenter, name);
 
+    // The time keeps its place unless it is too long to end inside the card; it never reaches
+    // back into the library name beside it.
+    const QFontMetrics groupMetrics(m_groupNameItem->font());
+    const qreal groupRight =
+        m_groupNameItem->x() + m_groupNameItem->document()->documentMargin() +
+        groupMetrics.horizontalAdvance(PersonGraphicsTextItem::ElideOneLine(
+            m_groupName, groupMetrics, m_groupNameWidth));
+    const CardText time = CardText::Fit(m_time, QFontMetrics(m_timeFont), 95,
+                                        int(std::ceil(groupRight)) + kGap, kTextRight, 161);
+    m_texts = {time};
     painter->setPen(kInfoColour);
-    QFont font = painter->font();
-    font.setPointSize(9);
-    painter->setFont(font);
-    painter->drawText(QPoint(95, 161), m_time);
+    painter->setFont(m_timeFont);
+    painter->drawText(time.origin, time.shown);
 
     if (m_checkBoxVisible)
         painter->drawPixmap(QPoint(15, 15), isSelected() ? m_checkSelected : m_checkUnselected);
@@ -104,6 +132,11 @@ QVariant CFaceRecogPicItem::itemChange(GraphicsItemChange change, const QVariant
     if (change == ItemSelectedHasChanged)
         emit sgnItemCheckStateChanged(value.toBool());
     return QGraphicsItem::itemChange(change, value);
+}
+
+void CFaceRecogPicItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
+{
+    setToolTip(CardText::ToolTipAt(m_texts, event->pos(), m_candidateName));
 }
 
 void CFaceRecogPicItem::mousePressEvent(QGraphicsSceneMouseEvent*) {}

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "FaceEventViews/CCardPicture.h"
+#include "FaceEventViews/CardText.h"
 #include "Common/RecogInfo_e.h"
 
+#include <QFont>
 #include <QGraphicsItem>
 #include <QObject>
 #include <QPixmap>
+
+#include <vector>
 
 namespace Orlenta {
 
@@ -31,12 +35,16 @@ public:
     /// Width of the red part of the similarity bar: 2.025 pixels a percent, kept inside the
     /// grey band (207 pixels) for values a device may report above 100.
     static qreal SimilarityBarWidth(int similarity);
+    /// The time as the last paint placed it inside its cell; where it is cut, the card's tool
+    /// tip over it is the full time (elsewhere the candidate's name).
+    const std::vector<CardText>& Texts() const { return m_texts; }
 
 signals:
     void sgnItemCheckStateChanged(bool bSelected);
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
@@ -45,6 +53,8 @@ private:
     CCardPicture m_candidatePicture;
     QString m_groupName;
     PersonGraphicsTextItem* m_groupNameItem = nullptr;
+    int m_groupNameWidth = 0;
+    QFont m_timeFont;
     QString m_eventId;
     QString m_candidateName;
     QString m_time;
@@ -54,6 +64,7 @@ private:
     QPixmap m_checkSelected;
     QPixmap m_checkUnselected;
     bool m_checkBoxVisible = false;
+    std::vector<CardText> m_texts;
 };
 
 } // namespace Orlenta

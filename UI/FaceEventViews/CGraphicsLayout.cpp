@@ -4,11 +4,47 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 
+namespace {
+
+constexpr int kGroupSize = 32;
+
+/// Carries cards (or groups of them); draws nothing and is never hit.
+class CardColumn : public QGraphicsObject
+{
+public:
+    explicit CardColumn(QGraphicsItem* parent = nullptr) : QGraphicsObject(parent)
+    {
+        setFlag(ItemHasNoContents);
+    }
+
+    QRectF boundingRect() const override { return QRectF(); }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+};
+
+/// Takes the item out of its scene at once and frees it when the event loop comes round, so that
+/// an append does not pay for freeing a card made a thousand appends ago.
+void dispose(QGraphicsItem* item)
+{
+    if (QGraphicsScene* scene = item->scene())
+        scene->removeItem(item);
+    if (auto* object = dynamic_cast<QObject*>(item))
+        object->deleteLater();
+    else
+        delete item;
+}
+
+} // namespace
+
 CGraphicsLayout::CGraphicsLayout(int alignBottom, QGraphicsView* view)
     : ZtGUI::ZtGraphicsLayout(view)
 {
     if (view)
         view->setAlignment(alignBottom ? Qt::AlignBottom : Qt::AlignTop);
+}
+
+CGraphicsLayout::~CGraphicsLayout()
+{
+    m_items.clear();
 }
 
 int CGraphicsLayout::AppendItem(QGraphicsItem* item)
@@ -18,36 +54,60 @@ int CGraphicsLayout::AppendItem(QGraphicsItem* item)
 
 int CGraphicsLayout::AddItem(QGraphicsItem* item)
 {
-    const int before = Count();
-    const int index = ZtGUI::ZtGraphicsLayout::InsertItem(before, item);
-    if (index < 0 || Count() == before)
-        return index;
-    if (Count() > kMaxItems) {
-        QGraphicsItem* oldest = ItemAt(0);
-        ZtGUI::ZtGraphicsLayout::RemoveItem(oldest);
-        delete oldest;
-    }
-    PlaceItems();
-    return IndexOf(item);
+    if (!item)
+        return -1;
+    if (m_column && item->parentItem() && item->parentItem()->parentItem() == m_column)
+        return IndexOf(item);
+    QGraphicsView* view = View();
+    QGraphicsScene* scene = view ? view->scene() : nullptr;
+    if (!scene)
+        return -1;
+    UseColumnOf(scene);
+    if (m_items.size() >= kMaxItems)
+        DropOldest();
+    QGraphicsItem* group = GroupForNewCard();
+
+    const bool first = m_items.isEmpty();
+    const qreal row = item->boundingRect().height() + Spacing();
+    m_newestTop = first ? 0 : m_newestTop - row;
+    item->setPos(LeftOffset(), m_newestTop);
+    m_items.append(item);
+    item->setParentItem(group);
+    m_column->setPos(0, TopOffset() - m_newestTop);
+
+    QRectF sceneRect(view->viewport()->rect());
+    const qreal oldestRow = m_items.first()->boundingRect().height() + Spacing();
+    sceneRect.setHeight(TopOffset() + oldestRow * m_items.size());
+    scene->setSceneRect(sceneRect);
+    return m_items.size() - 1;
 }
 
-void CGraphicsLayout::PlaceItems()
+void CGraphicsLayout::UseColumnOf(QGraphicsScene* scene)
 {
-    QGraphicsView* view = View();
-    const QRect viewport = view->viewport()->rect();
-    QRectF sceneRect(viewport);
-    const QList<QGraphicsItem*> items = Items();
-    const qreal rowHeight = items.first()->boundingRect().height() + Spacing();
-    sceneRect.setHeight(TopOffset() + rowHeight * items.size());
-    view->scene()->setSceneRect(sceneRect);
+    if (m_column && m_column->scene() == scene)
+        return;
+    // The cards of a cleared or replaced scene are gone with their column.
+    m_items.clear();
+    m_groups.clear();
+    // Moving the column moves every card; a BSP index would file each of them again.
+    scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    m_column = new CardColumn;
+    scene->addItem(m_column);
+}
 
-    QGraphicsItem* newer = items.last();
-    newer->setPos(viewport.x() + LeftOffset(), TopOffset());
-    for (int i = items.size() - 2; i >= 0; --i) {
-        QGraphicsItem* item = items.at(i);
-        item->setPos(LeftOffset(), newer->y() + newer->boundingRect().height() + Spacing());
-        newer = item;
-    }
+QGraphicsItem* CGraphicsLayout::GroupForNewCard()
+{
+    if (m_groups.isEmpty() || m_groups.last().second == kGroupSize)
+        m_groups.append({new CardColumn(m_column), 0});
+    ++m_groups.last().second;
+    return m_groups.last().first;
+}
+
+void CGraphicsLayout::DropOldest()
+{
+    dispose(m_items.takeFirst());
+    if (--m_groups.first().second == 0)
+        dispose(m_groups.takeFirst().first);
 }
 
 int CGraphicsLayout::InsertItem(int, QGraphicsItem*)
@@ -68,4 +128,11 @@ bool CGraphicsLayout::Relayout()
 QRectF CGraphicsLayout::ContentsRect() const
 {
     return QRectF();
+}
+
+void CGraphicsLayout::Clear()
+{
+    m_items.clear();
+    m_groups.clear();
+    m_column = nullptr;
 }

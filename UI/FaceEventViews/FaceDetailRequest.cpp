@@ -10,7 +10,10 @@ FaceDetailRequest FaceDetailRequest::ForItem(const QGraphicsItem* item)
     if (!item)
         return request;
     // A press may land on a child of a card (its library-name text); the card carries the data.
-    const QGraphicsItem* card = item->topLevelItem();
+    // Cards themselves hang under the items that hold a list together.
+    const QGraphicsItem* card = item;
+    while (card->parentItem() && !card->data(FaceCardKindRole).isValid())
+        card = card->parentItem();
     const std::string eventId = card->data(FaceCardEventIdRole).toString().toStdString();
     switch (card->data(FaceCardKindRole).toInt()) {
     case FaceRecognitionCard:

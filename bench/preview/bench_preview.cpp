@@ -2,8 +2,9 @@
 // playing, under a burst of face alarms (detections and recognitions, 200 a second for a few
 // seconds). Prints the time from an alarm's delivery to its card on the list (median and 99th
 // percentile), the GUI thread's busy share during the burst and the intake's own rate without the
-// page (the baseline), then the append time of a list at 10 and at 1000 cards and their ratio
-// (under 2 is expected: appending stays constant time at the 1001-card limit).
+// page (the baseline), then the append time of a list at 10 cards and at the 1001-card limit
+// (where each append drops the oldest card) and their ratio (under 2 is expected: appending
+// stays constant time).
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
 #include "FaceEventViews/CFaceCaptureItem.h"
@@ -238,7 +239,7 @@ double runIntakeAlone(const std::vector<std::vector<Sim::FaceAlarm>>& prepared)
 /// Median time in microseconds of one append to a list holding `before` cards.
 double appendMicros(int before, const FaceData_info& record)
 {
-    const int samples = 200;
+    const int samples = 1000;
     std::vector<double> times;
     QGraphicsView view;
     auto* scene = new QGraphicsScene(&view);
@@ -253,6 +254,8 @@ double appendMicros(int before, const FaceData_info& record)
         clock.start();
         layout.AppendItem(item);
         times.push_back(clock.nsecsElapsed() / 1e3);
+        // Dropped cards are freed by the event loop, as on the page.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (before < CGraphicsLayout::kMaxItems) {
             // Back to `before` cards: the same size for every sample.
             layout.Clear();
@@ -288,11 +291,11 @@ int main(int argc, char** argv)
     const double intakeRate = runIntakeAlone(events);
     const FaceData_info record;
     const double at10 = appendMicros(10, record);
-    const double at1000 = appendMicros(CGraphicsLayout::kMaxItems, record);
+    const double atLimit = appendMicros(CGraphicsLayout::kMaxItems, record);
     std::printf("bench_preview alarm-to-card median %.1f ms p99 %.1f ms, GUI busy %.0f%% "
                 "(%d of 64 playing, %d cards); intake alone %.0f events/s; append at 10 %.1f us "
-                "at 1000 %.1f us ratio %.2f\n",
+                "at %d %.1f us ratio %.2f\n",
                 page.medianMs, page.p99Ms, page.guiBusy * 100, page.playing, page.cards, intakeRate,
-                at10, at1000, at10 > 0 ? at1000 / at10 : 0);
+                at10, CGraphicsLayout::kMaxItems, atLimit, at10 > 0 ? atLimit / at10 : 0);
     return 0;
 }

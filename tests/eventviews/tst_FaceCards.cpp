@@ -9,6 +9,7 @@
 #include "FaceEventViews/CFaceCaptureItem.h"
 #include "FaceEventViews/CFaceRecogPicItem.h"
 #include "FaceEventViews/CaptureCardContent.h"
+#include "FaceEventViews/CardText.h"
 #include "FaceEventViews/DetailDialogPictures.h"
 #include "FaceEventViews/FaceDetailRequest.h"
 #include "FaceRecords.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
+#include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QImageReader>
 #include <QPainter>
@@ -189,6 +191,11 @@ private slots:
     void textItemElision_data();
     void textItemElision();
     void textItemElidesBeforePainting();
+    void cardTextFit_data();
+    void cardTextFit();
+    void cardTextsStayInTheirCells_data();
+    void cardTextsStayInTheirCells();
+    void recogTimeStaysWhole();
 
 private:
     void writeSettings(bool on)
@@ -812,6 +819,138 @@ void tst_FaceCards::textItemElidesBeforePainting()
     paintOnce();
     QCOMPARE(item->toPlainText(), text);
     QVERIFY(item->toolTip().isEmpty());
+}
+
+void tst_FaceCards::cardTextFit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("preferredX");
+    QTest::addColumn<int>("expectedX"); // -1: anywhere inside the cell
+    QTest::addColumn<bool>("cut");
+    // The cell is [100, 160).
+    QTest::newRow("fits at its place") << "Age" << 120 << 120 << false;
+    QTest::newRow("moved left to end inside") << "Female" << 150 << -2 << false;
+    QTest::newRow("cut when wider than the cell")
+        << "Visitors of the east wing" << 120 << 100 << true;
+    QTest::newRow("empty") << "" << 120 << 120 << false;
+}
+
+void tst_FaceCards::cardTextFit()
+{
+    QFETCH(QString, text);
+    QFETCH(int, preferredX);
+    QFETCH(int, expectedX);
+    QFETCH(bool, cut);
+    const QFontMetrics metrics(QGuiApplication::font());
+    const CardText line = CardText::Fit(text, metrics, preferredX, 100, 160, 50);
+    QCOMPARE(line.full, text);
+    QCOMPARE(line.Cut(), cut);
+    QCOMPARE(line.origin.y(), 50);
+    QCOMPARE(line.width, metrics.horizontalAdvance(line.shown));
+    QVERIFY(line.cell.contains(line.Drawn()) || line.width == 0);
+    QCOMPARE(line.cell.left(), 100);
+    QCOMPARE(line.cell.right(), 159);
+    if (expectedX >= 0)
+        QCOMPARE(line.origin.x(), expectedX);
+    if (expectedX == -2)
+        QCOMPARE(line.origin.x() + line.width, 160);
+    if (cut)
+        QVERIFY(line.shown.endsWith(QChar(0x2026)));
+
+    const QPoint inside = line.cell.center();
+    QCOMPARE(CardText::ToolTipAt({line}, inside, "fallback"), cut ? text : QString("fallback"));
+    QCOMPARE(CardText::ToolTipAt({line}, QPointF(10, 10), "fallback"), QString("fallback"));
+}
+
+void tst_FaceCards::cardTextsStayInTheirCells_data()
+{
+    QTest::addColumn<bool>("recognition");
+    QTest::newRow("capture card") << false;
+    QTest::newRow("recognition card") << true;
+}
+
+void tst_FaceCards::cardTextsStayInTheirCells()
+{
+    // Long texts everywhere: each must stay inside its cell, the cells inside the card and apart
+    // from each other, and a cut text shows in full as the tool tip over it.
+    QFETCH(bool, recognition);
+    writeSettings(true);
+    QGraphicsItem* card = nullptr;
+    QString fallback;
+    if (recognition) {
+        RecogInfo_e info;
+        info.CANDIDATE_NAME = "Alexander Maximilian Fitzgerald";
+        info.CANDIDATE_GROUPNAME = "Visitors of the east wing";
+        info.CANDIDATE_TIME = "2024-12-31 23:59:59.999 local time";
+        info.CANDIDATE_SIMILATY = 100;
+        card = new CFaceRecogPicItem(info);
+        fallback = "Alexander Maximilian Fitzgerald";
+    } else {
+        FaceData_info record = recordWith(2, 100, {5, 1});
+        record.CHANNELNAME = "Gate 3 entrance, north side";
+        record.DETECTTIME = "2024-12-31 23:59:59";
+        record.STRANGER = true;
+        card = new CFaceCaptureItem(QString(), record);
+        fallback = "Gate 3 entrance, north side";
+    }
+    QGraphicsScene scene;
+    scene.addItem(card);
+    renderScene(scene, card->boundingRect());
+    const std::vector<CardText>& texts = recognition
+                                             ? static_cast<CFaceRecogPicItem*>(card)->Texts()
+                                             : static_cast<CFaceCaptureItem*>(card)->Texts();
+    QVERIFY(!texts.empty());
+    const QRect cardRect = card->boundingRect().toRect();
+    bool anyCut = false;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const CardText& line = texts[i];
+        QVERIFY2(line.cell.contains(line.Drawn()), qPrintable(line.full));
+        QVERIFY2(cardRect.contains(line.cell), qPrintable(line.full));
+        // Above the baseline: the large age digits have nothing below it.
+        const auto body = [](const CardText& text) {
+            return QRect(text.Drawn().topLeft(), QPoint(text.Drawn().right(), text.origin.y()));
+        };
+        for (size_t k = i + 1; k < texts.size(); ++k)
+            QVERIFY2(!body(line).intersects(body(texts[k])),
+                     qPrintable(line.full + " / " + texts[k].full));
+        if (!line.Cut())
+            continue;
+        anyCut = true;
+        QGraphicsSceneHoverEvent hover(QEvent::GraphicsSceneHoverMove);
+        hover.setPos(line.Drawn().center());
+        scene.sendEvent(card, &hover);
+        QCOMPARE(card->toolTip(), line.full);
+    }
+    QVERIFY(anyCut);
+    QGraphicsSceneHoverEvent hover(QEvent::GraphicsSceneHoverMove);
+    hover.setPos(QPointF(50, 50));
+    scene.sendEvent(card, &hover);
+    QCOMPARE(card->toolTip(), fallback);
+}
+
+void tst_FaceCards::recogTimeStaysWhole()
+{
+    // Beside a long library name the time keeps its whole text; the library name gives way.
+    RecogInfo_e info;
+    info.CANDIDATE_GROUPNAME = "Visitors of the east wing";
+    info.CANDIDATE_TIME = "2024-03-02 10:14:34";
+    auto* card = new CFaceRecogPicItem(info);
+    QGraphicsScene scene;
+    scene.addItem(card);
+    renderScene(scene, card->boundingRect());
+    renderScene(scene, card->boundingRect());
+    QCOMPARE(card->Texts().size(), size_t(1));
+    const CardText& time = card->Texts().front();
+    QVERIFY(!time.Cut());
+    auto* groupName = dynamic_cast<PersonGraphicsTextItem*>(card->childItems().first());
+    QVERIFY(groupName);
+    QVERIFY(groupName->toPlainText().endsWith(QChar(0x2026)));
+    QCOMPARE(groupName->toolTip(), QString("Visitors of the east wing"));
+    const qreal groupRight = groupName->x() + groupName->document()->documentMargin() +
+                             QFontMetrics(groupName->font()).horizontalAdvance(
+                                 groupName->toPlainText());
+    QVERIFY(groupRight < time.origin.x());
+    QVERIFY(time.Drawn().right() < 220);
 }
 
 QTEST_MAIN(tst_FaceCards)

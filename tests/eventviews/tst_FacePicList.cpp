@@ -18,8 +18,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -74,6 +76,15 @@ QString drawFace(const QString& path, const QColor& skin, int seed)
     return path;
 }
 
+/// The cards of a list in its scene (the layout's own holder items aside).
+int cardsIn(const QGraphicsScene* scene)
+{
+    const QList<QGraphicsItem*> items = scene->items();
+    return int(std::count_if(items.begin(), items.end(), [](const QGraphicsItem* item) {
+        return item->data(Orlenta::FaceCardKindRole).isValid();
+    }));
+}
+
 struct PressedDetail
 {
     int captureCount = 0;
@@ -105,6 +116,10 @@ private slots:
     void newestOnTop();
     void addingRules();
     void keepsAtMost1001Cards();
+    void orderHoldsAcrossTheLimit();
+    void newestCardShownWhole_data();
+    void newestCardShownWhole();
+    void startsAgainAfterClearing();
     void bottomAlignment();
     void pressOpensDetail_data();
     void pressOpensDetail();
@@ -177,9 +192,9 @@ void tst_FacePicList::newestOnTop()
         cards << new CFaceCaptureItem(QString(), captureRecord(std::to_string(i), "", ""));
         QCOMPARE(layout.AppendItem(cards.last()), i);
     }
-    QCOMPARE(cards[2]->pos(), QPointF(view.viewport()->rect().x() + left, top));
-    QCOMPARE(cards[1]->pos(), QPointF(left, top + 165 + spacing));
-    QCOMPARE(cards[0]->pos(), QPointF(left, top + 2 * (165 + spacing)));
+    QCOMPARE(cards[2]->scenePos(), QPointF(view.viewport()->rect().x() + left, top));
+    QCOMPARE(cards[1]->scenePos(), QPointF(left, top + 165 + spacing));
+    QCOMPARE(cards[0]->scenePos(), QPointF(left, top + 2 * (165 + spacing)));
     const QRectF sceneRect = view.scene()->sceneRect();
     QCOMPARE(sceneRect.width(), qreal(view.viewport()->width()));
     QCOMPARE(sceneRect.height(), qreal(top + 3 * (165 + spacing)));
@@ -220,7 +235,7 @@ void tst_FacePicList::addingRules()
     layout.Clear();
     QCOMPARE(layout.Count(), 0);
     QCOMPARE(layout.IndexOf(first), -1);
-    QCOMPARE(view.scene()->items().size(), 2);
+    QCOMPARE(cardsIn(view.scene()), 2);
 }
 
 void tst_FacePicList::keepsAtMost1001Cards()
@@ -234,13 +249,117 @@ void tst_FacePicList::keepsAtMost1001Cards()
         cards << new CFaceCaptureItem(QString(), captureRecord(std::to_string(i), "", ""));
         QCOMPARE(layout.AppendItem(cards.last()), std::min(i, 1000));
     }
+    // The dropped card left the scene at once and is freed by the event loop.
+    QVERIFY(cards.first() && !cards.first()->scene());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(cards.first().isNull());
     QVERIFY(!cards.at(1).isNull());
     QCOMPARE(layout.Count(), 1001);
-    QCOMPARE(view.scene()->items().size(), 1001);
+    QCOMPARE(cardsIn(view.scene()), 1001);
     QCOMPARE(layout.ItemAt(0), cards.at(1).data());
-    QCOMPARE(cards.last()->pos().y(), qreal(layout.TopOffset()));
-    QCOMPARE(cards.at(1)->pos().y(), layout.TopOffset() + 1000.0 * (165 + layout.Spacing()));
+    QCOMPARE(cards.last()->scenePos().y(), qreal(layout.TopOffset()));
+    QCOMPARE(cards.at(1)->scenePos().y(), layout.TopOffset() + 1000.0 * (165 + layout.Spacing()));
+}
+
+void tst_FacePicList::orderHoldsAcrossTheLimit()
+{
+    // Cards of different heights: each sits its newer neighbour's height and the spacing below
+    // that neighbour, also after the oldest ones were dropped.
+    CFaceDetectPicView view;
+    view.resize(240, 500);
+    view.InitScene();
+    CGraphicsLayout layout(0, &view);
+    const qreal heights[] = {50, 30, 40, 165};
+    for (int i = 0; i < CGraphicsLayout::kMaxItems + 70; ++i) {
+        auto* card = new QGraphicsRectItem(0, 0, 80, heights[i % 4]);
+        card->setPen(Qt::NoPen);
+        card->setData(Orlenta::FaceCardKindRole, i);
+        QCOMPARE(layout.AppendItem(card), std::min(i, CGraphicsLayout::kMaxItems - 1));
+    }
+    QCOMPARE(layout.Count(), CGraphicsLayout::kMaxItems);
+    QCOMPARE(cardsIn(view.scene()), CGraphicsLayout::kMaxItems);
+    QCOMPARE(layout.ItemAt(0)->data(Orlenta::FaceCardKindRole).toInt(), 70);
+    QGraphicsItem* newer = layout.ItemAt(layout.Count() - 1);
+    QCOMPARE(newer->scenePos(), QPointF(layout.LeftOffset(), layout.TopOffset()));
+    for (int i = layout.Count() - 2; i >= 0; --i) {
+        QGraphicsItem* item = layout.ItemAt(i);
+        const qreal expected = newer->scenePos().y() + newer->boundingRect().height() +
+                               layout.Spacing();
+        QCOMPARE(item->scenePos(), QPointF(layout.LeftOffset(), expected));
+        newer = item;
+    }
+    QCOMPARE(layout.ItemAtPoint(QPointF(layout.LeftOffset() + 5, layout.TopOffset() + 5)),
+             layout.ItemAt(layout.Count() - 1));
+}
+
+void tst_FacePicList::newestCardShownWhole_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<bool>("scrolledDown");
+    QTest::newRow("short list") << 2 << false;
+    QTest::newRow("long list at the top") << 20 << false;
+    QTest::newRow("operator scrolled down") << 20 << true;
+    QTest::newRow("full list, scrolled down") << CGraphicsLayout::kMaxItems << true;
+}
+
+void tst_FacePicList::newestCardShownWhole()
+{
+    QFETCH(int, before);
+    QFETCH(bool, scrolledDown);
+    CFaceDetectPicView view;
+    view.resize(260, 500);
+    view.InitScene();
+    CGraphicsLayout layout(0, &view);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    for (int i = 0; i < before; ++i)
+        layout.AppendItem(new CFaceCaptureItem(QString(), captureRecord(std::to_string(i), "", "")));
+    QCoreApplication::processEvents();
+    if (scrolledDown)
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+
+    // As the live preview does on every card.
+    auto* newest = new CFaceCaptureItem(QString(), captureRecord("new", "", ""));
+    layout.AppendItem(newest);
+    view.centerOn(0, 0);
+    QCoreApplication::processEvents();
+    const QRect shown = view.mapFromScene(newest->sceneBoundingRect()).boundingRect();
+    QVERIFY2(view.viewport()->rect().contains(shown), "the newest card is shown whole");
+    QCOMPARE(shown.top(), layout.TopOffset());
+    QVERIFY(!view.horizontalScrollBar()->isVisible());
+}
+
+void tst_FacePicList::startsAgainAfterClearing()
+{
+    CFaceDetectPicView view;
+    view.resize(240, 500);
+    view.InitScene();
+    CGraphicsLayout layout(0, &view);
+    auto* older = new CFaceCaptureItem(QString(), captureRecord("a", "", ""));
+    auto* newer = new CFaceCaptureItem(QString(), captureRecord("b", "", ""));
+    layout.AppendItem(older);
+    layout.AppendItem(newer);
+    const QPointF olderAt = older->scenePos();
+    const QPointF newerAt = newer->scenePos();
+
+    // Forgotten cards stay where they are; the next card starts the list again at the top.
+    layout.Clear();
+    auto* next = new CFaceCaptureItem(QString(), captureRecord("c", "", ""));
+    QCOMPARE(layout.AppendItem(next), 0);
+    QCOMPARE(next->scenePos(), newerAt);
+    QCOMPARE(older->scenePos(), olderAt);
+    QCOMPARE(layout.Items(), QList<QGraphicsItem*>{next});
+
+    // A cleared scene took the listed cards with it, also those of a full list: the list
+    // starts again.
+    for (int i = layout.Count(); i < CGraphicsLayout::kMaxItems; ++i)
+        layout.AppendItem(new QGraphicsRectItem(0, 0, 80, 40));
+    view.scene()->clear();
+    auto* afterClear = new CFaceCaptureItem(QString(), captureRecord("d", "", ""));
+    QCOMPARE(layout.AppendItem(afterClear), 0);
+    QCOMPARE(layout.Count(), 1);
+    QCOMPARE(afterClear->scene(), view.scene());
+    QCOMPARE(afterClear->scenePos(), newerAt);
 }
 
 void tst_FacePicList::bottomAlignment()
@@ -256,11 +375,11 @@ void tst_FacePicList::bottomAlignment()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const int viewportHeight = view.viewport()->height();
-    const QPoint newerTop = view.mapFromScene(newer->pos());
-    const QPoint olderBottom = view.mapFromScene(older->pos() + QPointF(0, 165));
+    const QPoint newerTop = view.mapFromScene(newer->scenePos());
+    const QPoint olderBottom = view.mapFromScene(older->scenePos() + QPointF(0, 165));
     QVERIFY2(newerTop.y() > viewportHeight - 2 * 171 - 10, "the short list sits at the bottom");
     QVERIFY(olderBottom.y() <= viewportHeight);
-    QVERIFY(newerTop.y() < view.mapFromScene(older->pos()).y());
+    QVERIFY(newerTop.y() < view.mapFromScene(older->scenePos()).y());
 }
 
 void tst_FacePicList::pressOpensDetail_data()

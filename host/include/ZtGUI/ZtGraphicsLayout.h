@@ -56,10 +56,11 @@ protected:
     int m_spacing = 6;
     int m_leftOffset = 4;
     int m_topOffset = 4;
+    /// The laid-out items in their order; derived layouts that place items themselves keep it.
+    QList<QGraphicsItem*> m_items;
 
 private:
     QPointer<QGraphicsView> m_view;
-    QList<QGraphicsItem*> m_items;
 };
 
 } // namespace ZtGUI
