@@ -1,3 +1,4 @@
+#include "ListCards.h"
 #include "PreviewFixture.h"
 
 #include "Common/CPixmapButtonEx.h"
@@ -108,7 +109,7 @@ void tst_CFaceDetectMainWnd::cleanup()
 int tst_CFaceDetectMainWnd::cards(const char* list) const
 {
     auto* view = m_f->page->findChild<CFaceDetectPicView*>(list);
-    return view->GetScene()->items().size();
+    return CardsIn(view->GetScene());
 }
 
 void tst_CFaceDetectMainWnd::strangerSwitch_data()

@@ -5,6 +5,7 @@
 #include "PreviewMainWnd/CFaceDetectRealPlayCtrl.h"
 #include "PreviewMainWnd/CFaceDetectVideoPlayDlg.h"
 
+#include "ListCards.h"
 #include "SiteBuilders.h"
 #include "TestEnvironment.h"
 
@@ -91,7 +92,7 @@ void tst_PreviewPage::doubleClickChannel(qint64 deviceId, int channelNo)
 int tst_PreviewPage::cardCount(const char* list) const
 {
     auto* view = m_page->findChild<CFaceDetectPicView*>(list);
-    return view && view->GetScene() ? view->GetScene()->items().size() : -1;
+    return view ? CardsIn(view->GetScene()) : -1;
 }
 
 void tst_PreviewPage::liveVideoBesideFaceCards()
