@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -22,7 +24,9 @@ inline Sim::SiteChannel channel(int number)
     return c;
 }
 
-/// Runs action on the first modal dialog of type T once it is up.
+/// Runs action on the first modal dialog of type T once it is up. A check that fails inside
+/// action leaves the dialog open: it is rejected then, so that the test fails instead of waiting
+/// for ever in the dialog's loop.
 template <typename T> void whenModal(std::function<void(T*)> action)
 {
     auto* timer = new QTimer(qApp);
@@ -31,7 +35,10 @@ template <typename T> void whenModal(std::function<void(T*)> action)
         if (T* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
+            const QPointer<T> guard(dialog);
             action(dialog);
+            if (QTest::currentTestFailed() && guard && guard->isVisible())
+                guard->reject();
         }
     });
     timer->start();

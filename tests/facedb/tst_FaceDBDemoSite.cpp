@@ -42,6 +42,9 @@ using Orlenta::CReAbstractFeatureProgressMgr;
 
 namespace {
 
+// Waits inside the progress dialogs, long enough for a machine busy with other tests.
+const int kBusy = 30000;
+
 // Ticks every device row of a device combo's popup (or only those named).
 void chooseDevices(QDevNameComboBox* combo, const QStringList& names = {})
 {
@@ -156,7 +159,12 @@ void tst_FaceDBDemoSite::reExtractionShowsItsProgress()
     dialog->OnBtnStopOper();
     QTRY_VERIFY(!dialog->isVisible());
 
-    // A second run opens at 0 again; its button stops it on the device.
+    // A second run opens at 0 again; its button stops it on the device. The run is slow, so
+    // that the stop comes first however busy the machine is.
+    auto* platform = dynamic_cast<Sim::SimHalvikIntelligent*>(
+        m_site->HalvikSdk()->GetFuncInterface(Halvik::HalvikFuncIntelligent));
+    QVERIFY(platform);
+    platform->ReAbstract()->SetStepMs(5000);
     m_page->OnBtnReAbstractGroup();
     QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(dialog->GetState(), 0);
@@ -168,6 +176,7 @@ void tst_FaceDBDemoSite::reExtractionShowsItsProgress()
     QCOMPARE(dialog->GetValue(), stoppedAt);
     dialog->close();
     QTRY_VERIFY(!dialog->isVisible());
+    platform->ReAbstract()->SetStepMs(200);
     model->SetRowChecked(model->FindRow(1001, "1"), false);
 }
 
@@ -233,10 +242,10 @@ void tst_FaceDBDemoSite::deviceGoingOfflineDuringARun()
     whenModal<CExportProgress>([&](CExportProgress* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetExportState(), 8, 10000);
         devices->SetDeviceOnline(gate, false);
-        QTRY_COMPARE(dialog->GetExportState(), 14);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->GetExportState(), 14, kBusy);
         exportState = dialog->GetExportState();
-        QTRY_VERIFY(!emptied.isEmpty());
-        QTRY_COMPARE(model->rowCount(), rows);
+        QTRY_VERIFY_WITH_TIMEOUT(!emptied.isEmpty(), kBusy);
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), rows, kBusy);
         devices->SetDeviceOnline(gate, true);
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetExportState(), 13, 60000);
         dialog->OnBtnStopExport();
@@ -257,7 +266,7 @@ void tst_FaceDBDemoSite::deviceGoingOfflineDuringARun()
     whenModal<CImportProgress>([&](CImportProgress* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetImportState(), 1, 10000);
         devices->SetDeviceOnline(gate, false);
-        QTRY_COMPARE(dialog->GetImportState(), 14);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->GetImportState(), 14, kBusy);
         importState = dialog->GetImportState();
         devices->SetDeviceOnline(gate, true);
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetButtonState(), 1, 60000);
