@@ -134,8 +134,9 @@ int CaptureFindHandler::Page(int64_t device, const FindPageRequest* request, int
                 m.age = uint8_t(std::clamp(s.age, 0, 255));
                 m.expression = s.expression;
                 m.similarity = uint8_t(SimilarityOf(s));
-                const QDate d = s.time.date();
-                const QTime t = s.time.time();
+                const QDateTime local = s.time.toLocalTime();
+                const QDate d = local.date();
+                const QTime t = local.time();
                 const int time[6] = {d.year(), d.month(),  d.day(),
                                      t.hour(), t.minute(), t.second()};
                 std::copy(time, time + 6, m.time);

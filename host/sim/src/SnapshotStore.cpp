@@ -32,6 +32,7 @@ std::string devicePath(int64_t device, uint64_t number, const char* kind)
 
 void SnapshotStore::Add(SimSnapshot snapshot)
 {
+    snapshot.time = snapshot.time.toUTC();
     QMutexLocker lock(&m_mutex);
     const uint64_t number = m_next++;
     snapshot.facePath = devicePath(snapshot.device, number, "face");
@@ -51,6 +52,8 @@ void SnapshotStore::Seed(const QList<FaceAlarmSource::Camera>& cameras,
     if (people.isEmpty() || perCamera <= 0)
         return;
     const qint64 span = 6 * 24 * 3600;
+    const QDateTime utcNow = now.toUTC();
+    const QDate today = now.date();
     for (int c = 0; c < cameras.size(); ++c) {
         for (int i = 0; i < perCamera; ++i) {
             const int index = (c * 5 + i * 7) % people.size();
@@ -58,12 +61,12 @@ void SnapshotStore::Seed(const QList<FaceAlarmSource::Camera>& cameras,
             s.device = cameras.at(c).deviceId;
             s.channel = cameras.at(c).channel;
             s.cameraName = cameras.at(c).name;
-            s.time = now.addSecs(-span + span * (i + 1) / (perCamera + 1) - c * 37);
+            s.time = utcNow.addSecs(-span + span * (i + 1) / (perCamera + 1) - c * 37);
             s.person = people.at(index);
             s.other = people.at((index + 1) % people.size());
             s.variant = c * 31 + i;
             s.sex = s.person.sex;
-            s.age = std::max(0, int(s.person.birthday.daysTo(now.date()) / 365));
+            s.age = std::max(0, int(s.person.birthday.daysTo(today) / 365));
             s.glasses = s.person.glasses ? 2 : 1;
             s.expression = kExpressions[s.variant % 6];
             Add(std::move(s));
@@ -75,12 +78,14 @@ std::vector<SimSnapshot> SnapshotStore::Find(int64_t device, const std::vector<i
                                              const QDateTime& from, const QDateTime& to) const
 {
     std::vector<SimSnapshot> found;
+    const QDateTime utcFrom = from.toUTC();
+    const QDateTime utcTo = to.toUTC();
     QMutexLocker lock(&m_mutex);
     auto it = m_snapshots.find(device);
     if (it == m_snapshots.end())
         return found;
     for (const SimSnapshot& s : it->second) {
-        if (s.time < from || s.time > to)
+        if (s.time < utcFrom || s.time > utcTo)
             continue;
         if (std::find(channels.begin(), channels.end(), s.channel) != channels.end())
             found.push_back(s);
@@ -116,7 +121,8 @@ bool SnapshotStore::Picture(const std::string& path, QByteArray* jpeg) const
         *jpeg = !copy.scene.isEmpty()
                     ? copy.scene
                     : FacePictureMaker::Jpeg(FacePictureMaker::Scene(
-                          copy.cameraName, copy.time, {copy.person, copy.other}, copy.variant));
+                          copy.cameraName, copy.time.toLocalTime(), {copy.person, copy.other},
+                          copy.variant));
     } else {
         *jpeg = !copy.face.isEmpty()
                     ? copy.face

@@ -18,7 +18,7 @@ struct SimSnapshot
     int64_t device = 0;
     int channel = 0;
     QString cameraName;
-    QDateTime time;
+    QDateTime time; ///< kept in UTC by the store (local-time arithmetic asks the time zone)
     SyntheticPerson person;
     SyntheticPerson other; ///< the second person of the scene
     int variant = 0;
