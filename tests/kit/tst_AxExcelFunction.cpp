@@ -1,7 +1,8 @@
+#include "SpreadsheetReadBack.h"
+
 #include <UICommonMdl/AxExcelFunction.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -10,55 +11,6 @@
 using UICommonMdl::AxExcelFunction;
 
 namespace {
-
-/// One CSV line into its fields (LibreOffice's quoting: "..." with "" for a quote).
-QStringList splitCsv(const QString& line)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            fields << field;
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields << field;
-    return fields;
-}
-
-/// The first sheet of a written report as the spreadsheet program reads it, one list per row.
-QList<QStringList> readBack(const QString& file, const QString& work)
-{
-    const QString csvDir = work + "/csv";
-    QProcess soffice;
-    soffice.start("soffice", {"-env:UserInstallation=file://" + work + "/profile", "--headless",
-                              "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
-                              "--outdir", csvDir, file});
-    if (!soffice.waitForFinished(120000) || soffice.exitCode() != 0)
-        return {};
-    QFile csv(csvDir + "/" + QFileInfo(file).completeBaseName() + ".csv");
-    if (!csv.open(QIODevice::ReadOnly))
-        return {};
-    QList<QStringList> rows;
-    for (const QString& line : QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts))
-        rows << splitCsv(line.trimmed());
-    return rows;
-}
 
 /// Title over 1..4, a header row, and one row of awkward values.
 bool writeReport(const QString& file)
@@ -182,7 +134,7 @@ void tst_AxExcelFunction::reportsReadBackInTheSpreadsheetProgram()
     QTemporaryDir dir;
     const QString file = dir.path() + "/" + name;
     QVERIFY(writeReport(file));
-    const QList<QStringList> rows = readBack(file, dir.path());
+    const QList<QStringList> rows = TestSupport::ReadSpreadsheetBack(file, dir.path());
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows[0].value(0), QStringLiteral("Candidate Data Info(2024)"));
     QCOMPARE(rows[1], (QStringList{"Name", "Simility", "Time:", "Note"}));
