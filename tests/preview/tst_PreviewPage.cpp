@@ -4,6 +4,11 @@
 #include "PreviewMainWnd/CFaceDetectPreviewCtrl.h"
 #include "PreviewMainWnd/CFaceDetectRealPlayCtrl.h"
 #include "PreviewMainWnd/CFaceDetectVideoPlayDlg.h"
+#include "PreviewMainWnd/CFaceDetectPlayWnd.h"
+#include "PreviewMainWnd/CGroupTreeManager.h"
+#include "PreviewMainWnd/QSinglePlayMnger.h"
+#include "PreviewMainWnd/QVideoWindow.h"
+#include "PreviewMainWnd/QWndManager.h"
 
 #include "ListCards.h"
 #include "SiteBuilders.h"
@@ -130,12 +135,22 @@ void tst_PreviewPage::liveVideoBesideFaceCards()
     QVERIFY(picture.save(TestSupport::OutputDir() + "/preview-page.png"));
     CFaceDetectVideoPlayDlg* dialog = control->PlayDlg();
     for (int wnd = 0; wnd < 4; ++wnd) {
-        // The picture's dark ceiling band, a little below the top of the window's picture.
-        const QRect play = dialog->GetWndPlayRect(wnd);
+        // The picture's dark ceiling band, a little below the top of the window's render
+        // surface (which sits centred in its cell in the picture's own aspect).
+        const QWidget* surface = dialog->VideoWindow()->Manager()->Cell(wnd)->PlayWnd();
         const QPoint inside =
-            dialog->mapTo(m_page.get(), QPoint(play.center().x(), play.top() + play.height() / 12));
+            surface->mapTo(m_page.get(), QPoint(surface->width() / 2, surface->height() / 12));
         QCOMPARE(picture.pixelColor(inside), Sim::SimRenderSurface::BackgroundColor());
     }
+
+    // The device tree slides open over the recognition list.
+    auto* strip = mainWnd->findChild<CGroupTreeManager*>();
+    QVERIFY(strip);
+    strip->OnBtnClicked();
+    QVERIFY(strip->IsTreeShown());
+    auto* tree = mainWnd->findChild<QuarnComponent::GroupTreeCtrl*>();
+    QVERIFY(tree && tree->isVisible());
+    QVERIFY(m_page->grab().save(TestSupport::OutputDir() + "/preview-page-tree.png"));
 }
 
 QTEST_MAIN(tst_PreviewPage)
