@@ -157,6 +157,7 @@ int CFaceDetectRealPlayCtrl::OpenVideo(int playMode, const char* cameraId, int s
         if (m_engine->GetNextFreeWnd(wnd + 1, &next) == 0 && next >= 0)
             m_dialog->SelectWnd(next);
     }
+    m_engine->RefreshVideo();
     return result;
 }
 

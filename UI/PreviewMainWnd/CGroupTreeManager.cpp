@@ -32,11 +32,10 @@ QWidget* CGroupTreeManager::TreeArea() const
 void CGroupTreeManager::setButtonPictures(const QString& fileName)
 {
     // These pictures come from the default skin whatever skin is current.
+    // A missing picture leaves the button without pictures, not with the other state's.
     const QPixmap strip(SkinPicture::Default(fileName));
-    if (strip.isNull())
-        return;
-    m_ui->btnTree->SetPixmaps(strip.copy(kFrames[0]), strip.copy(kFrames[1]),
-                              strip.copy(kFrames[2]), strip.copy(kFrames[3]));
+    const auto frame = [&strip](int i) { return strip.isNull() ? QPixmap() : strip.copy(kFrames[i]); };
+    m_ui->btnTree->SetPixmaps(frame(0), frame(1), frame(2), frame(3));
 }
 
 void CGroupTreeManager::Collapse()

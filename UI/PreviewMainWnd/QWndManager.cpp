@@ -252,9 +252,10 @@ void QWndManager::ShowReplayBar(int wnd, bool show)
 
 void QWndManager::SetMarkedWnd(int wnd, const QColor& colour)
 {
-    if (wnd < 0 || wnd >= kMaxVideoWnd)
+    if (wnd >= kMaxVideoWnd)
         return;
-    m_markedWnd = wnd;
+    // A negative window takes the mark away.
+    m_markedWnd = wnd < 0 ? -1 : wnd;
     m_markColor = colour;
     if (m_grid)
         m_grid->update();

@@ -276,12 +276,20 @@ void tst_CFaceDetectVideoPlayDlg::engineReachesCellStateThroughTheInterface()
     m_dlg->VideoWindow()->SetWndCount(1);
     const QColor mark(250, 10, 200);
     dialog->SetWndFrameColor(0, mark);
-    const QImage shot = m_dlg->VideoWindow()->grab().toImage();
-    bool framed = false;
-    for (int x = 0; x < shot.width() && !framed; ++x)
-        for (int y = 0; y < 6 && !framed; ++y)
-            framed = shot.pixelColor(x, y) == mark;
-    QVERIFY2(framed, "no frame in the marked colour along the top of the window");
+    const auto framed = [&] {
+        const QImage shot = m_dlg->VideoWindow()->grab().toImage();
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 0; y < 6; ++y)
+                if (shot.pixelColor(x, y) == mark)
+                    return true;
+        return false;
+    };
+    QVERIFY2(framed(), "no frame in the marked colour along the top of the window");
+    // A negative window takes the mark away; one beyond the grid changes nothing.
+    dialog->SetWndFrameColor(64, QColor(1, 2, 3));
+    QVERIFY(framed());
+    dialog->SetWndFrameColor(-1, mark);
+    QVERIFY(!framed());
 }
 
 void tst_CFaceDetectVideoPlayDlg::engineOnTheSiteReportsFirstData()

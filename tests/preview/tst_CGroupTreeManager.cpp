@@ -20,19 +20,23 @@ private slots:
 
 void tst_CGroupTreeManager::buttonTogglesTheTree_data()
 {
-    QTest::addColumn<bool>("withPictures");
-    QTest::newRow("skin pictures") << true;
-    QTest::newRow("pictures missing") << false;
+    QTest::addColumn<bool>("showPicture");
+    QTest::addColumn<bool>("hidePicture");
+    QTest::newRow("skin pictures") << true << true;
+    QTest::newRow("pictures missing") << false << false;
+    // Opened, the button has no pictures rather than keeping the collapsed state's.
+    QTest::newRow("only the collapsed picture") << true << false;
 }
 
 void tst_CGroupTreeManager::buttonTogglesTheTree()
 {
-    QFETCH(bool, withPictures);
+    QFETCH(bool, showPicture);
+    QFETCH(bool, hidePicture);
     TestSupport::TestEnvironment env;
-    if (!withPictures) {
+    if (!showPicture)
         QVERIFY(QFile::remove("Skin/DustyBlue/Orlenta/Orlenta/TreeShow.png"));
+    if (!hidePicture)
         QVERIFY(QFile::remove("Skin/DustyBlue/Orlenta/Orlenta/TreeHide.png"));
-    }
     QWidget window;
     window.resize(800, 600);
     auto* panel = new CGroupTreeManager(&window);
@@ -42,7 +46,7 @@ void tst_CGroupTreeManager::buttonTogglesTheTree()
     auto* button = panel->findChild<CPixmapButtonEx*>();
     QVERIFY(button);
     QCOMPARE(button->size(), QSize(14, 94));
-    QCOMPARE(button->CurrentPixmap().isNull(), !withPictures);
+    QCOMPARE(button->CurrentPixmap().isNull(), !showPicture);
     QCOMPARE(panel->geometry(), QRect(0, 0, 14, 600));
     QVERIFY(!panel->TreeArea()->isVisible());
 
@@ -53,6 +57,7 @@ void tst_CGroupTreeManager::buttonTogglesTheTree()
     QVERIFY(panel->IsTreeShown());
     QVERIFY(panel->TreeArea()->isVisible());
     QCOMPARE(panel->geometry(), QRect(0, 0, 230, 600));
+    QCOMPARE(button->CurrentPixmap().isNull(), !hidePicture);
 
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(shown.count(), 2);
