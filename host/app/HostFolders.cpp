@@ -1,5 +1,6 @@
 #include "HostFolders.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -7,7 +8,11 @@
 
 namespace {
 
-bool copyMissing(const QString& from, const QString& to, QString* error)
+enum class Existing { Keep, ReplaceOlder };
+
+/// Copies from (a file, or a folder's files) to to. A file that is there is kept, or with
+/// ReplaceOlder replaced when the shipped one is newer.
+bool copyFiles(const QString& from, const QString& to, Existing existing, QString* error)
 {
     const QFileInfo source(from);
     if (!source.exists())
@@ -16,14 +21,21 @@ bool copyMissing(const QString& from, const QString& to, QString* error)
         QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
-            if (!copyMissing(file, to + file.mid(from.size()), error))
+            if (!copyFiles(file, to + file.mid(from.size()), existing, error))
                 return false;
         }
         return true;
     }
-    if (QFileInfo::exists(to))
-        return true;
-    if (!QDir().mkpath(QFileInfo(to).absolutePath()) || !QFile::copy(from, to)) {
+    const QFileInfo target(to);
+    if (target.exists()) {
+        if (existing == Existing::Keep || target.lastModified() >= source.lastModified())
+            return true;
+        if (!QFile::remove(to)) {
+            *error = QStringLiteral("cannot replace %1").arg(to);
+            return false;
+        }
+    }
+    if (!QDir().mkpath(target.absolutePath()) || !QFile::copy(from, to)) {
         *error = QStringLiteral("cannot copy %1 to %2").arg(from, to);
         return false;
     }
@@ -39,7 +51,7 @@ bool PrepareConfigFolder(const QString& dataDir, const QString& configDir, QStri
         return false;
     }
     for (const char* name : {"SystemConfig.ini", "Settings.ini", "Nation.xml"}) {
-        if (!copyMissing(dataDir + "/config/" + name, configDir + "/" + name, error))
+        if (!copyFiles(dataDir + "/config/" + name, configDir + "/" + name, Existing::Keep, error))
             return false;
     }
     return true;
@@ -51,9 +63,10 @@ bool PrepareWorkFolder(const QString& dataDir, const QString& workDir, QString* 
         *error = QStringLiteral("cannot create %1").arg(workDir);
         return false;
     }
-    for (const char* name : {"Skin", "sound", "WndSplit.xml"}) {
-        if (!copyMissing(dataDir + "/" + name, workDir + "/" + name, error))
+    // Skins and sounds follow the shipped ones; the window layouts may have been edited.
+    for (const char* name : {"Skin", "sound"}) {
+        if (!copyFiles(dataDir + "/" + name, workDir + "/" + name, Existing::ReplaceOlder, error))
             return false;
     }
-    return true;
+    return copyFiles(dataDir + "/WndSplit.xml", workDir + "/WndSplit.xml", Existing::Keep, error);
 }
