@@ -33,6 +33,20 @@ bool copyField(char* field, size_t size, const QByteArray& value)
     return true;
 }
 
+// Fills the library id, password and device of an import or export request and hands it to send;
+// the password is wiped from the request whatever the outcome.
+template <typename Request, typename Task, typename Send>
+int sendTaskRequest(Request& request, const Task& task, Send send)
+{
+    request.deviceId = task.deviceId;
+    int result = -1;
+    if (copyField(request.groupId, sizeof(request.groupId), task.libraryId.toUtf8()) &&
+        copyField(request.password, sizeof(request.password), task.password.toUtf8()))
+        result = send(&request);
+    std::memset(request.password, 0, sizeof(request.password));
+    return result;
+}
+
 } // namespace
 
 /// The import queue's requests, through the intelligent interface.
@@ -45,19 +59,16 @@ public:
     {
         if (!m_owner->m_intelligent)
             return -1;
-        Halvik::FaceDBImportTask_t request;
         const std::string path = StoredPath(task.path);
-        if (!copyField(request.groupId, sizeof(request.groupId), task.libraryId.toUtf8()) ||
-            !copyField(request.password, sizeof(request.password), task.password.toUtf8()) ||
-            path.size() >= m_owner->m_importPath.size())
+        if (path.size() >= m_owner->m_importPath.size())
             return -1;
-        m_owner->m_importPath.fill('\0');
-        std::memcpy(m_owner->m_importPath.data(), path.data(), path.size());
-        request.path = m_owner->m_importPath.data();
-        request.deviceId = task.deviceId;
-        const int result = m_owner->m_intelligent->StartImportFaceDB(task.deviceId, &request);
-        std::memset(request.password, 0, sizeof(request.password));
-        return result;
+        Halvik::FaceDBImportTask_t request;
+        return sendTaskRequest(request, task, [&](Halvik::FaceDBImportTask_t* filled) {
+            m_owner->m_importPath.fill('\0');
+            std::memcpy(m_owner->m_importPath.data(), path.data(), path.size());
+            filled->path = m_owner->m_importPath.data();
+            return m_owner->m_intelligent->StartImportFaceDB(task.deviceId, filled);
+        });
     }
 
     int StopImport(int64_t deviceId, int64_t handle) override
@@ -81,13 +92,9 @@ public:
         if (!m_owner->m_intelligent)
             return -1;
         Halvik::FaceDBExportTask_t request;
-        if (!copyField(request.groupId, sizeof(request.groupId), task.libraryId.toUtf8()) ||
-            !copyField(request.password, sizeof(request.password), task.password.toUtf8()))
-            return -1;
-        request.deviceId = task.deviceId;
-        const int result = m_owner->m_intelligent->StartExportFaceDB(task.deviceId, &request);
-        std::memset(request.password, 0, sizeof(request.password));
-        return result;
+        return sendTaskRequest(request, task, [this, &task](Halvik::FaceDBExportTask_t* filled) {
+            return m_owner->m_intelligent->StartExportFaceDB(task.deviceId, filled);
+        });
     }
 
     int StopExport(int64_t deviceId, int64_t handle) override
