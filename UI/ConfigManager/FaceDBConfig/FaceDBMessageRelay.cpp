@@ -1,34 +1,16 @@
 #include "ConfigManager/FaceDBConfig/FaceDBMessageRelay.h"
 
-#include "Common/LocalText.h"
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
+#include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
 
 #include <Halvik/FaceLibraryMessages.h>
-
-#include <QCoreApplication>
 
 #include <cstring>
 
 namespace Orlenta {
 namespace FaceDBMessageRelay {
-namespace {
-
-QString text(const std::string& value)
-{
-    return QString::fromStdString(value);
-}
-
-QString localText(const std::string& value)
-{
-    return FromLocal8Bit(value.data(), static_cast<int>(value.size()));
-}
-
-QString tr(const char* source)
-{
-    return QCoreApplication::translate("Orlenta::CFaceDatabaseConfig", source);
-}
-
-} // namespace
+using FaceDBPage::localText;
+using FaceDBPage::text;
 
 void Relay(CFaceDatabaseConfig* page, const Halvik::HalvikCBMessage* message)
 {
@@ -114,6 +96,7 @@ void Relay(CFaceDatabaseConfig* page, const Halvik::HalvikCBMessage* message)
 
 QString StatusText(int operation, bool success)
 {
+    const auto tr = [](const char* source) { return CFaceDatabaseConfig::tr(source); };
     switch (operation) {
     case 1:
         return success ? tr("Query face library successful!") : tr("Query face library failed!");
