@@ -152,14 +152,11 @@ void FaceDBExportQueue::OnProgress(int /*progress*/, int state, const QByteArray
         return;
     }
     if (state == kStateEnd) {
-        if (m_fileReady)
-            m_written.append(m_file);
-        else if (ensureFile())
-            m_written.append(m_file);
-        else {
+        if (!ensureFile()) {
             failCurrent();
             return;
         }
+        m_written.append(m_file);
         m_port->StopExport(m_current.deviceId, m_handle);
         m_advanceOnStop = true;
         m_handle = -1;
