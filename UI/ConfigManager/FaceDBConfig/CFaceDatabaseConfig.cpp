@@ -8,7 +8,6 @@
 #include "ConfigManager/FaceDBConfig/CSearchConditionWidget.h"
 #include "ConfigManager/FaceDBConfig/FaceDBMessageRelay.h"
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
-#include "ConfigManager/FaceDBConfig/OnlineFaceDevices.h"
 #include "ConfigManager/ImportExportFaceDB/CFaceDBTransfer.h"
 #include "Plugin/Services/HostServices.h"
 
@@ -169,11 +168,8 @@ void CFaceDatabaseConfig::fillDeviceCombo()
 {
     if (!m_deviceManager)
         return;
-    m_ui->cmbDevice->ClearItems();
-    for (const OnlineFaceDevice& device : OnlineFaceDevices(m_deviceManager))
-        m_ui->cmbDevice->AddItem(m_ui->cmbDevice->count(), device.name, device.id);
+    m_ui->cmbDevice->FillOnlineFaceDevices(m_deviceManager);
     m_ui->cmbDevice->SetDeviceManager(m_deviceManager);
-    m_ui->cmbDevice->UpdateText();
 }
 
 void CFaceDatabaseConfig::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,6 @@
 #include "ConfigManager/FaceDBConfig/QDevNameComboBox.h"
 
+#include "ConfigManager/FaceDBConfig/OnlineFaceDevices.h"
 #include "ConfigManager/FaceDBConfig/QNoFocusItemDelegateEx.h"
 #include "ConfigManager/FaceDBConfig/QTypeLabel.h"
 
@@ -37,6 +38,14 @@ void QDevNameComboBox::AddItem(int row, const QString& name, int64_t id)
         return;
     m_items.append(DevNameItem{name, id});
     addPopupRow(row, name, false);
+}
+
+void QDevNameComboBox::FillOnlineFaceDevices(QuarnLogic::IDeviceManager* manager)
+{
+    ClearItems();
+    for (const Orlenta::OnlineFaceDevice& device : Orlenta::OnlineFaceDevices(manager))
+        AddItem(count(), device.name, device.id);
+    UpdateText();
 }
 
 void QDevNameComboBox::addPopupRow(int row, const QString& name, bool checked)

@@ -25,6 +25,8 @@ public:
     void ClearItems();
     /// Appends a device and an unchecked popup row numbered row.
     void AddItem(int row, const QString& name, int64_t id);
+    /// Lists the manager's online face devices, none checked.
+    void FillOnlineFaceDevices(QuarnLogic::IDeviceManager* manager);
     void SetDeviceManager(QuarnLogic::IDeviceManager* manager);
     /// An offline device leaves the items; an online one not yet listed joins them (unchecked).
     void SetDevice(int64_t deviceId, bool online);

@@ -1,7 +1,6 @@
 #include "ConfigManager/ImportExportFaceDB/CImportFaceDB.h"
 #include "ui_CImportFaceDB.h"
 
-#include "ConfigManager/FaceDBConfig/OnlineFaceDevices.h"
 #include "ConfigManager/ImportExportFaceDB/RequireFilled.h"
 
 namespace {
@@ -29,18 +28,8 @@ CImportFaceDB::~CImportFaceDB() = default;
 
 void CImportFaceDB::SetDeviceManager(QuarnLogic::IDeviceManager* deviceManager)
 {
-    if (!deviceManager)
-        return;
-    m_deviceManager = deviceManager;
-    fillDeviceCombo();
-}
-
-void CImportFaceDB::fillDeviceCombo()
-{
-    m_ui->cmbDevice->ClearItems();
-    for (const Orlenta::OnlineFaceDevice& device : Orlenta::OnlineFaceDevices(m_deviceManager))
-        m_ui->cmbDevice->AddItem(m_ui->cmbDevice->count(), device.name, device.id);
-    m_ui->cmbDevice->UpdateText();
+    if (deviceManager)
+        m_ui->cmbDevice->FillOnlineFaceDevices(deviceManager);
 }
 
 int CImportFaceDB::GetSelectedCount() const

@@ -31,10 +31,7 @@ public slots:
     void OnBtnClicked();
 
 private:
-    void fillDeviceCombo();
-
     std::unique_ptr<Ui::CImportFaceDB> m_ui;
-    QuarnLogic::IDeviceManager* m_deviceManager = nullptr;
     QString m_path;
     QString m_password;
 };
