@@ -90,6 +90,14 @@ void tst_CGroupInfoTableModel::checkedRows()
     model.CheckOnlyRow(2);
     QVERIFY(!model.IsRowChecked(0));
     QVERIFY(model.IsRowChecked(2));
+
+    // A checked row without a library id names no library.
+    model.AddLibraryRow(group(8, QString(), 1));
+    model.SetRowChecked(0, true);
+    model.SetRowChecked(3, true);
+    const QList<QPair<int64_t, QString>> checked = {{7, QStringLiteral("1")},
+                                                    {7, QStringLiteral("3")}};
+    QCOMPARE(model.GetCheckedLibraries(), checked);
 }
 
 void tst_CGroupInfoTableModel::updateMatchesDeviceAndId()

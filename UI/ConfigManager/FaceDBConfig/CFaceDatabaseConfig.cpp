@@ -310,13 +310,7 @@ void CFaceDatabaseConfig::OnBtnExport()
         inform(this, tr("Please select one group!"));
         return;
     }
-    QList<QPair<int64_t, QString>> libraries;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QString id = m_model->GetGroupId(row);
-        if (m_model->IsRowChecked(row) && !id.isEmpty())
-            libraries.append({m_model->GetDeviceId(row), id});
-    }
-    m_transfer->RunExport(libraries);
+    m_transfer->RunExport(m_model->GetCheckedLibraries());
 }
 
 } // namespace Orlenta

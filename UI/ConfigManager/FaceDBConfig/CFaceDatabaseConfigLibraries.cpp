@@ -250,12 +250,9 @@ void CFaceDatabaseConfig::OnBtnDel()
         return;
     }
     m_deleteQueue.clear();
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QString id = m_model->GetGroupId(row);
-        if (!m_model->IsRowChecked(row) || id.isEmpty())
-            continue;
+    for (const auto& checked : m_model->GetCheckedLibraries()) {
         if (const Halvik::FaceLibraryGroupRecord* library =
-                findLibrary(m_model->GetDeviceId(row), id))
+                findLibrary(checked.first, checked.second))
             m_deleteQueue.append(*library);
     }
     if (m_deleteQueue.isEmpty()) {

@@ -23,11 +23,8 @@ void CFaceDatabaseConfig::OnBtnReAbstractGroup()
         return;
     }
     std::map<int64_t, std::vector<std::string>> byDevice;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QString id = m_model->GetGroupId(row);
-        if (m_model->IsRowChecked(row) && !id.isEmpty())
-            byDevice[m_model->GetDeviceId(row)].push_back(id.toStdString());
-    }
+    for (const auto& library : m_model->GetCheckedLibraries())
+        byDevice[library.first].push_back(library.second.toStdString());
     for (auto& entry : byDevice) {
         Halvik::GroupReAbstractRequest request;
         request.count = static_cast<int32_t>(entry.second.size());

@@ -149,6 +149,17 @@ bool CGroupInfoTableModel::IsRowChecked(int row) const
     return number && number->checkState() == Qt::Checked;
 }
 
+QList<QPair<int64_t, QString>> CGroupInfoTableModel::GetCheckedLibraries() const
+{
+    QList<QPair<int64_t, QString>> libraries;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QString id = GetGroupId(row);
+        if (IsRowChecked(row) && !id.isEmpty())
+            libraries.append({GetDeviceId(row), id});
+    }
+    return libraries;
+}
+
 void CGroupInfoTableModel::SetRowChecked(int row, bool checked)
 {
     if (QStandardItem* number = item(row, ColumnNumber))

@@ -5,6 +5,10 @@
 #include <ZtGUI/ZtStandardItemModel.h>
 
 #include <QList>
+#include <QPair>
+#include <QString>
+
+#include <cstdint>
 
 namespace Orlenta {
 
@@ -40,6 +44,8 @@ public:
     /// Unchecks every row but row; answers the row count.
     int CheckOnlyRow(int row);
     bool IsRowChecked(int row) const;
+    /// (device id, library id) of the checked rows that carry a library id, in row order.
+    QList<QPair<int64_t, QString>> GetCheckedLibraries() const;
     void SetRowChecked(int row, bool checked);
 
     QString GetGroupId(int row) const;
