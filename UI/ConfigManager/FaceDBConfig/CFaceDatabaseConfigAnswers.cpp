@@ -88,7 +88,7 @@ void CFaceDatabaseConfig::onOperateAnswer(qlonglong device, int error, int opera
     m_pendingOperations.removeAt(pending);
     if (error != 0) {
         if (operation >= 1 && operation <= 3)
-            emit SignalSearchFinish(operation == 1 ? 8 : operation == 2 ? 9 : 10);
+            emit SignalSearchFinish(operationFailedCode(operation));
         return;
     }
     m_currentDevice = device;

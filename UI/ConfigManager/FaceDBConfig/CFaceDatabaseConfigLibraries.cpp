@@ -121,7 +121,7 @@ void CFaceDatabaseConfig::operate(int64_t device, int operation,
     std::string id = record.groupId;
     if (m_intelligent->OperateFaceGroup(device, operation, &record, &id) != 0) {
         m_pendingOperations.removeLast();
-        emit SignalSearchFinish(operation == 1 ? 8 : operation == 2 ? 9 : 10);
+        emit SignalSearchFinish(operationFailedCode(operation));
     }
 }
 

@@ -27,6 +27,12 @@ enum Operation
     OpStopReAbstract = 7,
 };
 
+/// The finish code of a failed library request: add (1) 8, modify (2) 9, delete (3) 10.
+inline int operationFailedCode(int operation)
+{
+    return operation == 1 ? 8 : operation == 2 ? 9 : 10;
+}
+
 inline QString prompt()
 {
     return CFaceDatabaseConfig::tr("Prompt");
