@@ -2,6 +2,8 @@
 
 // Small helpers that the face library tests share.
 
+#include "SiteBuilders.h"
+
 #include <Sim/SimSite.h>
 
 #include <QApplication>
@@ -17,11 +19,16 @@ namespace FaceDBTest {
 /// A video channel of that number, named "ch<number>".
 inline Sim::SiteChannel channel(int number)
 {
-    Sim::SiteChannel c;
-    c.number = number;
-    c.kind = 1;
-    c.name = QStringLiteral("ch%1").arg(number);
-    return c;
+    return TestSupport::Channel(number, QStringLiteral("ch%1").arg(number));
+}
+
+/// A device of that device type.
+inline Sim::SiteDevice device(qint64 id, const QString& name, int type,
+                              const QList<Sim::SiteChannel>& channels)
+{
+    Sim::SiteDevice d = TestSupport::Device(id, name, channels);
+    d.type = type;
+    return d;
 }
 
 /// Runs action on the first modal dialog of type T once it is up. A check that fails inside

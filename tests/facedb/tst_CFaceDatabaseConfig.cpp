@@ -29,6 +29,7 @@
 #include <functional>
 
 using FaceDBTest::channel;
+using FaceDBTest::device;
 using FaceDBTest::whenModal;
 using Orlenta::CFaceDatabaseConfig;
 using Orlenta::CGroupInfoTableModel;
@@ -39,16 +40,6 @@ namespace {
 const qint64 kFar = (qint64(1) << 40) + 1; // type 2, channels 3 and 5
 const qint64 kNear = 7;                    // type 2
 const qint64 kWide = 9;                    // type 1: one threshold for the whole device
-
-Sim::SiteDevice device(qint64 id, const QString& name, int type, QList<Sim::SiteChannel> channels)
-{
-    Sim::SiteDevice d;
-    d.id = id;
-    d.name = name;
-    d.type = type;
-    d.channels = channels;
-    return d;
-}
 
 Sim::SiteDescription site()
 {

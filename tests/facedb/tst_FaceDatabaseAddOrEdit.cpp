@@ -10,20 +10,11 @@
 #include <QtTest>
 
 using FaceDBTest::channel;
+using FaceDBTest::device;
 using Orlenta::FaceDatabaseAddOrEdit;
 using Orlenta::FaceDatabaseChannelSet;
 
 namespace {
-
-Sim::SiteDevice device(qint64 id, int type, QList<Sim::SiteChannel> channels)
-{
-    Sim::SiteDevice d;
-    d.id = id;
-    d.name = QStringLiteral("dev%1").arg(id);
-    d.type = type;
-    d.channels = channels;
-    return d;
-}
 
 const qint64 kFar = (qint64(1) << 40) + 2;
 
@@ -31,8 +22,9 @@ const qint64 kFar = (qint64(1) << 40) + 2;
 Sim::SiteDescription site()
 {
     Sim::SiteDescription d;
-    d.devices = {device(kFar, 2, {channel(1), channel(2), channel(3)}), device(5, 1, {}),
-                 device(6, 4, {channel(1)})};
+    d.devices = {
+        device(kFar, QStringLiteral("dev%1").arg(kFar), 2, {channel(1), channel(2), channel(3)}),
+        device(5, "dev5", 1, {}), device(6, "dev6", 4, {channel(1)})};
     return d;
 }
 
