@@ -80,8 +80,7 @@ void CFaceCaptureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
         painter->drawPixmap(kStrangerRect.topLeft(), m_strangerBand);
 
     const QPaintDevice* device = painter->device();
-    if (!m_textsPlaced || painter->font() != m_textsFont ||
-        device->logicalDpiY() != m_textsDpi)
+    if (!m_textsPlaced || painter->font() != m_textsFont || device->logicalDpiY() != m_textsDpi)
         placeTexts(painter->font(), device);
     for (size_t i = 0; i < m_texts.size(); ++i) {
         painter->setFont(m_textStyles[i].first);
@@ -104,39 +103,37 @@ void CFaceCaptureItem::placeTexts(const QFont& baseFont, const QPaintDevice* dev
         m_textStyles.emplace_back(font, colour);
     };
     // Two attribute columns beside the face, each caption under its own icon.
-    place(CardText::Fit(m_content.sexText, smallMetrics, 129, kLeftColumn.first,
-                       kLeftColumn.second, 60),
-         small, kCaptionColour);
+    place(CardText::Fit(m_content.sexText, smallMetrics, 129, kLeftColumn.first, kLeftColumn.second,
+                        60),
+          small, kCaptionColour);
     if (m_content.ageShown) {
-        place(CardText::Fit(m_content.ageText, QFontMetrics(age, device), 167,
-                           kRightColumn.first, kRightColumn.second, 40),
-             age, Qt::white);
+        place(CardText::Fit(m_content.ageText, QFontMetrics(age, device), 167, kRightColumn.first,
+                            kRightColumn.second, 40),
+              age, Qt::white);
     }
     place(CardText::Fit(CFaceCaptureItem::tr("Age"), smallMetrics, 171, kRightColumn.first,
-                       kRightColumn.second, 60),
-         small, kCaptionColour);
+                        kRightColumn.second, 60),
+          small, kCaptionColour);
     place(CardText::Fit(m_content.expressionText, smallMetrics, 124, kLeftColumn.first,
-                       kLeftColumn.second, 119),
-         small, kCaptionColour);
+                        kLeftColumn.second, 119),
+          small, kCaptionColour);
     place(CardText::Fit(m_content.glassesText, smallMetrics, 165, kRightColumn.first,
-                       kRightColumn.second, 119),
-         small, kCaptionColour);
+                        kRightColumn.second, 119),
+          small, kCaptionColour);
 
     // The time keeps its place unless it is too long to end inside the card; the channel name
     // takes the rest of the row.
     const CardText time =
         CardText::Fit(m_content.timeText, smallMetrics, 85, kTimeLeftmost, kTextRight, 158);
     place(CardText::Fit(m_content.channelName, smallMetrics, 13, kFaceRect.left(),
-                       time.origin.x() - kGap,
-                       143 + smallMetrics.ascent()),
-         small, kInfoColour);
+                        time.origin.x() - kGap, 143 + smallMetrics.ascent()),
+          small, kInfoColour);
     place(time, small, kInfoColour);
 
     if (m_content.stranger) {
-        place(CardText::Fit(CFaceCaptureItem::tr("Stranger"),
-                           QFontMetrics(stranger, device), 40, 32,
-                           kStrangerRect.right() - 1, 137),
-             stranger, Qt::white);
+        place(CardText::Fit(CFaceCaptureItem::tr("Stranger"), QFontMetrics(stranger, device), 40,
+                            32, kStrangerRect.right() - 1, 137),
+              stranger, Qt::white);
     }
     m_textsFont = baseFont;
     m_textsDpi = device->logicalDpiY();
