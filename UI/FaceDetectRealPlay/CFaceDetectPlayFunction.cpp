@@ -343,6 +343,18 @@ int CFaceDetectPlayFunction::deviceType(int64_t deviceId)
     return m_devices ? m_devices->GetDeviceType(deviceId) : 0;
 }
 
+int CFaceDetectPlayFunction::bindFreePort(int playMode, WId window, int session, int* port)
+{
+    *port = 0;
+    if (m_render->GetFreePort(playMode, window, port) != 0 || *port <= 0)
+        return PlayNoPort;
+    if (m_render->BindSession(*port, session) != 0) {
+        m_render->FreePort(*port);
+        return PlayBindFailed;
+    }
+    return PlayOk;
+}
+
 void CFaceDetectPlayFunction::attachOverlay(const WndPlayInfo& info, bool full)
 {
     const int port = info.renderPort;
@@ -397,14 +409,9 @@ int CFaceDetectPlayFunction::OpenVideo(int playMode, const char* cameraId, int s
     if (session <= 0)
         return failed(PlayStreamRefused);
     int port = 0;
-    if (m_render->GetFreePort(playMode, window, &port) != 0 || port <= 0) {
+    if (const int bound = bindFreePort(playMode, window, session, &port); bound != PlayOk) {
         m_stream->CloseStream(session);
-        return failed(PlayNoPort);
-    }
-    if (m_render->BindSession(port, session) != 0) {
-        m_stream->CloseStream(session);
-        m_render->FreePort(port);
-        return failed(PlayBindFailed);
+        return failed(bound);
     }
     {
         ztl::DMutexGuard lock(m_tableMutex);

@@ -304,6 +304,9 @@ private:
     bool showPendingText(long session, const QString& otherwise);
     int deviceType(int64_t deviceId);
     void attachOverlay(const WndPlayInfo& info, bool full);
+    /// A free render port of the window, bound to session: PlayOk, else PlayNoPort or
+    /// PlayBindFailed with no port kept (the caller closes its session).
+    int bindFreePort(int playMode, WId window, int session, int* port);
     void stopPort(int port);
     void stopTalk(WndPlayInfo* info);
     void closeWindowStreams(const WndPlayInfo& copy);

@@ -45,14 +45,10 @@ int CFaceDetectPlayFunction::StartInstantReplay(int wnd, uint32_t begin, uint32_
     if (session < 0)
         return PlayStreamRefused;
     int port = 0;
-    if (m_render->GetFreePort(info->playMode, info->window, &port) != 0 || port <= 0) {
+    if (const int bound = bindFreePort(info->playMode, info->window, session, &port);
+        bound != PlayOk) {
         m_playback->ClosePlayback(session);
-        return PlayNoPort;
-    }
-    if (m_render->BindSession(port, session) != 0) {
-        m_playback->ClosePlayback(session);
-        m_render->FreePort(port);
-        return PlayBindFailed;
+        return bound;
     }
     m_zoom->RemoveWindow(info->window);
     m_zoom->AddWindow(info->window, port);
@@ -141,14 +137,10 @@ int CFaceDetectPlayFunction::ResumeLiveVideo(int wnd)
     if (session <= 0)
         return PlayStreamRefused;
     int port = 0;
-    if (m_render->GetFreePort(info->playMode, info->window, &port) != 0 || port <= 0) {
+    if (const int bound = bindFreePort(info->playMode, info->window, session, &port);
+        bound != PlayOk) {
         m_stream->CloseStream(session);
-        return PlayNoPort;
-    }
-    if (m_render->BindSession(port, session) != 0) {
-        m_stream->CloseStream(session);
-        m_render->FreePort(port);
-        return PlayBindFailed;
+        return bound;
     }
     info->session = session;
     info->renderPort = port;

@@ -237,11 +237,16 @@ void QPicAccessCtrl::OnSnapPicture(int, char* pBuf, long size, long width, long 
     m_capture = CapturedPicture();
     m_capture.bytes = encoded.readAll();
     m_captureTime = QDateTime::currentDateTime();
+    readOperatorName();
+    ShowCaptureResult();
+}
+
+void QPicAccessCtrl::readOperatorName()
+{
     Pelm::LoginUserRecord user;
     std::memset(&user, 0, sizeof user);
     if (m_login && m_login->GetCurrentUser(&user) >= 0)
         m_operatorName = QString::fromUtf8(user.name, int(strnlen(user.name, sizeof user.name)));
-    ShowCaptureResult();
 }
 
 int QPicAccessCtrl::CaptureForRecord(int port, const QString& name, int streamType, int format,
@@ -300,10 +305,7 @@ int QPicAccessCtrl::ProcessCaptureResult(const CapturedPicture* picture)
         return -1;
     m_capture = *picture;
     m_captureTime = m_useGivenTime ? m_givenTime : QDateTime::currentDateTime();
-    Pelm::LoginUserRecord user;
-    std::memset(&user, 0, sizeof user);
-    if (m_login && m_login->GetCurrentUser(&user) >= 0)
-        m_operatorName = QString::fromUtf8(user.name, int(strnlen(user.name, sizeof user.name)));
+    readOperatorName();
     if (!m_formMode) {
         SaveCaptureFile();
         SaveCaptureRecord();

@@ -123,6 +123,8 @@ private:
     QString captureFolder() const;
     /// The folder pictures are saved into: the record folder in record mode.
     QString saveFolder() const;
+    /// The logged-in user becomes the operator; the last one stays when there is none.
+    void readOperatorName();
 
     Pelm::IRenderService* m_render = nullptr;
     Pelm::ICaptureStore* m_store = nullptr;

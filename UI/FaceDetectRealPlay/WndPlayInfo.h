@@ -79,6 +79,8 @@ struct WndPlayInfo
     uint32_t replayRequestedEnd = 0;
     std::vector<InstantReplaySpan> replaySpans;
 
+    /// Close reasons of CloseVideoByDevID: the device was deleted, or it went offline.
+    static constexpr int kCloseReasonRemoved = 0;
     static constexpr int kCloseReasonOffline = 2;
 
     /// Back to a fresh record after a close; keeps the window index, the extra stream arguments,

@@ -65,7 +65,9 @@ CCandidateDetailDlg::CCandidateDetailDlg(ResourceManagerList* resources, std::st
     buildStrip();
 
     WatchThumbnails();
-    m_ui->lbGlobalPic->setPixmap(sceneThumbnail());
+    SetSceneThumbnail(
+        pictures::LoadPicture(QString::fromStdString(m_eventRows.front().DETECT_GLOBALPICPATH),
+                              pictures::kThumbnailWidth, pictures::kThumbnailHeight));
 
     UICommonMdl::CommonFun::SetStyleSheet(this, QStringLiteral("Orlenta"), QString(),
                                           QStringLiteral("Orlenta"));
@@ -116,10 +118,14 @@ void CCandidateDetailDlg::showCandidate(const CandidateRecord& candidate)
     f.m_pCardID->setText(local(candidate.CANDIDATE_CARDID));
     f.m_pGender->setText(content::GenderText(candidate.CANDIDATE_SEX));
     f.m_pType->setText(content::CardTypeText(candidate.CANDIDATE_CARDTYPE));
-    XmlProvinceData provinces;
-    provinces.LoadProvinceXml();
+    // Province.xml is read once a dialog, not at every candidate pressed in the strip.
+    if (m_provinces.isEmpty()) {
+        XmlProvinceData provinces;
+        provinces.LoadProvinceXml();
+        m_provinces = provinces.GetProvinceList();
+    }
     f.m_pAddress->setText(content::AddressText(
-        content::ProvinceName(provinces.GetProvinceList(), local(candidate.CANDIDATE_PROVINCE)),
+        content::ProvinceName(m_provinces, local(candidate.CANDIDATE_PROVINCE)),
         local(candidate.CANDIDATE_CITY)));
     f.m_pGroupName->setText(local(candidate.CANDIDATE_GROUPNAME));
 }
@@ -135,16 +141,9 @@ void CCandidateDetailDlg::OnGetCandidateInfo(QString path)
         showCandidate(*shown);
 }
 
-QPixmap CCandidateDetailDlg::sceneThumbnail() const
-{
-    return pictures::LoadPicture(QString::fromStdString(m_eventRows.front().DETECT_GLOBALPICPATH),
-                                 pictures::kThumbnailWidth, pictures::kThumbnailHeight);
-}
-
 void CCandidateDetailDlg::showRecordThumbnail(bool paused)
 {
-    m_ui->lbRecordPic->setPixmap(QPixmap::fromImage(
-        pictures::ComposeRecordThumbnail(sceneThumbnail(), m_playbackResult != 0 || paused)));
+    ShowRecordThumbnail(m_playbackResult != 0 || paused);
     pictures::HighlightThumbnail(m_ui->lbRecordPic, m_ui->lbGlobalPic);
 }
 
@@ -155,8 +154,7 @@ void CCandidateDetailDlg::OnPlayPause(bool paused)
 
 void CCandidateDetailDlg::OnNoRecord()
 {
-    m_ui->lbRecordPic->setPixmap(
-        QPixmap::fromImage(pictures::ComposeRecordThumbnail(sceneThumbnail(), true)));
+    ShowRecordThumbnail(true);
     ShowNoRecord(UICommonMdl::CommonFun::GetCurrnetSkin());
 }
 

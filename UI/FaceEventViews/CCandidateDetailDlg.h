@@ -5,7 +5,9 @@
 #include "FaceEventViews/CFaceDetailDlgBase.h"
 #include "Plugin/Services/ResourceManagerList.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -40,7 +42,6 @@ public slots:
 private:
     void buildStrip();
     void showCandidate(const CandidateRecord& candidate);
-    QPixmap sceneThumbnail() const;
     void showRecordThumbnail(bool paused);
 
     std::unique_ptr<Ui::CCandidateDetailDlg> m_ui;
@@ -49,6 +50,7 @@ private:
     QGraphicsScene* m_stripScene = nullptr;
     std::vector<CandidateRecord> m_candidates;
     std::vector<FaceData_info> m_eventRows;
+    QList<QStringList> m_provinces;
 };
 
 } // namespace Orlenta

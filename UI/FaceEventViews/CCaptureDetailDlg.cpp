@@ -130,7 +130,9 @@ void CCaptureDetailDlg::showEventData()
     m_ui->m_strCharm->setText(QString());
 
     StartPlayback(m_resources, *m_event);
-    showThumbnails(m_playbackResult != 0);
+    SetSceneThumbnail(pictures::LoadScenePicture(
+        m_event->DETECT_GLOBALPICPATH, pictures::kThumbnailWidth, pictures::kThumbnailHeight));
+    ShowRecordThumbnail(m_playbackResult != 0);
     pictures::HighlightThumbnail(m_ui->labelRecord, m_ui->lbGlobalPic);
 }
 
@@ -175,31 +177,15 @@ void CCaptureDetailDlg::showAttributeCells()
         text->setStyleSheet(textStyle);
 }
 
-QPixmap CCaptureDetailDlg::sceneThumbnail() const
-{
-    if (!m_event)
-        return QPixmap();
-    return pictures::LoadScenePicture(m_event->DETECT_GLOBALPICPATH, pictures::kThumbnailWidth,
-                                      pictures::kThumbnailHeight);
-}
-
-void CCaptureDetailDlg::showThumbnails(bool paused)
-{
-    const QPixmap thumbnail = sceneThumbnail();
-    m_ui->lbGlobalPic->setPixmap(thumbnail);
-    m_ui->labelRecord->setPixmap(
-        QPixmap::fromImage(pictures::ComposeRecordThumbnail(thumbnail, paused)));
-}
-
 void CCaptureDetailDlg::OnPlayPause(bool paused)
 {
-    showThumbnails(paused);
+    ShowRecordThumbnail(paused);
 }
 
 void CCaptureDetailDlg::OnNoRecord()
 {
     m_playbackResult = -1;
-    showThumbnails(true);
+    ShowRecordThumbnail(true);
     ShowNoRecord(m_skin);
 }
 

@@ -46,8 +46,6 @@ private:
     void readExpressText();
     void showEventData();
     void showAttributeCells();
-    QPixmap sceneThumbnail() const;
-    void showThumbnails(bool paused);
     QPixmap defaultFace() const;
 
     std::unique_ptr<Ui::CCaptureDetailDlg> m_ui;

@@ -79,54 +79,65 @@ void CFaceCaptureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     if (m_content.stranger)
         painter->drawPixmap(kStrangerRect.topLeft(), m_strangerBand);
 
-    const QFont baseFont = painter->font();
+    const QPaintDevice* device = painter->device();
+    if (!m_textsPlaced || painter->font() != m_textsFont || device->logicalDpiY() != m_textsDpi)
+        placeTexts(painter->font(), device);
+    for (size_t i = 0; i < m_texts.size(); ++i) {
+        painter->setFont(m_textStyles[i].first);
+        painter->setPen(m_textStyles[i].second);
+        painter->drawText(m_texts[i].origin, m_texts[i].shown);
+    }
+    painter->restore();
+}
+
+void CFaceCaptureItem::placeTexts(const QFont& baseFont, const QPaintDevice* device)
+{
     const QFont small = pointFont(baseFont, 10);
     const QFont age = pointFont(baseFont, 23);
     const QFont stranger = pointFont(baseFont, 12);
-    const QFontMetrics smallMetrics(small, painter->device());
+    const QFontMetrics smallMetrics(small, device);
     m_texts.clear();
-    const auto draw = [&](const CardText& line, const QFont& font, const QColor& colour) {
-        painter->setFont(font);
-        painter->setPen(colour);
-        painter->drawText(line.origin, line.shown);
+    m_textStyles.clear();
+    const auto place = [this](const CardText& line, const QFont& font, const QColor& colour) {
         m_texts.push_back(line);
+        m_textStyles.emplace_back(font, colour);
     };
     // Two attribute columns beside the face, each caption under its own icon.
-    draw(CardText::Fit(m_content.sexText, smallMetrics, 129, kLeftColumn.first,
-                       kLeftColumn.second, 60),
-         small, kCaptionColour);
+    place(CardText::Fit(m_content.sexText, smallMetrics, 129, kLeftColumn.first, kLeftColumn.second,
+                        60),
+          small, kCaptionColour);
     if (m_content.ageShown) {
-        draw(CardText::Fit(m_content.ageText, QFontMetrics(age, painter->device()), 167,
-                           kRightColumn.first, kRightColumn.second, 40),
-             age, Qt::white);
+        place(CardText::Fit(m_content.ageText, QFontMetrics(age, device), 167, kRightColumn.first,
+                            kRightColumn.second, 40),
+              age, Qt::white);
     }
-    draw(CardText::Fit(CFaceCaptureItem::tr("Age"), smallMetrics, 171, kRightColumn.first,
-                       kRightColumn.second, 60),
-         small, kCaptionColour);
-    draw(CardText::Fit(m_content.expressionText, smallMetrics, 124, kLeftColumn.first,
-                       kLeftColumn.second, 119),
-         small, kCaptionColour);
-    draw(CardText::Fit(m_content.glassesText, smallMetrics, 165, kRightColumn.first,
-                       kRightColumn.second, 119),
-         small, kCaptionColour);
+    place(CardText::Fit(CFaceCaptureItem::tr("Age"), smallMetrics, 171, kRightColumn.first,
+                        kRightColumn.second, 60),
+          small, kCaptionColour);
+    place(CardText::Fit(m_content.expressionText, smallMetrics, 124, kLeftColumn.first,
+                        kLeftColumn.second, 119),
+          small, kCaptionColour);
+    place(CardText::Fit(m_content.glassesText, smallMetrics, 165, kRightColumn.first,
+                        kRightColumn.second, 119),
+          small, kCaptionColour);
 
     // The time keeps its place unless it is too long to end inside the card; the channel name
     // takes the rest of the row.
     const CardText time =
         CardText::Fit(m_content.timeText, smallMetrics, 85, kTimeLeftmost, kTextRight, 158);
-    draw(CardText::Fit(m_content.channelName, smallMetrics, 13, kFaceRect.left(),
-                       time.origin.x() - kGap,
-                       143 + smallMetrics.ascent()),
-         small, kInfoColour);
-    draw(time, small, kInfoColour);
+    place(CardText::Fit(m_content.channelName, smallMetrics, 13, kFaceRect.left(),
+                        time.origin.x() - kGap, 143 + smallMetrics.ascent()),
+          small, kInfoColour);
+    place(time, small, kInfoColour);
 
     if (m_content.stranger) {
-        draw(CardText::Fit(CFaceCaptureItem::tr("Stranger"),
-                           QFontMetrics(stranger, painter->device()), 40, 32,
-                           kStrangerRect.right() - 1, 137),
-             stranger, Qt::white);
+        place(CardText::Fit(CFaceCaptureItem::tr("Stranger"), QFontMetrics(stranger, device), 40,
+                            32, kStrangerRect.right() - 1, 137),
+              stranger, Qt::white);
     }
-    painter->restore();
+    m_textsFont = baseFont;
+    m_textsDpi = device->logicalDpiY();
+    m_textsPlaced = true;
 }
 
 void CFaceCaptureItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)

@@ -4,10 +4,13 @@
 #include "FaceEventViews/CaptureCardContent.h"
 #include "FaceEventViews/CardText.h"
 
+#include <QColor>
+#include <QFont>
 #include <QGraphicsItem>
 #include <QObject>
 #include <QPixmap>
 
+#include <utility>
 #include <vector>
 
 struct FaceData_info;
@@ -30,7 +33,8 @@ public:
     /// What the card shows.
     const CaptureCardContent& Content() const { return m_content; }
     /// The texts as the last paint placed them, each inside its own cell; where one is cut, the
-    /// card's tool tip over it is the full text (elsewhere the channel name).
+    /// card's tool tip over it is the full text (elsewhere the channel name). They are placed
+    /// again only when a paint comes with another font or resolution.
     const std::vector<CardText>& Texts() const { return m_texts; }
 
 protected:
@@ -38,6 +42,9 @@ protected:
     void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
 
 private:
+    /// Fits every text into its cell for the painter's font and device.
+    void placeTexts(const QFont& baseFont, const QPaintDevice* device);
+
     CaptureCardContent m_content;
     QString m_skin;
     CCardPicture m_facePicture;
@@ -47,4 +54,9 @@ private:
     QPixmap m_defaultFace;
     QPixmap m_strangerBand;
     std::vector<CardText> m_texts;
+    /// Font and pen of each text, in the order of m_texts.
+    std::vector<std::pair<QFont, QColor>> m_textStyles;
+    QFont m_textsFont;
+    int m_textsDpi = 0;
+    bool m_textsPlaced = false;
 };

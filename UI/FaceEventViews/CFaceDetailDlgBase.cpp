@@ -51,6 +51,18 @@ void CFaceDetailDlgBase::ShowScenePicture(const std::string& utf8Path)
     scene->setPixmap(pictures::LoadScenePicture(utf8Path, size.width(), size.height()));
 }
 
+void CFaceDetailDlgBase::SetSceneThumbnail(const QPixmap& thumbnail)
+{
+    m_sceneThumbnail = thumbnail;
+    m_detail.sceneThumbnail->setPixmap(thumbnail);
+}
+
+void CFaceDetailDlgBase::ShowRecordThumbnail(bool paused)
+{
+    m_detail.recordThumbnail->setPixmap(
+        QPixmap::fromImage(pictures::ComposeRecordThumbnail(m_sceneThumbnail, paused)));
+}
+
 void CFaceDetailDlgBase::StartPlayback(ResourceManagerList* resources, const FaceData_info& event)
 {
     QFaceDevRecordPlayer* player = m_detail.player;

@@ -4,6 +4,8 @@
 
 #include <ZtGUI/ZtCustomDialog.h>
 
+#include <QPixmap>
+
 #include <cstdint>
 #include <string>
 
@@ -50,6 +52,10 @@ protected:
     /// The scene picture page: the picture at a UTF-8 path (the default scene picture when the
     /// path is empty) at the scene size.
     void ShowScenePicture(const std::string& utf8Path);
+    /// The scene thumbnail, decoded once: shown as it is and under the record thumbnail's icon.
+    void SetSceneThumbnail(const QPixmap& thumbnail);
+    /// The record thumbnail: the scene thumbnail under the paused (or playing) icon.
+    void ShowRecordThumbnail(bool paused);
     /// Hands the resource list to the player, starts it and plays the event's camera from 10 s
     /// before to 10 s after the event time.
     void StartPlayback(ResourceManagerList* resources, const FaceData_info& event);
@@ -62,6 +68,7 @@ protected:
     bool m_paused = false;
     int32_t m_playbackResult = -1;
     bool m_noRecord = false;
+    QPixmap m_sceneThumbnail;
 };
 
 } // namespace Orlenta

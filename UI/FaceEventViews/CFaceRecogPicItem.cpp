@@ -74,6 +74,19 @@ CFaceRecogPicItem::CFaceRecogPicItem(RecogInfo_e info, double, double)
     m_groupNameItem->setPos(15.8, 142);
 }
 
+void CFaceRecogPicItem::placeTime()
+{
+    // The time keeps its place unless it is too long to end inside the card; it never reaches
+    // back into the library name beside it. Both fonts are fixed, so it is placed once.
+    const QFontMetrics groupMetrics(m_groupNameItem->font());
+    const qreal groupRight =
+        m_groupNameItem->x() + m_groupNameItem->document()->documentMargin() +
+        groupMetrics.horizontalAdvance(
+            PersonGraphicsTextItem::ElideOneLine(m_groupName, groupMetrics, m_groupNameWidth));
+    m_texts = {CardText::Fit(m_time, QFontMetrics(m_timeFont), 95,
+                             int(std::ceil(groupRight)) + kGap, kTextRight, 161)};
+}
+
 QRectF CFaceRecogPicItem::boundingRect() const
 {
     return QRectF(0, 0, 220, 165);
@@ -100,16 +113,9 @@ void CFaceRecogPicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
         painter->fontMetrics().elidedText(m_candidateName, Qt::ElideRight, 90, Qt::TextSingleLine);
     painter->drawText(QRect(15, 125, 90, 179), Qt::AlignHCenter, name);
 
-    // The time keeps its place unless it is too long to end inside the card; it never reaches
-    // back into the library name beside it.
-    const QFontMetrics groupMetrics(m_groupNameItem->font());
-    const qreal groupRight =
-        m_groupNameItem->x() + m_groupNameItem->document()->documentMargin() +
-        groupMetrics.horizontalAdvance(PersonGraphicsTextItem::ElideOneLine(
-            m_groupName, groupMetrics, m_groupNameWidth));
-    const CardText time = CardText::Fit(m_time, QFontMetrics(m_timeFont), 95,
-                                        int(std::ceil(groupRight)) + kGap, kTextRight, 161);
-    m_texts = {time};
+    if (m_texts.empty())
+        placeTime();
+    const CardText& time = m_texts.front();
     painter->setPen(kInfoColour);
     painter->setFont(m_timeFont);
     painter->drawText(time.origin, time.shown);

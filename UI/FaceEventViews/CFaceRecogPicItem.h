@@ -35,7 +35,7 @@ public:
     /// Width of the red part of the similarity bar: 2.025 pixels a percent, kept inside the
     /// grey band (207 pixels) for values a device may report above 100.
     static qreal SimilarityBarWidth(int similarity);
-    /// The time as the last paint placed it inside its cell; where it is cut, the card's tool
+    /// The time as the first paint placed it inside its cell; where it is cut, the card's tool
     /// tip over it is the full time (elsewhere the candidate's name).
     const std::vector<CardText>& Texts() const { return m_texts; }
 
@@ -49,6 +49,8 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    void placeTime();
+
     CCardPicture m_facePicture;
     CCardPicture m_candidatePicture;
     QString m_groupName;

@@ -33,8 +33,6 @@ namespace {
 constexpr int kDeviceRemoved = 1019;
 constexpr int kChannelsChanged = 1030;
 constexpr int kDeviceStatus = 1038;
-constexpr int kCloseReasonRemoved = 0;
-constexpr int kCloseReasonOffline = 2;
 constexpr int kChannelOnline = 2;
 constexpr int kVideoChannel = 1;
 constexpr int kPlainDevice = 1;
@@ -275,7 +273,7 @@ void CFaceDetectMainWnd::OnDeviceStatuChange(int64_t deviceId, bool online)
         control->ReopenVideoByDevID(id.constData());
     } else {
         forgetDevice(deviceId);
-        control->CloseVideoByDevID(id.constData(), kCloseReasonOffline);
+        control->CloseVideoByDevID(id.constData(), WndPlayInfo::kCloseReasonOffline);
     }
     refreshCameraList();
 }
@@ -284,7 +282,7 @@ void CFaceDetectMainWnd::OnRemoveDevice(int64_t deviceId)
 {
     forgetDevice(deviceId);
     m_ui->wgtPreview->CloseVideoByDevID(QByteArray::number(qint64(deviceId)).constData(),
-                                        kCloseReasonRemoved);
+                                        WndPlayInfo::kCloseReasonRemoved);
     refreshCameraList();
 }
 
