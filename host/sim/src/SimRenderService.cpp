@@ -15,16 +15,6 @@ namespace {
 
 const int kPlaybackMode = 1;
 
-Pelm::RenderMessage portMessage(int code, int port)
-{
-    Pelm::RenderMessage message;
-    std::memset(&message, 0, sizeof message);
-    message.category = Pelm::RenderMessageCategoryPort;
-    message.code = code;
-    message.port = port;
-    return message;
-}
-
 void dispose(SimRenderSurface* surface)
 {
     if (!surface)
@@ -36,6 +26,16 @@ void dispose(SimRenderSurface* surface)
 }
 
 } // namespace
+
+Pelm::RenderMessage SimRenderService::portMessage(int code, int port)
+{
+    Pelm::RenderMessage message;
+    std::memset(&message, 0, sizeof message);
+    message.category = Pelm::RenderMessageCategoryPort;
+    message.code = code;
+    message.port = port;
+    return message;
+}
 
 SimRenderService::SimRenderService()
 {
