@@ -1,5 +1,6 @@
 #include <Sim/SimFisheyePicture.h>
 #include <Sim/SimLivePicture.h>
+#include <Sim/SimRenderService.h>
 #include <Sim/SimRenderSurface.h>
 
 #include <QEvent>
@@ -67,7 +68,7 @@ QColor SimRenderSurface::BackgroundColor()
 
 QSize SimRenderSurface::PictureSize()
 {
-    return QSize(1280, 720);
+    return QSize(SimRenderService::kPictureWidth, SimRenderService::kPictureHeight);
 }
 
 bool SimRenderSurface::eventFilter(QObject* watched, QEvent* event)
