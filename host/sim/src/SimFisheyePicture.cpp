@@ -212,6 +212,15 @@ void paintCaption(QPainter* painter, const QRect& pane, const QString& label,
     painter->restore();
 }
 
+/// The pane that carries the caption: the whole round picture, else the first.
+int captionPane(const QVector<SimFisheyePicture::Pane>& list)
+{
+    const auto whole =
+        std::find_if(list.begin(), list.end(),
+                     [](const SimFisheyePicture::Pane& pane) { return pane.kind == 4; });
+    return whole == list.end() ? 0 : int(whole - list.begin());
+}
+
 } // namespace
 
 double SimFisheyePicture::Ratio(int mode)
@@ -291,10 +300,7 @@ QPointF SimFisheyePicture::LensPoint(const QPointF& source)
 
 int SimFisheyePicture::CaptionPane(int mode)
 {
-    const QVector<Pane> list = Panes(mode, QRect(0, 0, 100, 100));
-    const auto whole =
-        std::find_if(list.begin(), list.end(), [](const Pane& pane) { return pane.kind == 4; });
-    return whole == list.end() ? 0 : int(whole - list.begin());
+    return captionPane(Panes(mode, QRect(0, 0, 100, 100)));
 }
 
 QColor SimFisheyePicture::CaptionColor()
@@ -319,7 +325,7 @@ void SimFisheyePicture::Paint(QPainter* painter, const QRect& area, int mode,
             paintPlainView(painter, pane.rect, ViewSource(sub), frames);
         painter->restore();
     }
-    const int captioned = CaptionPane(mode);
+    const int captioned = captionPane(list);
     for (int sub = 0; sub < list.size(); ++sub) {
         const Pane& pane = list.at(sub);
         const QString label =
