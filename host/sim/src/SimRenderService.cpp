@@ -37,6 +37,14 @@ Pelm::RenderMessage SimRenderService::portMessage(int code, int port)
     return message;
 }
 
+Pelm::RenderMessage SimRenderService::pictureSizeMessage(int port)
+{
+    Pelm::RenderMessage size = portMessage(Pelm::RenderCodePictureSize, port);
+    size.width = kPictureWidth;
+    size.height = kPictureHeight;
+    return size;
+}
+
 SimRenderService::SimRenderService()
 {
     m_drawTimer.setInterval(kDrawPeriodMs);
@@ -651,11 +659,7 @@ void SimRenderService::tick()
             if (port.live) {
                 if (showsPicture(port) && !port.sizeSent) {
                     port.sizeSent = true;
-                    Pelm::RenderMessage size =
-                        portMessage(Pelm::RenderCodePictureSize, entry.first);
-                    size.width = kPictureWidth;
-                    size.height = kPictureHeight;
-                    messages.push_back(size);
+                    messages.push_back(pictureSizeMessage(entry.first));
                 }
                 continue;
             }
@@ -665,10 +669,7 @@ void SimRenderService::tick()
             settle(&port, now);
             if (!port.sizeSent) {
                 port.sizeSent = true;
-                Pelm::RenderMessage size = portMessage(Pelm::RenderCodePictureSize, entry.first);
-                size.width = kPictureWidth;
-                size.height = kPictureHeight;
-                messages.push_back(size);
+                messages.push_back(pictureSizeMessage(entry.first));
             }
             const double buffered = feed->second.end - port.anchorTime;
             if (!port.flowHeld && !feed->second.ended && buffered > kFlowHoldSeconds) {
