@@ -54,16 +54,16 @@ QVector<QRect> grid(const QRect& area, double x0, double y0, double x1, double y
     return rects;
 }
 
-/// A rectangle of the source picture as a closed polygon through map, its sides divided so that
-/// a bent map bends them too.
-QPolygonF mappedRect(const QRectF& rect, const PointMap& map)
+/// A rectangle of the source picture as a closed polygon through map, each side divided into
+/// steps so that a bent map bends them too.
+QPolygonF mappedRect(const QRectF& rect, const PointMap& map, int steps = kEdgeSteps)
 {
     const QPointF corners[] = {rect.topLeft(), rect.topRight(), rect.bottomRight(),
                                rect.bottomLeft(), rect.topLeft()};
     QPolygonF polygon;
     for (int side = 0; side < 4; ++side) {
-        for (int i = 0; i < kEdgeSteps; ++i) {
-            const double t = double(i) / kEdgeSteps;
+        for (int i = 0; i < steps; ++i) {
+            const double t = double(i) / steps;
             polygon << map(corners[side] + (corners[side + 1] - corners[side]) * t);
         }
     }
@@ -154,9 +154,7 @@ void paintDewarpedView(QPainter* painter, const QRect& pane, const QRect& source
 /// around the bent part) and stretched over the pane.
 void paintPlainView(QPainter* painter, const QRect& pane, const QRect& source, qint64 frames)
 {
-    const QRectF box = mappedRect(source, [](const QPointF& point) {
-                           return SimFisheyePicture::LensPoint(point);
-                       }).boundingRect();
+    const QRectF box = SimFisheyePicture::LensOutline(source, kEdgeSteps).boundingRect();
     paintScene(
         painter,
         [&](const QPointF& point) {
@@ -296,6 +294,11 @@ QPointF SimFisheyePicture::LensPoint(const QPointF& source)
     const double x = u * std::sqrt(1 - v * v / 2);
     const double y = v * std::sqrt(1 - u * u / 2);
     return QPointF((x + 1) / 2, (y + 1) / 2);
+}
+
+QPolygonF SimFisheyePicture::LensOutline(const QRectF& source, int pointsPerSide)
+{
+    return mappedRect(source, &SimFisheyePicture::LensPoint, pointsPerSide);
 }
 
 int SimFisheyePicture::CaptionPane(int mode)
