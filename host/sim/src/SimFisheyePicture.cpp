@@ -1,7 +1,6 @@
 #include <Sim/SimFisheyePicture.h>
 #include <Sim/SimRenderSurface.h>
 
-#include <QDateTime>
 #include <QFontMetrics>
 #include <QLineF>
 #include <QPainter>
@@ -192,9 +191,8 @@ void paintCaption(QPainter* painter, const QRect& pane, const QString& label,
     painter->setClipRect(pane);
     const int margin = std::max(3, pane.height() / 50);
     const QRect inner = pane.adjusted(margin, margin, -margin, -margin);
-    const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(std::floor(time * 1000)));
     const QString timeLine =
-        QStringLiteral("%1  frame %2").arg(when.toString("yyyy-MM-dd hh:mm:ss")).arg(frames);
+        QStringLiteral("%1  frame %2").arg(SimRenderSurface::TimeText(time)).arg(frames);
     QFont font = painter->font();
     font.setPixelSize(labelSize(pane));
     while (font.pixelSize() > 7 &&
