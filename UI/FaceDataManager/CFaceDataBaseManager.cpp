@@ -44,11 +44,16 @@ const char kCreateCandidate[] =
 // Event lookups (detail dialogs) select by EVENTID; the capture search by device, channel and
 // time range.
 const char kIndexRecognition[] =
-    "CREATE INDEX IF NOT EXISTS FaceRecognition_EVENTID ON FaceRecognition(EVENTID);"
+    "CREATE INDEX IF NOT EXISTS FaceRecognition_EVENTID ON FaceRecognition(EVENTID)";
+const char kIndexRecognitionSearch[] =
     "CREATE INDEX IF NOT EXISTS FaceRecognition_DEVICE_TIME "
     "ON FaceRecognition(DEVICE_CODE, DEVICE_CHANNEL, DETECTTIME)";
 const char kIndexCandidate[] =
     "CREATE INDEX IF NOT EXISTS FaceCandidate_EVENTID ON FaceCandidate(EVENTID)";
+// The recognition search selects by channel and a time window.
+const char kIndexCandidateSearch[] =
+    "CREATE INDEX IF NOT EXISTS FaceCandidate_CHANNEL_TIME "
+    "ON FaceCandidate(DEVICE_CODE, DEVICE_CHANNEL, CANDIDATE_TIME)";
 
 const char kInsertRecognition[] =
     "INSERT INTO FaceRecognition(EVENTID, SEX, AGE, EYESTATE, ATTRACTIVE, MASK, RACE, BEARD, "
@@ -271,28 +276,19 @@ CFaceDataBaseManager::~CFaceDataBaseManager()
 int CFaceDataBaseManager::InitRecognitionDB()
 {
     ztl::DMutexGuard guard(m_mutex);
-    return Open(m_recognition, kRecognitionFile, kCreateRecognition, kIndexRecognition);
+    return Open(m_recognition, kRecognitionFile, kCreateRecognition,
+                {kIndexRecognition, kIndexRecognitionSearch});
 }
 
 int CFaceDataBaseManager::InitCandidateDB()
 {
-    // The recognition search selects by channel and a time window.
-    static const char searchIndex[] =
-        "CREATE INDEX IF NOT EXISTS FaceCandidate_CHANNEL_TIME "
-        "ON FaceCandidate(DEVICE_CODE, DEVICE_CHANNEL, CANDIDATE_TIME)";
     ztl::DMutexGuard guard(m_mutex);
-    if (m_candidate.db)
-        return 0;
-    const int rc = Open(m_candidate, kCandidateFile, kCreateCandidate, kIndexCandidate);
-    if (rc == 0 &&
-        sqlite3_exec(m_candidate.db, searchIndex, nullptr, nullptr, nullptr) != SQLITE_OK)
-        ZTL_LOG(ztl::DLogWarning, "no search index in %s: %s", kCandidateFile,
-                sqlite3_errmsg(m_candidate.db));
-    return rc;
+    return Open(m_candidate, kCandidateFile, kCreateCandidate,
+                {kIndexCandidate, kIndexCandidateSearch});
 }
 
 int CFaceDataBaseManager::Open(Connection& conn, const char* fileName, const char* createTable,
-                               const char* createIndex)
+                               std::initializer_list<const char*> createIndexes)
 {
     if (conn.db)
         return 0;
@@ -332,9 +328,11 @@ int CFaceDataBaseManager::Open(Connection& conn, const char* fileName, const cha
         sqlite3_close(db);
         return -1;
     }
-    // An older table without EVENTID has no index; it is used as it is.
-    if (sqlite3_exec(db, createIndex, nullptr, nullptr, nullptr) != SQLITE_OK)
-        ZTL_LOG(ztl::DLogWarning, "index missing in %s: %s", path.c_str(), sqlite3_errmsg(db));
+    // An older table without a column has no index on it; it is used as it is.
+    for (const char* createIndex : createIndexes) {
+        if (sqlite3_exec(db, createIndex, nullptr, nullptr, nullptr) != SQLITE_OK)
+            ZTL_LOG(ztl::DLogWarning, "index missing in %s: %s", path.c_str(), sqlite3_errmsg(db));
+    }
     conn.db = db;
     return 0;
 }

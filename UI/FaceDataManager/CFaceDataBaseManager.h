@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -77,8 +78,10 @@ private:
         sqlite3_stmt* insert = nullptr;
     };
 
+    /// Opens the file with its table; each index is made on its own (one that an older table
+    /// cannot take leaves the others).
     int Open(Connection& conn, const char* fileName, const char* createTable,
-             const char* createIndex);
+             std::initializer_list<const char*> createIndexes);
     static void Close(Connection& conn);
     static sqlite3_stmt* InsertStatement(Connection& conn, const char* sql);
     int InsertRecognitionLocked(const FaceData_info& record, int64_t deleteTime);

@@ -288,7 +288,7 @@ FaceEventEntry& CFaceDetectDataManager::CountPicture(const FaceEventKey& key)
     auto it = m_eventMap.find(key);
     if (it == m_eventMap.end()) {
         if (m_eventMap.size() >= kMaxOpenGroups)
-            DropOldestGroup();
+            DropOldestGroup(key);
         it = m_eventMap.insert(key, FaceEventEntry());
     }
     if (it->icurrent < INT32_MAX)
@@ -297,15 +297,21 @@ FaceEventEntry& CFaceDetectDataManager::CountPicture(const FaceEventKey& key)
     return *it;
 }
 
-void CFaceDetectDataManager::DropOldestGroup()
+void CFaceDetectDataManager::DropOldestGroup(const FaceEventKey& keep)
 {
-    auto oldest = std::min_element(
-        m_eventMap.begin(), m_eventMap.end(),
-        [](const FaceEventEntry& a, const FaceEventEntry& b) { return a.lastUse < b.lastUse; });
-    if (oldest == m_eventMap.end())
-        return;
-    m_pendingBytes -= oldest->pendingScene.data.size() + oldest->pendingFace.data.size();
-    m_eventMap.erase(oldest);
+    auto oldest = m_eventMap.end();
+    for (auto it = m_eventMap.begin(); it != m_eventMap.end(); ++it) {
+        if (it.key() != keep && (oldest == m_eventMap.end() || it->lastUse < oldest->lastUse))
+            oldest = it;
+    }
+    if (oldest != m_eventMap.end())
+        RemoveGroup(oldest);
+}
+
+void CFaceDetectDataManager::RemoveGroup(QMap<FaceEventKey, FaceEventEntry>::iterator group)
+{
+    m_pendingBytes -= group->pendingScene.data.size() + group->pendingFace.data.size();
+    m_eventMap.erase(group);
 }
 
 void CFaceDetectDataManager::KeepPending(const FaceEventKey& key, bool scene, const QString& stem,
@@ -318,10 +324,7 @@ void CFaceDetectDataManager::KeepPending(const FaceEventKey& key, bool scene, co
         size = 0;
     }
     while (m_pendingBytes + size > kMaxPendingBytes && m_eventMap.size() > 1) {
-        const quint64 use = m_eventMap.value(key).lastUse;
-        m_eventMap[key].lastUse = ~quint64(0);
-        DropOldestGroup();
-        m_eventMap[key].lastUse = use;
+        DropOldestGroup(key);
     }
     FaceEventEntry& entry = m_eventMap[key];
     PendingPicture& slot = scene ? entry.pendingScene : entry.pendingFace;
@@ -422,8 +425,7 @@ void CFaceDetectDataManager::SaveFaceDetectFaceData(char* pszCameraID, char* pBu
             emit sgnTransPic(entry->iDetectPic, record);
     }
     if (entry->icurrent == entry->itotal) {
-        m_pendingBytes -= entry->pendingScene.data.size() + entry->pendingFace.data.size();
-        m_eventMap.remove(key);
+        RemoveGroup(m_eventMap.find(key));
     }
 }
 

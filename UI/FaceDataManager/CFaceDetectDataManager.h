@@ -124,7 +124,10 @@ private:
     /// The face folder of the settings, read again only when SystemConfig.ini has changed.
     QString FacePath();
     FaceEventEntry& CountPicture(const FaceEventKey& key);
-    void DropOldestGroup();
+    /// Drops the least recently used group other than keep.
+    void DropOldestGroup(const FaceEventKey& keep);
+    /// Drops a group with the pictures it still holds.
+    void RemoveGroup(QMap<FaceEventKey, FaceEventEntry>::iterator group);
     /// Keeps a copy of the group's scene or face picture until it is written or replaced.
     void KeepPending(const FaceEventKey& key, bool scene, const QString& stem, const char* data,
                      int size);

@@ -1,11 +1,10 @@
 #include "Search/CCaptureFindAnswers.h"
 
 #include "Common/LocalText.h"
+#include "Common/SafePath.h"
 #include "Search/CCaptureDeviceRecords.h"
 
 #include <Halvik/FaceFindMessages.h>
-
-#include <QFile>
 
 namespace Orlenta {
 
@@ -43,7 +42,7 @@ bool CCaptureFindAnswers::Read(const Halvik::HalvikCBMessage* message, Answer* o
         out->kind = Export;
         out->ok = message->result == 0;
         for (const std::string& file : m->files)
-            out->files.append(QFile::decodeName(QByteArray::fromStdString(file)));
+            out->files.append(PathFromStored(file));
         return true;
     }
     if (message->result != 0)
@@ -89,7 +88,7 @@ bool CCaptureFindAnswers::Read(const Halvik::HalvikCBMessage* message, Answer* o
         auto* m = reinterpret_cast<const Halvik::DownloadPictureMsg*>(message);
         out->kind = Download;
         out->devicePath = FromLocal8Bit(m->request.devicePath.c_str());
-        out->localPath = QFile::decodeName(QByteArray::fromStdString(m->request.localPath));
+        out->localPath = PathFromStored(m->request.localPath);
         return true;
     }
     case Halvik::kMsgDetectFace: {

@@ -6,6 +6,7 @@
 #include "Common/CSystemCfgManager.h"
 #include "Common/FaceEventMetaTypes.h"
 #include "Common/RunWithWaitDialog.h"
+#include "Common/SafePath.h"
 #include "Common/SkinPicture.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "Plugin/Services/HostServices.h"
@@ -566,12 +567,11 @@ void CCaptureSearch::OnDoSearchFaceInfo(FindPageResult page, QByteArrayList face
         const int index = m_pageFirst + i;
         const QString face = CCaptureSearchFiles::FacePicture(folder, handle, match.time, index);
         const QString scene = CCaptureSearchFiles::ScenePicture(folder, handle, match.time, index);
-        PictureDownloadRequest download{facePaths.at(i).toStdString(),
-                                        QFile::encodeName(face).toStdString()};
+        PictureDownloadRequest download{facePaths.at(i).toStdString(), StoredPath(face)};
         m_downloads.insert(face);
         m_intelligent->DownloadPicture(m_deviceId, &download);
         download = {deviceText(page.persons[i].scenePath, sizeof page.persons[i].scenePath),
-                    QFile::encodeName(scene).toStdString()};
+                    StoredPath(scene)};
         m_downloads.insert(scene);
         m_intelligent->DownloadPicture(m_deviceId, &download);
         const FaceData_info record = CCaptureDeviceRecords::FromResult(

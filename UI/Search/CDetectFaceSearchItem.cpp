@@ -88,6 +88,10 @@ void CDetectFaceSearchItem::DeleteWhenDialogCloses()
 
 void CDetectFaceSearchItem::ShowChecked(bool checked)
 {
+    // Paint calls this at every pass: a new picture would repaint the card, so it is only
+    // swapped when the tick changes.
+    if (checked == m_checked)
+        return;
     m_checked = checked;
     m_checkBox->setPixmap(checkPicture(checked));
 }
@@ -189,15 +193,18 @@ void CDetectFaceSearchItem::paint(QPainter* painter, const QStyleOptionGraphicsI
     painter->drawText(QRect(110, 110, 65, 25), Qt::AlignRight,
                       translated("CFaceDatabaseConfig", "Channel:"));
 
-    m_similarityText->setVisible(false);
-    if (m_record.SEARCH_CODE > 0) {
+    // The text child is only touched where it changes: each change repaints the card.
+    const bool similar = m_record.SEARCH_CODE > 0;
+    if (similar) {
         painter->drawText(QRect(110, 140, 65, 25), Qt::AlignRight,
                           translated("CCaptureSearch", "Similary:"));
-        m_similarityText->setFont(painter->font());
-        m_similarityText->setDefaultTextColor(painter->pen().color());
+        if (m_similarityText->font() != painter->font())
+            m_similarityText->setFont(painter->font());
+        if (m_similarityText->defaultTextColor() != painter->pen().color())
+            m_similarityText->setDefaultTextColor(painter->pen().color());
         m_similarityText->setPos(175, 136.5);
-        m_similarityText->setVisible(true);
     }
+    m_similarityText->setVisible(similar);
     painter->restore();
 }
 

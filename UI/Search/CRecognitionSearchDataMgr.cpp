@@ -1,5 +1,6 @@
 #include "Search/CRecognitionSearchDataMgr.h"
 
+#include "Common/SafePath.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "Plugin/Services/HostServices.h"
 #include "Search/CRecognitionSearchQuery.h"
@@ -10,7 +11,6 @@
 #include <ZtGUI/ZtMessageNotify.h>
 
 #include <QDateTime>
-#include <QFile>
 
 #include <algorithm>
 #include <iterator>
@@ -68,7 +68,7 @@ int CRecognitionSearchDataMgr::DeviceFindCallback(int, const Halvik::HalvikCBMes
         const auto* answer = reinterpret_cast<const Halvik::ExportPicMsg*>(message);
         QVector<QString> files;
         for (const std::string& file : answer->files)
-            files.push_back(QFile::decodeName(QByteArray::fromStdString(file)));
+            files.push_back(PathFromStored(file));
         emit self->sgnExportPic(message->result == 0, files);
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "Common/CPageComponent.h"
 #include "Common/LocalText.h"
 #include "Common/RunWithWaitDialog.h"
+#include "Common/SafePath.h"
 #include "Common/SkinPicture.h"
 #include "FaceEventViews/CFaceRecogPicItem.h"
 #include "Plugin/Services/HostServices.h"
@@ -31,7 +32,6 @@
 #include <ZtGUI/ZtPushButton.h>
 
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QUrl>
@@ -50,7 +50,7 @@ ZtGUI::ZtMessageNotify* notify()
 /// A report's link to a picture file.
 QString fileLink(const std::string& path)
 {
-    const QString local = QFile::decodeName(QByteArray::fromStdString(path));
+    const QString local = PathFromStored(path);
     return local.isEmpty() ? QStringLiteral("file:///") : QUrl::fromLocalFile(local).toString();
 }
 

@@ -1,13 +1,13 @@
 #include "Search/PictureExportPaths.h"
 
-#include <QFile>
+#include "Common/SafePath.h"
 
 namespace Orlenta {
 namespace {
 
 std::string platformPath(QString path)
 {
-    return QFile::encodeName(path.replace(QLatin1Char('\\'), QLatin1Char('/'))).toStdString();
+    return StoredPath(path.replace(QLatin1Char('\\'), QLatin1Char('/')));
 }
 
 } // namespace

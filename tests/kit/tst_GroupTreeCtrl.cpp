@@ -1,3 +1,5 @@
+#include "SiteBuilders.h"
+
 #include <QuarnComponent/GroupTreeCtrl.h>
 #include <QuarnModel/GroupTreeModel.h>
 #include <Sim/SimDeviceManager.h>
@@ -13,23 +15,16 @@ using QuarnModel::GroupTreeModel;
 
 namespace {
 
-Sim::SiteDevice device(qint64 id, int type, QList<Sim::SiteChannel> channels)
+Sim::SiteDevice device(qint64 id, int type, const QList<Sim::SiteChannel>& channels)
 {
-    Sim::SiteDevice d;
-    d.id = id;
-    d.name = QStringLiteral("dev%1").arg(id);
+    Sim::SiteDevice d = TestSupport::Device(id, QStringLiteral("dev%1").arg(id), channels);
     d.type = type;
-    d.channels = channels;
     return d;
 }
 
 Sim::SiteChannel channel(int number, int kind = 1)
 {
-    Sim::SiteChannel c;
-    c.number = number;
-    c.kind = kind;
-    c.name = QStringLiteral("ch%1").arg(number);
-    return c;
+    return TestSupport::Channel(number, QStringLiteral("ch%1").arg(number), kind);
 }
 
 /// Device 11 (type 1: channels 0, 1 and an alarm input), device 12 (type 2: channel 0) and

@@ -9,6 +9,7 @@
 #include "Search/CFaceRecognitionTree.h"
 #include "Search/CRecognitionSearchWnd.h"
 
+#include "IntakeReceiver.h"
 #include "SiteBuilders.h"
 #include "TestEnvironment.h"
 #include "ui_CFaceRecognitionTree.h"
@@ -43,16 +44,6 @@ Sim::SiteDescription site()
     return s;
 }
 
-class Receiver : public QObject
-{
-    Q_OBJECT
-public:
-    int matches = 0;
-
-public slots:
-    void OnTranRecogPics(RecogInfo_e) { ++matches; }
-};
-
 } // namespace
 
 class tst_RecognitionSearchOnIntake : public QObject
@@ -75,11 +66,10 @@ void tst_RecognitionSearchOnIntake::storedRecognitionsAreFoundAndShown()
     CFaceDataBaseManager db;
     QCOMPARE(db.InitRecognitionDB(), 0);
     QCOMPARE(db.InitCandidateDB(), 0);
-    Receiver receiver;
+    TestSupport::IntakeReceiver receiver;
     {
         CFaceDetectDataManager intake;
-        connect(&intake, &CFaceDetectDataManager::sgnTranRecogPics, &receiver,
-                &Receiver::OnTranRecogPics);
+        receiver.Listen(&intake);
         QCOMPARE(intake.Init(&resources, &db), 0);
         intake.SetCameraList({QString::fromLatin1(kCamera)});
         const int people = simSite.FaceAlarms()->People().size();
@@ -88,11 +78,11 @@ void tst_RecognitionSearchOnIntake::storedRecognitionsAreFoundAndShown()
                 simSite.FaceAlarms()->MakeRecognition(0, i % people));
         // Every alarm handled, so every row and picture is stored.
         QVERIFY(simSite.HalvikSdk()->Alarm()->WaitIdle());
-        QTRY_VERIFY_WITH_TIMEOUT(receiver.matches >= 8, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(receiver.matches.size() >= 8, 15000);
     }
     std::vector<CandidateRecord> stored;
     QCOMPARE(db.QueryCandidate(std::string(), "select * from FaceCandidate", {}, &stored), 0);
-    QTRY_COMPARE(receiver.matches, int(stored.size()));
+    QTRY_COMPARE(receiver.matches.size(), int(stored.size()));
     QVERIFY(stored.size() >= 8);
 
     CRecognitionSearchWnd page(nullptr, &db);

@@ -414,12 +414,9 @@ void tst_SimDeviceManager::channelKeysSurviveAChannelChange()
 
     RecordingObserver observer;
     QCOMPARE(manager.AddObserver(&observer), 0);
-    Sim::SiteChannel kept;
-    kept.number = 1;
-    kept.name = QStringLiteral("Ramp Level -2 (renamed)");
-    Sim::SiteChannel added;
-    added.number = 5;
-    added.name = QStringLiteral("Exit barrier");
+    const Sim::SiteChannel kept =
+        TestSupport::Channel(1, QStringLiteral("Ramp Level -2 (renamed)"));
+    const Sim::SiteChannel added = TestSupport::Channel(5, QStringLiteral("Exit barrier"));
     QCOMPARE(manager.SetDeviceChannels(kCarPark, {kept, added}), 0);
     manager.WaitForNotifications();
 

@@ -1,9 +1,8 @@
 #include <Sim/FaceLibraryStore.h>
 
+#include <Sim/FaceAlarm.h>
 #include <Sim/FacePictureMaker.h>
 #include <Sim/SyntheticPerson.h>
-
-#include <QTextCodec>
 
 #include <algorithm>
 
@@ -12,8 +11,7 @@ namespace {
 
 std::string gbk(const QString& text)
 {
-    static QTextCodec* codec = QTextCodec::codecForName("GBK");
-    return codec ? codec->fromUnicode(text).toStdString() : text.toStdString();
+    return FaceAlarm::ToDeviceText(text).toStdString();
 }
 
 bool isFaceDevice(int type)

@@ -1,7 +1,6 @@
 #include <Sim/SimFisheyePicture.h>
 #include <Sim/SimRenderSurface.h>
 
-#include <QDateTime>
 #include <QFontMetrics>
 #include <QLineF>
 #include <QPainter>
@@ -54,16 +53,16 @@ QVector<QRect> grid(const QRect& area, double x0, double y0, double x1, double y
     return rects;
 }
 
-/// A rectangle of the source picture as a closed polygon through map, its sides divided so that
-/// a bent map bends them too.
-QPolygonF mappedRect(const QRectF& rect, const PointMap& map)
+/// A rectangle of the source picture as a closed polygon through map, each side divided into
+/// steps so that a bent map bends them too.
+QPolygonF mappedRect(const QRectF& rect, const PointMap& map, int steps = kEdgeSteps)
 {
     const QPointF corners[] = {rect.topLeft(), rect.topRight(), rect.bottomRight(),
                                rect.bottomLeft(), rect.topLeft()};
     QPolygonF polygon;
     for (int side = 0; side < 4; ++side) {
-        for (int i = 0; i < kEdgeSteps; ++i) {
-            const double t = double(i) / kEdgeSteps;
+        for (int i = 0; i < steps; ++i) {
+            const double t = double(i) / steps;
             polygon << map(corners[side] + (corners[side + 1] - corners[side]) * t);
         }
     }
@@ -154,9 +153,7 @@ void paintDewarpedView(QPainter* painter, const QRect& pane, const QRect& source
 /// around the bent part) and stretched over the pane.
 void paintPlainView(QPainter* painter, const QRect& pane, const QRect& source, qint64 frames)
 {
-    const QRectF box = mappedRect(source, [](const QPointF& point) {
-                           return SimFisheyePicture::LensPoint(point);
-                       }).boundingRect();
+    const QRectF box = SimFisheyePicture::LensOutline(source, kEdgeSteps).boundingRect();
     paintScene(
         painter,
         [&](const QPointF& point) {
@@ -194,9 +191,8 @@ void paintCaption(QPainter* painter, const QRect& pane, const QString& label,
     painter->setClipRect(pane);
     const int margin = std::max(3, pane.height() / 50);
     const QRect inner = pane.adjusted(margin, margin, -margin, -margin);
-    const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(std::floor(time * 1000)));
     const QString timeLine =
-        QStringLiteral("%1  frame %2").arg(when.toString("yyyy-MM-dd hh:mm:ss")).arg(frames);
+        QStringLiteral("%1  frame %2").arg(SimRenderSurface::TimeText(time)).arg(frames);
     QFont font = painter->font();
     font.setPixelSize(labelSize(pane));
     while (font.pixelSize() > 7 &&
@@ -210,6 +206,15 @@ void paintCaption(QPainter* painter, const QRect& pane, const QString& label,
     paintCaptionLine(painter, inner.bottomLeft() + QPoint(0, 1), inner.width() - 4, timeLine,
                      Qt::AlignBottom);
     painter->restore();
+}
+
+/// The pane that carries the caption: the whole round picture, else the first.
+int captionPane(const QVector<SimFisheyePicture::Pane>& list)
+{
+    const auto whole =
+        std::find_if(list.begin(), list.end(),
+                     [](const SimFisheyePicture::Pane& pane) { return pane.kind == 4; });
+    return whole == list.end() ? 0 : int(whole - list.begin());
 }
 
 } // namespace
@@ -289,12 +294,14 @@ QPointF SimFisheyePicture::LensPoint(const QPointF& source)
     return QPointF((x + 1) / 2, (y + 1) / 2);
 }
 
+QPolygonF SimFisheyePicture::LensOutline(const QRectF& source, int pointsPerSide)
+{
+    return mappedRect(source, &SimFisheyePicture::LensPoint, pointsPerSide);
+}
+
 int SimFisheyePicture::CaptionPane(int mode)
 {
-    const QVector<Pane> list = Panes(mode, QRect(0, 0, 100, 100));
-    const auto whole =
-        std::find_if(list.begin(), list.end(), [](const Pane& pane) { return pane.kind == 4; });
-    return whole == list.end() ? 0 : int(whole - list.begin());
+    return captionPane(Panes(mode, QRect(0, 0, 100, 100)));
 }
 
 QColor SimFisheyePicture::CaptionColor()
@@ -319,7 +326,7 @@ void SimFisheyePicture::Paint(QPainter* painter, const QRect& area, int mode,
             paintPlainView(painter, pane.rect, ViewSource(sub), frames);
         painter->restore();
     }
-    const int captioned = CaptionPane(mode);
+    const int captioned = captionPane(list);
     for (int sub = 0; sub < list.size(); ++sub) {
         const Pane& pane = list.at(sub);
         const QString label =

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -61,9 +62,13 @@ QImage drawRoom(const QString& cameraName)
     return room;
 }
 
-const QImage& roomOf(const QString& cameraName)
+// Windows paint on the GUI thread and record frames are drawn on the render's own thread: the
+// rooms are shared under a lock and handed out as copies (a cleared cache leaves them valid).
+QImage roomOf(const QString& cameraName)
 {
+    static QMutex mutex;
     static QHash<QString, QImage> rooms;
+    QMutexLocker lock(&mutex);
     auto it = rooms.find(cameraName);
     if (it == rooms.end()) {
         if (rooms.size() >= kMaxRooms)

@@ -10,19 +10,6 @@
 #include <cstring>
 
 namespace Sim {
-namespace {
-
-Pelm::RenderMessage portMessage(int code, int port)
-{
-    Pelm::RenderMessage message;
-    std::memset(&message, 0, sizeof message);
-    message.category = Pelm::RenderMessageCategoryPort;
-    message.code = code;
-    message.port = port;
-    return message;
-}
-
-} // namespace
 
 int SimRenderService::CapturePicture(int port, char* buffer, int size, int* length, int format)
 {

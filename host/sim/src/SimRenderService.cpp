@@ -15,16 +15,6 @@ namespace {
 
 const int kPlaybackMode = 1;
 
-Pelm::RenderMessage portMessage(int code, int port)
-{
-    Pelm::RenderMessage message;
-    std::memset(&message, 0, sizeof message);
-    message.category = Pelm::RenderMessageCategoryPort;
-    message.code = code;
-    message.port = port;
-    return message;
-}
-
 void dispose(SimRenderSurface* surface)
 {
     if (!surface)
@@ -36,6 +26,24 @@ void dispose(SimRenderSurface* surface)
 }
 
 } // namespace
+
+Pelm::RenderMessage SimRenderService::portMessage(int code, int port)
+{
+    Pelm::RenderMessage message;
+    std::memset(&message, 0, sizeof message);
+    message.category = Pelm::RenderMessageCategoryPort;
+    message.code = code;
+    message.port = port;
+    return message;
+}
+
+Pelm::RenderMessage SimRenderService::pictureSizeMessage(int port)
+{
+    Pelm::RenderMessage size = portMessage(Pelm::RenderCodePictureSize, port);
+    size.width = kPictureWidth;
+    size.height = kPictureHeight;
+    return size;
+}
 
 SimRenderService::SimRenderService()
 {
@@ -651,11 +659,7 @@ void SimRenderService::tick()
             if (port.live) {
                 if (showsPicture(port) && !port.sizeSent) {
                     port.sizeSent = true;
-                    Pelm::RenderMessage size =
-                        portMessage(Pelm::RenderCodePictureSize, entry.first);
-                    size.width = kPictureWidth;
-                    size.height = kPictureHeight;
-                    messages.push_back(size);
+                    messages.push_back(pictureSizeMessage(entry.first));
                 }
                 continue;
             }
@@ -665,10 +669,7 @@ void SimRenderService::tick()
             settle(&port, now);
             if (!port.sizeSent) {
                 port.sizeSent = true;
-                Pelm::RenderMessage size = portMessage(Pelm::RenderCodePictureSize, entry.first);
-                size.width = kPictureWidth;
-                size.height = kPictureHeight;
-                messages.push_back(size);
+                messages.push_back(pictureSizeMessage(entry.first));
             }
             const double buffered = feed->second.end - port.anchorTime;
             if (!port.flowHeld && !feed->second.ended && buffered > kFlowHoldSeconds) {

@@ -1,5 +1,6 @@
 #include <Sim/SimFisheyePicture.h>
 #include <Sim/SimLivePicture.h>
+#include <Sim/SimRenderService.h>
 #include <Sim/SimRenderSurface.h>
 
 #include <QEvent>
@@ -67,7 +68,13 @@ QColor SimRenderSurface::BackgroundColor()
 
 QSize SimRenderSurface::PictureSize()
 {
-    return QSize(1280, 720);
+    return QSize(SimRenderService::kPictureWidth, SimRenderService::kPictureHeight);
+}
+
+QString SimRenderSurface::TimeText(double time)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::floor(time * 1000)))
+        .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 bool SimRenderSurface::eventFilter(QObject* watched, QEvent* event)
@@ -93,9 +100,8 @@ void SimRenderSurface::PaintPicture(QPainter* painter, const QSize& pictureSize,
     painter->setPen(QColor(230, 230, 230));
     const int margin = std::max(2, area.height() / 40);
     const QRect text = area.adjusted(margin, margin, -margin, -margin);
-    const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(std::floor(time * 1000)));
     painter->drawText(text, Qt::AlignLeft | Qt::AlignTop, cameraName);
-    painter->drawText(text, Qt::AlignRight | Qt::AlignBottom, when.toString("yyyy-MM-dd hh:mm:ss"));
+    painter->drawText(text, Qt::AlignRight | Qt::AlignBottom, TimeText(time));
     painter->drawText(text, Qt::AlignLeft | Qt::AlignBottom,
                       QStringLiteral("frame %1%2").arg(frames).arg(paused ? "  II" : ""));
 }

@@ -32,20 +32,12 @@ void reportRatio(int mode, int* a, int* b, int* c, int* d)
 }
 
 /// The edge of a view's source rectangle, 40 points a side, as fractions of the round picture.
-QVector<QPointF> lensOutline(int sub)
+QPolygonF lensOutline(int sub)
 {
+    // Through the source's own corner pixels, its last row and column included.
     const QRect source = SimFisheyePicture::ViewSource(sub);
-    const QPointF corners[] = {source.topLeft(), source.topRight(), source.bottomRight(),
-                               source.bottomLeft(), source.topLeft()};
-    QVector<QPointF> points;
-    for (int side = 0; side < 4; ++side) {
-        for (int i = 0; i < kOutlineCorners; ++i) {
-            const QPointF at =
-                corners[side] + (corners[side + 1] - corners[side]) * (double(i) / kOutlineCorners);
-            points << SimFisheyePicture::LensPoint(at);
-        }
-    }
-    return points;
+    return SimFisheyePicture::LensOutline(QRectF(source.topLeft(), source.bottomRight()),
+                                          kOutlineCorners);
 }
 
 int16_t toUnits(double fraction)
@@ -57,7 +49,7 @@ int16_t toUnits(double fraction)
 /// points.
 void fillOutline(int sub, int16_t* outline)
 {
-    const QVector<QPointF> points = lensOutline(sub);
+    const QPolygonF points = lensOutline(sub);
     int n = 0;
     for (; n < points.size() && n < kOutlinePoints; ++n) {
         outline[2 * n] = toUnits(points.at(n).x());
@@ -154,7 +146,7 @@ bool SimRenderService::FisheyeHitTest(int port, int a, int mode, int x, int y, i
     // The views' outlines lie in the round picture; the first that holds the point wins.
     const QPointF point(double(x) / kUnits, double(y) / kUnits);
     for (int sub = 0; sub < 9; ++sub) {
-        if (QPolygonF(lensOutline(sub)).containsPoint(point, Qt::OddEvenFill)) {
+        if (lensOutline(sub).containsPoint(point, Qt::OddEvenFill)) {
             if (out)
                 *out = sub;
             return true;

@@ -95,12 +95,17 @@ std::vector<SimSnapshot> SnapshotStore::Find(int64_t device, const std::vector<i
 
 const SimSnapshot* SnapshotStore::FindPath(const std::string& path, bool* scene) const
 {
-    for (const auto& device : m_snapshots) {
-        for (const SimSnapshot& s : device.second) {
-            if (s.facePath == path || s.scenePath == path) {
-                *scene = s.scenePath == path;
-                return &s;
-            }
+    // Only the device the path names is searched (see devicePath).
+    const QList<QByteArray> parts = QByteArray::fromStdString(path).split('/');
+    bool numbered = false;
+    const int64_t device = parts.size() == 4 ? parts.at(2).toLongLong(&numbered) : 0;
+    auto list = numbered ? m_snapshots.find(device) : m_snapshots.end();
+    if (list == m_snapshots.end())
+        return nullptr;
+    for (const SimSnapshot& s : list->second) {
+        if (s.facePath == path || s.scenePath == path) {
+            *scene = s.scenePath == path;
+            return &s;
         }
     }
     return nullptr;

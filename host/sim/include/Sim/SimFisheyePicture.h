@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -37,6 +38,9 @@ public:
     /// Where a point of the source picture lies in the round picture, as fractions (0 to 1) of the
     /// pane that shows it: the picture's edge runs along the lens circle.
     static QPointF LensPoint(const QPointF& source);
+    /// The edge of a rectangle of the source picture as the lens bends it (LensPoint), a closed
+    /// run of pointsPerSide points a side.
+    static QPolygonF LensOutline(const QRectF& source, int pointsPerSide);
     /// The pane that carries the camera's name and time: the first one with the whole picture,
     /// else the first.
     static int CaptionPane(int mode);

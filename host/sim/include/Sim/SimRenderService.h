@@ -241,6 +241,10 @@ private:
         std::vector<Pelm::SplitRegion> splitRegions;
     };
 
+    /// A zeroed port message of code for port.
+    static Pelm::RenderMessage portMessage(int code, int port);
+    /// The message that tells a port the size of its picture.
+    static Pelm::RenderMessage pictureSizeMessage(int port);
     bool failing(Operation operation);
     void logCall(const char* operation, int port);
     /// The fisheye port, or null (a plain port is not fisheye). Call with m_mutex held.

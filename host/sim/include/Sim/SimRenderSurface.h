@@ -39,6 +39,8 @@ public:
     static void PaintPicture(QPainter* painter, const QSize& pictureSize, const QString& cameraName,
                              double time, qint64 frames, bool paused);
     static QSize PictureSize();
+    /// The time a frame shows, "yyyy-MM-dd hh:mm:ss" in local time, of seconds since the epoch.
+    static QString TimeText(double time);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
