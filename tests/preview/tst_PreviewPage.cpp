@@ -130,18 +130,23 @@ void tst_PreviewPage::liveVideoBesideFaceCards()
     QTRY_VERIFY(cardCount("wgtDetectPicLists") >= 2);
     QTRY_VERIFY(cardCount("wgtFaceRecog") >= 1);
 
-    // Every window shows its camera's picture by now.
-    const QImage picture = m_page->grab().toImage();
-    QVERIFY(picture.save(TestSupport::OutputDir() + "/preview-page.png"));
+    // Every window shows its camera's picture: a window counts as playing on its first stream
+    // data, its picture comes with the next draw.
     CFaceDetectVideoPlayDlg* dialog = control->PlayDlg();
-    for (int wnd = 0; wnd < 4; ++wnd) {
+    QImage picture;
+    const auto ceilingColour = [&](int wnd) {
         // The picture's dark ceiling band, a little below the top of the window's render
         // surface (which sits centred in its cell in the picture's own aspect).
         const QWidget* surface = dialog->VideoWindow()->Manager()->Cell(wnd)->PlayWnd();
         const QPoint inside =
             surface->mapTo(m_page.get(), QPoint(surface->width() / 2, surface->height() / 12));
-        QCOMPARE(picture.pixelColor(inside), Sim::SimRenderSurface::BackgroundColor());
+        return picture.pixelColor(inside);
+    };
+    for (int wnd = 0; wnd < 4; ++wnd) {
+        QTRY_COMPARE((picture = m_page->grab().toImage(), ceilingColour(wnd)),
+                     Sim::SimRenderSurface::BackgroundColor());
     }
+    QVERIFY(picture.save(TestSupport::OutputDir() + "/preview-page.png"));
 
     // The device tree slides open over the recognition list.
     auto* strip = mainWnd->findChild<CGroupTreeManager*>();
