@@ -6,15 +6,19 @@ namespace Orlenta {
 
 AttributeSettings AttributeSettings::FromSystemConfig()
 {
-    const QSharedPointer<CSystemCfgManager> cfg = CSystemCfgManager::Instance();
+    // One read of the settings file: every capture card asks for these.
+    const QVector<bool> flags = CSystemCfgManager::Instance()->GetNormalFlags(
+        {QStringLiteral("SexValid"), QStringLiteral("AgeValid"), QStringLiteral("ExpressValid"),
+         QStringLiteral("GlassValid"), QStringLiteral("MaskValid"), QStringLiteral("RaceValid"),
+         QStringLiteral("BeardValid")});
     AttributeSettings s;
-    s.sexValid = cfg->GetSexValid();
-    s.ageValid = cfg->GetAgeValid();
-    s.expressValid = cfg->GetExpressValid();
-    s.glassValid = cfg->GetGlassValid();
-    s.maskValid = cfg->GetMaskValid();
-    s.raceValid = cfg->GetRaceValid();
-    s.beardValid = cfg->GetBeardValid();
+    s.sexValid = flags.at(0);
+    s.ageValid = flags.at(1);
+    s.expressValid = flags.at(2);
+    s.glassValid = flags.at(3);
+    s.maskValid = flags.at(4);
+    s.raceValid = flags.at(5);
+    s.beardValid = flags.at(6);
     return s;
 }
 

@@ -48,7 +48,15 @@ QString CSystemCfgManager::readCreatedFolder(const QString& key, const QString& 
 
 bool CSystemCfgManager::readFlag(const QString& key) const
 {
-    return m_systemConfig->ReadValue(kNormalConfig, key, QVariant()).toBool();
+    return GetNormalFlags({key}).first();
+}
+
+QVector<bool> CSystemCfgManager::GetNormalFlags(const QStringList& keys) const
+{
+    QVector<bool> flags;
+    for (const QVariant& value : m_systemConfig->ReadValues(kNormalConfig, keys, QVariant()))
+        flags << value.toBool();
+    return flags;
 }
 
 int CSystemCfgManager::readInt(const UICommonMdl::CIniFile& file, const QString& section,

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <memory>
 
@@ -41,6 +43,8 @@ public:
     bool GetMaskValid() const;
     bool GetRaceValid() const;
     bool GetBeardValid() const;
+    /// Several NormalConfig switches from one read of the file, in the order of keys.
+    QVector<bool> GetNormalFlags(const QStringList& keys) const;
 
 private:
     explicit CSystemCfgManager(QObject* parent = nullptr);

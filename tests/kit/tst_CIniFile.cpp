@@ -68,6 +68,13 @@ void tst_CIniFile::readValue()
     file.close();
     const QVariant value = UICommonMdl::CIniFile(path).ReadValue(section, key, 7);
     QCOMPARE(value.toString(), expected.toString());
+    // Several keys at once: each in its place, a missing one gives the default.
+    const QVariantList values =
+        UICommonMdl::CIniFile(path).ReadValues(section, {"Absent", key, "Absent"}, 7);
+    QCOMPARE(values.size(), 3);
+    QCOMPARE(values.at(0).toInt(), 7);
+    QCOMPARE(values.at(1).toString(), expected.toString());
+    QCOMPARE(values.at(2).toInt(), 7);
 }
 
 void tst_CIniFile::missingFileGivesDefault()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace UICommonMdl {
@@ -22,6 +23,10 @@ public:
     /// The value of section/key, or defaultValue when the file, the section or the key is missing.
     QVariant ReadValue(const QString& section, const QString& key,
                        const QVariant& defaultValue = QVariant()) const;
+    /// The values of several keys of one section, in the order of keys, from one read of the
+    /// file; defaultValue for each one that is missing.
+    QVariantList ReadValues(const QString& section, const QStringList& keys,
+                            const QVariant& defaultValue = QVariant()) const;
 
 private:
     QString m_path;

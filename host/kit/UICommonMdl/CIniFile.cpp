@@ -3,6 +3,7 @@
 #include <UICommonMdl/ReadBoundedFile.h>
 
 #include <QTextCodec>
+#include <QVector>
 
 namespace UICommonMdl {
 namespace {
@@ -39,20 +40,33 @@ CIniFile::CIniFile(const QString& path) : m_path(path) {}
 QVariant CIniFile::ReadValue(const QString& section, const QString& key,
                              const QVariant& defaultValue) const
 {
+    return ReadValues(section, {key}, defaultValue).first();
+}
+
+QVariantList CIniFile::ReadValues(const QString& section, const QStringList& keys,
+                                  const QVariant& defaultValue) const
+{
+    QVariantList values;
+    for (int i = 0; i < keys.size(); ++i)
+        values << defaultValue;
     // Read in one go and scan the bytes: settings are read on hot paths (every face alarm), so
-    // the file is parsed without a text stream and only the found value is decoded.
+    // the file is parsed without a text stream and only the found values are decoded.
     QByteArray content;
     if (!ReadBoundedFile(m_path, kMaxIniBytes, &content))
-        return defaultValue;
+        return values;
     const QByteArray wantedSection = section.toUtf8();
-    const QByteArray wantedKey = key.toUtf8();
+    QList<QByteArray> wantedKeys;
+    for (const QString& key : keys)
+        wantedKeys << key.toUtf8();
+    QVector<bool> found(keys.size(), false);
+    int missing = keys.size();
 
     const char* p = content.constData();
     const char* const end = p + content.size();
     if (end - p >= 3 && p[0] == '\xEF' && p[1] == '\xBB' && p[2] == '\xBF')
         p += 3;
     bool inSection = false;
-    while (p < end) {
+    while (p < end && missing > 0) {
         const char* eol = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
         if (!eol)
             eol = end;
@@ -69,14 +83,20 @@ QVariant CIniFile::ReadValue(const QString& section, const QString& key,
         if (!inSection)
             continue;
         const int eq = line.indexOf('=');
-        if (eq <= 0 || trimmed(line.constData(), line.constData() + eq) != wantedKey)
+        if (eq <= 0)
+            continue;
+        // The first line of a key counts.
+        const int k = wantedKeys.indexOf(trimmed(line.constData(), line.constData() + eq));
+        if (k < 0 || found[k])
             continue;
         QByteArray value = trimmed(line.constData() + eq + 1, line.constData() + line.size());
         if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
             value = value.mid(1, value.size() - 2);
-        return decodeValue(value);
+        values[k] = decodeValue(value);
+        found[k] = true;
+        --missing;
     }
-    return defaultValue;
+    return values;
 }
 
 } // namespace UICommonMdl
