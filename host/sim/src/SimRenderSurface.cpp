@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Sim {
 
@@ -73,8 +74,17 @@ QSize SimRenderSurface::PictureSize()
 
 QString SimRenderSurface::TimeText(double time)
 {
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::floor(time * 1000)))
-        .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    // Written on every frame of every window, but it changes once a second, and turning a time
+    // into local time asks the time zone each time.
+    thread_local qint64 lastSecond = std::numeric_limits<qint64>::min();
+    thread_local QString lastText;
+    const qint64 second = qint64(std::floor(time));
+    if (second != lastSecond) {
+        lastSecond = second;
+        lastText = QDateTime::fromSecsSinceEpoch(second).toString(
+            QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+    return lastText;
 }
 
 bool SimRenderSurface::eventFilter(QObject* watched, QEvent* event)
