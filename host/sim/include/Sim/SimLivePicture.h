@@ -9,7 +9,7 @@ namespace Sim {
 
 /// The live picture of a plain camera: a room that depends on the camera's name, with a dark
 /// ceiling band in the render's background colour, and two people walking through it, one step
-/// a frame. Rooms are drawn once per camera and kept. GUI thread only.
+/// a frame. Rooms are drawn once per camera and kept; any thread may paint.
 class SimLivePicture
 {
 public:
