@@ -24,9 +24,14 @@ function(orlenta_add_child_folders)
 endfunction()
 
 # A host kit library: sources in host/kit/<name>, public headers in host/include/<name>.
+# EXCLUDE names files (paths relative to the kit folder or absolute) that another library builds.
 function(orlenta_kit_library name)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
     orlenta_glob_sources(sources ${CMAKE_CURRENT_SOURCE_DIR} ${ORLENTA_HOST_INCLUDE}/${name})
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+        get_filename_component(excluded ${excluded} ABSOLUTE)
+        list(REMOVE_ITEM sources ${excluded})
+    endforeach()
     add_library(${name} SHARED ${sources})
     target_include_directories(${name} PUBLIC ${ORLENTA_HOST_INCLUDE})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})

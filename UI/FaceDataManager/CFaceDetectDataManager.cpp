@@ -1,13 +1,14 @@
 #include "FaceDataManager/CFaceDetectDataManager.h"
 
-#include "Common/CFaceDetectCommon.h"
 #include "Common/CSystemCfgManager.h"
 #include "Common/CandidateRecord.h"
+#include "Common/DeviceKinds.h"
 #include "Common/FaceEventMetaTypes.h"
 #include "Common/FaceExpressText.h"
 #include "Common/SafePath.h"
 #include "Common/SkinPicture.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 #include "Plugin/Services/HostServices.h"
 
 #include <Halvik/HalvikAlarmMessage.h>
@@ -101,11 +102,10 @@ bool sameFile(const struct stat& a, const struct stat& b)
            a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
-// The name of a face device (kinds 1, 2, 3 and 5); "" for other devices.
+// The name of a face device; "" for other devices.
 QString faceDeviceName(QuarnLogic::IDevice* device)
 {
-    const int kind = device->GetDeviceKind();
-    if (kind != 1 && kind != 2 && kind != 3 && kind != 5)
+    if (!DeviceKinds::IsFaceDevice(device->GetDeviceKind()))
         return QString();
     const char* text = device->GetName();
     return text ? QString::fromUtf8(text) : QString();

@@ -5,8 +5,8 @@
 #include "FaceDetectRealPlay/PlayResultCode.h"
 #include "FaceDetectRealPlay/PlayTexts.h"
 
-#include "Common/CFaceDetectCommon.h"
 #include "Common/SkinPicture.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 
 #include <Halvik/IHalvikIntelligent.h>
 #include <Halvik/IHalvikSdk.h>

@@ -5,7 +5,7 @@
 #include "FaceDetectRealPlay/IVideoPlayDialog.h"
 #include "FaceDetectRealPlay/PlayResultCode.h"
 
-#include "Common/CFaceDetectCommon.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 
 #include <Pelm/IIvsOverlayService.h>
 #include <Pelm/IPlaybackService.h>

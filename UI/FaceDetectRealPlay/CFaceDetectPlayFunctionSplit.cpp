@@ -2,7 +2,7 @@
 #include "FaceDetectRealPlay/ElectronicZoomMgr.h"
 #include "FaceDetectRealPlay/IVideoPlayDialog.h"
 
-#include "Common/CFaceDetectCommon.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 
 #include <Halvik/IHalvikIntelligent.h>
 #include <Pelm/IIvsOverlayService.h>

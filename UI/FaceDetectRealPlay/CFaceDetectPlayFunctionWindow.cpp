@@ -4,7 +4,7 @@
 #include "FaceDetectRealPlay/PlayResultCode.h"
 #include "FaceDetectRealPlay/PlayTexts.h"
 
-#include "Common/CFaceDetectCommon.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 
 #include <Pelm/IIvsOverlayService.h>
 #include <Pelm/IRenderService.h>

@@ -1,8 +1,8 @@
 #include "FaceDetectRealPlay/PicAccessForRecord.h"
 
-#include "Common/CFaceDetectCommon.h"
 #include "Common/CSystemCfgManager.h"
 #include "Common/SafePath.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 #include "Plugin/Services/HostServices.h"
 
 #include <Pelm/IRenderService.h>

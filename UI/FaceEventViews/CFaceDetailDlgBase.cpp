@@ -1,9 +1,9 @@
 #include "FaceEventViews/CFaceDetailDlgBase.h"
 
-#include "Common/CFaceDetectCommon.h"
 #include "Common/FaceData_info.h"
 #include "FaceEventViews/DetailDialogPictures.h"
 #include "FaceEventViews/QFaceDevRecordPlayer.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "FaceEventViews/QFaceDevRecordPlayer.h"
 
-#include "Common/CFaceDetectCommon.h"
 #include "FaceEventViews/QPlaybackPlayerControl.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 #include "Plugin/Services/HostServices.h"
 
 #include <Pelm/IRenderService.h>

@@ -3,6 +3,7 @@
 #include "ui_CFaceDetectMainWnd.h"
 
 #include "Common/CSystemCfgManager.h"
+#include "Common/DeviceKinds.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
 #include "FaceDetectRealPlay/CFaceDetectPlayFunction.h"
@@ -40,9 +41,6 @@ constexpr int kTreeX = 2;
 constexpr int kTreeWidth = 223;
 constexpr int kLogInfo = 2;
 constexpr int kLogWarning = 5;
-
-/// Device types the preview's tree leaves out: it lists only types 1, 2, 3 and 5.
-constexpr int kHiddenDeviceTypes[] = {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 15};
 
 } // namespace
 
@@ -152,7 +150,7 @@ void CFaceDetectMainWnd::Init(ResourceManagerList* list)
     m_tree->SetDeviceManager(m_devices);
     m_tree->SetModel(m_treeModel);
     m_tree->SetDragDropMode(1);
-    for (int type : kHiddenDeviceTypes)
+    for (int type : DeviceKinds::HiddenFromFaceTrees())
         m_tree->AddDeviceBlackList(type);
     m_tree->HideNodeEmap(true);
     m_tree->setGeometry(kTreeX, 0, kTreeWidth, height());

@@ -4,10 +4,10 @@
 
 #include "ui_CFaceDetectMainWnd.h"
 
-#include "Common/CFaceDetectCommon.h"
 #include "Common/CSystemCfgManager.h"
 #include "FaceDetectRealPlay/QPicAccessCtrl.h"
 #include "FaceDetectRealPlay/WndPlayInfo.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 #include "PreviewMainWnd/CFaceDetectRealPlayCtrl.h"
 #include "PreviewMainWnd/LocalRecordFolder.h"
 

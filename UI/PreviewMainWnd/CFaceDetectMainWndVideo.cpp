@@ -4,11 +4,12 @@
 
 #include "ui_CFaceDetectMainWnd.h"
 
-#include "Common/CFaceDetectCommon.h"
+#include "Common/DeviceKinds.h"
 #include "Common/SkinPicture.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
 #include "FaceDetectRealPlay/RealPlayBtnType.h"
 #include "FaceDetectRealPlay/WndPlayInfo.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 #include "PreviewMainWnd/CFaceDetectRealPlayCtrl.h"
 #include "PreviewMainWnd/CFaceRealPlayCommand.h"
 #include "PreviewMainWnd/WndSplitInfoMgr.h"
@@ -30,12 +31,8 @@
 namespace Orlenta {
 namespace {
 
-constexpr int kDeviceRemoved = 1019;
-constexpr int kChannelsChanged = 1030;
-constexpr int kDeviceStatus = 1038;
 constexpr int kChannelOnline = 2;
 constexpr int kVideoChannel = 1;
-constexpr int kPlainDevice = 1;
 constexpr int kTreeDrop = 1;
 
 std::string cameraIdOf(int64_t deviceId, int channel)
@@ -113,7 +110,7 @@ void CFaceDetectMainWnd::OnGroupTreeClick(const QModelIndex& index, int button)
         return;
     const bool previewable = type == QuarnModel::GroupTreeModel::ChannelNode ||
                              (type == QuarnModel::GroupTreeModel::DeviceNode &&
-                              m_devices->GetDeviceType(id) == kPlainDevice);
+                              m_devices->GetDeviceType(id) == DeviceKinds::kRecorder);
     if (!previewable)
         return;
     ZtGUI::ZtMenu menu(this);
@@ -165,7 +162,7 @@ void CFaceDetectMainWnd::OnGroupTreeDbClick(const QModelIndex& index)
         ChannelInfoRecord channel;
         if (m_devices->GetChannelInfo(id, &channel) == 0)
             openAndRecord(cameraIdOf(channel.deviceId, channel.channelNo), -1);
-    } else if (m_devices->GetDeviceType(id) == kPlainDevice &&
+    } else if (m_devices->GetDeviceType(id) == DeviceKinds::kRecorder &&
                m_devices->GetChannelCount(id, kVideoChannel) <= 1) {
         openAndRecord(cameraIdOf(id, 0), -1);
     }
@@ -187,7 +184,7 @@ int CFaceDetectMainWnd::OnDropToWindow(const QByteArray& data, int kind)
     if (kind != kTreeDrop || (!device && !channelNode) || !CanPreview(id, type))
         return -1;
     if (device) {
-        if (m_devices->GetDeviceType(id) == kPlainDevice)
+        if (m_devices->GetDeviceType(id) == DeviceKinds::kRecorder)
             openAndRecord(cameraIdOf(id, 0), wnd);
     } else {
         ChannelInfoRecord channel;
@@ -236,9 +233,9 @@ int CFaceDetectMainWnd::OnDeviceChangeNotify(const DeviceNotifyMessage* message)
 {
     if (!message)
         return -1;
-    if (message->messageCode == kDeviceRemoved)
+    if (message->messageCode == DeviceNotifyRemoved)
         emit sgnRemoveDevice(message->deviceId);
-    else if (message->messageCode == kChannelsChanged)
+    else if (message->messageCode == DeviceNotifyChannelsChanged)
         emit sgnDeviceChannelModify(message->deviceId, QString::fromUtf8(message->text));
     return 0;
 }
@@ -247,7 +244,7 @@ int CFaceDetectMainWnd::OnDeviceStatusNotify(const DeviceNotifyMessage* message)
 {
     if (!message)
         return -1;
-    if (message->messageCode == kDeviceStatus)
+    if (message->messageCode == DeviceNotifyStatus)
         emit sgnDeviceStatuChange(message->deviceId, message->online != 0);
     return 0;
 }
@@ -301,7 +298,7 @@ void CFaceDetectMainWnd::SelectTreeItem(const std::string& cameraId)
     if (!m_tree || !m_treeModel || !m_devices || !m_tree->isVisible() ||
         CFaceDetectCommon::ParseChannelId(cameraId.c_str(), &device, &channelNo) != 0)
         return;
-    if (m_devices->GetDeviceType(device) == kPlainDevice &&
+    if (m_devices->GetDeviceType(device) == DeviceKinds::kRecorder &&
         m_devices->GetChannelCount(device, kVideoChannel) < 2) {
         m_tree->SelectItem(m_treeModel->GetItem(QuarnModel::GroupTreeModel::DeviceNode, device));
         return;
@@ -416,7 +413,7 @@ void CFaceDetectMainWnd::ShowWindowMenu()
     };
     addStream(QObject::tr("Main Stream"), CmdMainStream, info.streamType == StreamMain);
     int streamCount = 0;
-    if (playing && m_devices && m_devices->GetDeviceType(device) == kPlainDevice) {
+    if (playing && m_devices && m_devices->GetDeviceType(device) == DeviceKinds::kRecorder) {
         if (QuarnLogic::IDevice* object = m_devices->GetDevice(device)) {
             streamCount = object->GetStreamCount();
             object->Release();

@@ -1,9 +1,9 @@
 #include "PreviewMainWnd/CFaceDetectRealPlayCtrl.h"
 
-#include "Common/CFaceDetectCommon.h"
 #include "FaceDetectRealPlay/CFaceDetectPlayFunction.h"
 #include "FaceDetectRealPlay/PlayResultCode.h"
 #include "FaceDetectRealPlay/RealPlayBtnType.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 #include "PreviewMainWnd/CFaceDetectVideoPlayDlg.h"
 #include "PreviewMainWnd/VideoOpenManager.h"
 

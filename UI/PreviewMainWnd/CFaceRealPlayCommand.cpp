@@ -1,9 +1,9 @@
 #include "PreviewMainWnd/CFaceRealPlayCommand.h"
 
-#include "Common/CFaceDetectCommon.h"
 #include "FaceDetectRealPlay/CaptureCameraInfo.h"
 #include "FaceDetectRealPlay/QPicAccessCtrl.h"
 #include "FaceDetectRealPlay/WndPlayInfo.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 #include "Plugin/Services/HostServices.h"
 #include "PreviewMainWnd/CFaceDetectMainWnd.h"
 #include "PreviewMainWnd/CFaceDetectRealPlayCtrl.h"

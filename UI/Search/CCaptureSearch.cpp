@@ -1,14 +1,15 @@
 #include "Search/CCaptureSearch.h"
 #include "ui_CCaptureSearch.h"
 
-#include "Common/CFaceDetectCommon.h"
 #include "Common/CPageComponent.h"
 #include "Common/CSystemCfgManager.h"
+#include "Common/DeviceKinds.h"
 #include "Common/FaceEventMetaTypes.h"
 #include "Common/RunWithWaitDialog.h"
 #include "Common/SafePath.h"
 #include "Common/SkinPicture.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 #include "Plugin/Services/HostServices.h"
 #include "Search/CAgeSearchComponent.h"
 #include "Search/CCaptureDeviceRecords.h"
@@ -271,19 +272,14 @@ int CCaptureSearch::DeviceType(int64_t device) const
     return m_deviceManager ? m_deviceManager->GetDeviceType(device) : 0;
 }
 
-bool CCaptureSearch::IsFaceDevice(int type)
-{
-    return type == 2 || type == 3 || type == 5 || type == 17;
-}
-
 void CCaptureSearch::OnGetDevChannl(QList<QPair<int64_t, int>> pairs)
 {
     m_channels = pairs;
     if (!pairs.isEmpty()) {
         m_deviceId = pairs.first().first;
         const int type = DeviceType(m_deviceId);
-        if (type == 1 || IsFaceDevice(type)) {
-            m_ui->lblDetectFace->setEnabled(type != 1);
+        if (type == DeviceKinds::kRecorder || DeviceKinds::SearchesByFace(type)) {
+            m_ui->lblDetectFace->setEnabled(type != DeviceKinds::kRecorder);
             m_ui->spinSimilary->setEnabled(false);
         }
     } else {
@@ -316,7 +312,7 @@ bool CCaptureSearch::ReadPictureFile(const QString& path, PictureBuffer* out)
 void CCaptureSearch::OnDetectFaceLabelClick()
 {
     const int64_t device = m_channels.isEmpty() ? 0 : m_deviceId;
-    if (!IsFaceDevice(DeviceType(device)))
+    if (!DeviceKinds::SearchesByFace(DeviceType(device)))
         return;
     const QString name = ZtGUI::ZtFileDialog::GetOpenFileName(
         this, tr("Select A Picture"), QString(), QStringLiteral("Image Files (*.png *.jpg *.bmp)"));
@@ -392,9 +388,9 @@ void CCaptureSearch::OnSearchFaceInfo()
         notify(tr("start age can not pass end age!"));
         return;
     }
-    if (type == 1 || (IsFaceDevice(type) && m_ui->wgtDetectPhoto->GetPicCount() == 0)) {
+    if (type == DeviceKinds::kRecorder || (DeviceKinds::SearchesByFace(type) && m_ui->wgtDetectPhoto->GetPicCount() == 0)) {
         RunLocalSearch(sex, expression, glasses, beard, mask, race, startAge, endAge);
-    } else if (IsFaceDevice(type)) {
+    } else if (DeviceKinds::SearchesByFace(type)) {
         const QString crop = m_ui->wgtDetectPhoto->GetSelectedPicPath();
         if (!crop.isEmpty())
             StartDeviceSearch(crop);

@@ -145,7 +145,6 @@ private:
     void InitDateTimeRange();
     void CreateListView();
     int DeviceType(int64_t device) const;
-    static bool IsFaceDevice(int type);
     void RunLocalSearch(int sex, int expression, int glasses, int beard, int mask, int race,
                         int startAge, int endAge);
     void StartDeviceSearch(const QString& cropPath);

@@ -1,5 +1,6 @@
 #include "Search/ChooserTreeSetup.h"
 
+#include "Common/DeviceKinds.h"
 #include "Plugin/Services/HostServices.h"
 
 #include <QuarnComponent/GroupTreeCtrl.h>
@@ -19,7 +20,7 @@ ChooserTreeParts BuildChooserTree(QWidget* chooser, QWidget* host, ResourceManag
     parts.tree->SetDeviceManager(parts.deviceManager);
     parts.tree->SetModel(parts.model);
     parts.tree->SetDragDropMode(1);
-    for (int deviceType : {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 15})
+    for (int deviceType : DeviceKinds::HiddenFromFaceTrees())
         parts.tree->AddDeviceBlackList(deviceType);
     parts.tree->HideNodeEmap(true);
     parts.tree->EnableCheckBox(true);

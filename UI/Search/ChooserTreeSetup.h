@@ -30,7 +30,7 @@ struct ChooserTreeParts
 };
 
 /// Styles the chooser and builds its tree control in host: the device manager from the list (none
-/// for a null list), the model, devices draggable, only face devices of types 1, 2, 3 and 5 shown,
+/// for a null list), the model, devices draggable, only face devices shown,
 /// no e-map node, check boxes.
 ChooserTreeParts BuildChooserTree(QWidget* chooser, QWidget* host, ResourceManagerList* list);
 

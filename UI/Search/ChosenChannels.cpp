@@ -1,5 +1,7 @@
 #include "Search/ChosenChannels.h"
 
+#include "Common/DeviceKinds.h"
+
 #include <QuarnLogic/IDeviceManager.h>
 #include <QuarnModel/GroupTreeModel.h>
 
@@ -24,7 +26,7 @@ ChannelChoice ChosenChannels(QuarnLogic::IDeviceManager* deviceManager,
             ChannelInfoRecord record;
             if (deviceManager->GetChannelInfo(id, &record) == 0)
                 out.append({record.deviceId, record.channelNo});
-        } else if (type == GroupTreeModel::DeviceNode && deviceManager->GetDeviceType(id) == 1) {
+        } else if (type == GroupTreeModel::DeviceNode && deviceManager->GetDeviceType(id) == DeviceKinds::kRecorder) {
             DeviceInfoRecord info;
             if (deviceManager->GetDeviceInfo(id, &info) != 0)
                 continue;

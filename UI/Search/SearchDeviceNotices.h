@@ -1,22 +1,22 @@
 #pragma once
 
-#include <QuarnLogic/DeviceNotifyMessage.h>
+#include "Common/DeviceNotices.h"
 
 namespace Orlenta {
 
-/// Whether a device change notice takes a device from the search pages: removal (1019) or 1020,
-/// without error.
+/// Whether a device change notice takes a device from the search pages: removed or added, without
+/// error.
 inline bool IsSearchDeviceChange(const DeviceNotifyMessage& message)
 {
-    return (message.messageCode == 1019 || message.messageCode == 1020) && message.result == 0;
+    return MatchesDeviceNotice(message, {{DeviceNotifyRemoved}, {DeviceNotifyAdded}});
 }
 
-/// Whether a device status notice concerns the search pages: 1038 of a device gone offline, or
-/// 1039 without error.
+/// Whether a device status notice concerns the search pages: a device gone offline (whatever
+/// the result), or a login without error.
 inline bool IsSearchDeviceStatus(const DeviceNotifyMessage& message)
 {
-    return (message.messageCode == 1038 && message.online == 0) ||
-           (message.messageCode == 1039 && message.result == 0);
+    return MatchesDeviceNotice(message, {{DeviceNotifyStatus, false, DeviceNoticeRule::Offline},
+                                         {DeviceNotifyLogin}});
 }
 
 } // namespace Orlenta

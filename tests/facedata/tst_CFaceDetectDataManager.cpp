@@ -1,4 +1,4 @@
-#include "Common/CFaceDetectCommon.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 #include "Common/LocalText.h"
 #include "Common/SafePath.h"
 #include "CraftedAlarms.h"

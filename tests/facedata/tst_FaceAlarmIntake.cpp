@@ -1,5 +1,5 @@
 // The face alarms of a simulated site, through the intake, into files, rows and signals.
-#include "Common/CFaceDetectCommon.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 #include "Common/LocalText.h"
 #include "Common/SafePath.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"

@@ -1,6 +1,7 @@
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
 #include "ui_CFaceDatabaseConfig.h"
 
+#include "Common/DeviceNotices.h"
 #include "Common/RunWithWaitDialog.h"
 #include "Common/SkinPicture.h"
 #include "ConfigManager/FaceDBConfig/CGroupInfoTableModel.h"
@@ -24,10 +25,6 @@ using namespace FaceDBPage;
 namespace {
 
 constexpr int kIconSize = 18;
-constexpr int kDeviceRemoved = 1019;
-constexpr int kDeviceChanged = 1020;
-constexpr int kDeviceStatus = 1038;
-constexpr int kDeviceStatusChanged = 1039;
 constexpr int kColumnWidthOperations = 470;
 
 } // namespace
@@ -258,8 +255,7 @@ int CFaceDatabaseConfig::OnDeviceChangeNotify(const DeviceNotifyMessage* message
 {
     if (!message)
         return -1;
-    if ((message->messageCode == kDeviceRemoved || message->messageCode == kDeviceChanged) &&
-        message->result == 0)
+    if (MatchesDeviceNotice(*message, {{DeviceNotifyRemoved}, {DeviceNotifyAdded}}))
         emit SignalUpdateDev(message->deviceId);
     return 0;
 }
@@ -268,8 +264,7 @@ int CFaceDatabaseConfig::OnDeviceStatusNotify(const DeviceNotifyMessage* message
 {
     if (!message)
         return -1;
-    if (message->messageCode == kDeviceStatus ||
-        (message->messageCode == kDeviceStatusChanged && message->result == 0))
+    if (MatchesDeviceNotice(*message, {{DeviceNotifyStatus, false}, {DeviceNotifyLogin}}))
         emit SignalUpdateDev(message->deviceId);
     return 0;
 }

@@ -2,6 +2,7 @@
 // linkage of devices that keep one threshold a library.
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
 
+#include "Common/DeviceKinds.h"
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
 
 #include <Halvik/IHalvikIntelligent.h>
@@ -26,7 +27,7 @@ void CFaceDatabaseConfig::bindDefenceChannels(bool secondPass)
         std::vector<Halvik::GroupChannelBind_t> bind =
             FaceLibraryChannelPlan::CollectChannelsToBind(m_pending);
         if (!bind.empty()) {
-            if (type == 1) {
+            if (type == DeviceKinds::kRecorder) {
                 // The device keeps one threshold a library for all of them: the request is built
                 // from a query of all its libraries, not from what the table happens to hold.
                 m_linkWithCurrent = true;
@@ -42,7 +43,7 @@ void CFaceDatabaseConfig::bindDefenceChannels(bool secondPass)
     std::vector<Halvik::GroupChannelBind_t> unbind =
         FaceLibraryChannelPlan::CollectChannelsToUnbind(m_pending);
     if (!unbind.empty()) {
-        if (type == 1) {
+        if (type == DeviceKinds::kRecorder) {
             m_linkWithCurrent = false;
             queryLibrary(m_currentDevice, QString(), true);
         } else {

@@ -1,6 +1,7 @@
 #include "ConfigManager/FaceDBConfig/FaceDatabaseAddOrEdit.h"
 #include "ui_FaceDatabaseAddOrEdit.h"
 
+#include "Common/DeviceKinds.h"
 #include "Common/LocalText.h"
 #include "Common/SkinPicture.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseChannelSet.h"
@@ -28,7 +29,7 @@ const QSize kPlainSize(400, 170);
 
 bool bindsChannels(int type)
 {
-    return type == 2 || type == 3 || type == 5;
+    return DeviceKinds::IsFaceDevice(type) && type != DeviceKinds::kRecorder;
 }
 
 } // namespace
@@ -169,7 +170,7 @@ void FaceDatabaseAddOrEdit::rebuildChannelArea()
         m_ui->scrollArea->show();
     } else {
         m_ui->scrollArea->hide();
-        if (type == 1) {
+        if (type == DeviceKinds::kRecorder) {
             setFixedSize(kDeviceWideSize);
             m_ui->widgetDefence->show();
             const bool bound = !m_record.channelIds.empty();
@@ -317,7 +318,7 @@ void FaceDatabaseAddOrEdit::GetLibraryRecord(int64_t* deviceId,
     m_record.channelIds.clear();
     m_record.blacklist = m_ui->btnBlacklistEnable->isChecked() ? 1 : 0;
     const int type = m_deviceManager ? m_deviceManager->GetDeviceType(m_deviceId) : 0;
-    if (type != 1) {
+    if (type != DeviceKinds::kRecorder) {
         for (FaceDatabaseChannelSet* row : m_rows) {
             if (!row->IsDefenceEnabled())
                 continue;

@@ -1,16 +1,10 @@
 #include "ConfigManager/FaceDBConfig/OnlineFaceDevices.h"
 
+#include "Common/DeviceKinds.h"
+
 #include <QuarnLogic/IDeviceManager.h>
 
 namespace Orlenta {
-namespace {
-
-bool isFaceDevice(int type)
-{
-    return type == 1 || type == 2 || type == 3 || type == 5;
-}
-
-} // namespace
 
 std::vector<OnlineFaceDevice> OnlineFaceDevices(QuarnLogic::IDeviceManager* deviceManager)
 {
@@ -20,7 +14,7 @@ std::vector<OnlineFaceDevice> OnlineFaceDevices(QuarnLogic::IDeviceManager* devi
     std::vector<int64_t> ids;
     deviceManager->GetDeviceIds(&ids);
     for (int64_t id : ids) {
-        if (!deviceManager->IsDeviceOnline(id) || !isFaceDevice(deviceManager->GetDeviceType(id)))
+        if (!deviceManager->IsDeviceOnline(id) || !DeviceKinds::IsFaceDevice(deviceManager->GetDeviceType(id)))
             continue;
         DeviceInfoRecord record;
         if (deviceManager->GetDeviceInfo(id, &record) != 0)

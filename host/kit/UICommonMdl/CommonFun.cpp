@@ -4,7 +4,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QTextCodec>
-#include <QWidget>
 
 namespace UICommonMdl {
 namespace {
@@ -47,19 +46,6 @@ QString CommonFun::GetSkinPath(const QString& skin, const QString& subFolder,
     if (!subFolder.isEmpty())
         path += QLatin1Char('/') + subFolder;
     return path + QLatin1Char('/') + fileName;
-}
-
-bool CommonFun::SetStyleSheet(QWidget* widget, const QString& module, const QString& sheetName,
-                              const QString& subModule)
-{
-    if (!widget)
-        return false;
-    const QString name = sheetName.isEmpty() ? subModule : sheetName;
-    QFile file(GetSkinPath(module, name + QStringLiteral(".qss")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    widget->setStyleSheet(QString::fromUtf8(file.readAll()));
-    return true;
 }
 
 QString CommonFun::GetLocal8BitValidByteLenString(const QString& text, int maxBytes)

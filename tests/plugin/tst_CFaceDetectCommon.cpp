@@ -1,4 +1,4 @@
-#include "Common/CFaceDetectCommon.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 
 #include "SiteBuilders.h"
 

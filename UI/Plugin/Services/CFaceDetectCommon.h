@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Plugin/Services/ResourceManagerList.h"
+
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
 #include <string>
-
-#include "Plugin/Services/ResourceManagerList.h"
 
 namespace Orlenta {
 
