@@ -74,9 +74,9 @@ CFaceDetectPlayFunction::CFaceDetectPlayFunction(QObject* parent)
 {
     registerMetaTypes();
     for (int wnd = 0; wnd < kWindowCount; ++wnd) {
-        auto* info = new WndPlayInfo;
+        auto info = std::make_unique<WndPlayInfo>();
         info->wndIndex = wnd;
-        m_wndTable[wnd] = info;
+        m_wndTable[wnd] = std::move(info);
     }
     // Every sender runs on a host thread: all of these are queued.
     using Self = CFaceDetectPlayFunction;
@@ -119,12 +119,8 @@ CFaceDetectPlayFunction::~CFaceDetectPlayFunction()
         m_talk->RemoveListener(this, 0);
     if (m_rtp)
         RTP_Destroy(m_rtp);
-    {
-        ztl::DMutexGuard lock(m_tableMutex);
-        for (auto& entry : m_wndTable)
-            delete entry.second;
-        m_wndTable.clear();
-    }
+    ztl::DMutexGuard lock(m_tableMutex);
+    m_wndTable.clear();
 }
 
 void CFaceDetectPlayFunction::SetDeviceManager(QuarnLogic::IDeviceManager* manager)
@@ -230,7 +226,7 @@ void CFaceDetectPlayFunction::DetachComponent()
 WndPlayInfo* CFaceDetectPlayFunction::record(int wnd) const
 {
     auto it = m_wndTable.find(wnd);
-    return it == m_wndTable.end() ? nullptr : it->second;
+    return it == m_wndTable.end() ? nullptr : it->second.get();
 }
 
 WndPlayInfo* CFaceDetectPlayFunction::recordBySession(long session) const
@@ -239,7 +235,7 @@ WndPlayInfo* CFaceDetectPlayFunction::recordBySession(long session) const
         return nullptr;
     for (const auto& entry : m_wndTable) {
         if (entry.second->session == session && entry.second->state != WndStateIdle)
-            return entry.second;
+            return entry.second.get();
     }
     return nullptr;
 }
@@ -250,7 +246,7 @@ WndPlayInfo* CFaceDetectPlayFunction::recordByPort(int port) const
         return nullptr;
     for (const auto& entry : m_wndTable) {
         if (entry.second->renderPort == port)
-            return entry.second;
+            return entry.second.get();
     }
     return nullptr;
 }
@@ -537,7 +533,7 @@ int CFaceDetectPlayFunction::CloseAllVideo()
     ztl::DMutexGuard lock(m_tableMutex);
     for (auto& entry : m_wndTable) {
         const int wnd = entry.first;
-        WndPlayInfo* info = entry.second;
+        WndPlayInfo* info = entry.second.get();
         if (!info->cameraId.empty()) {
             if (info->IsTalking())
                 StartStopAudioTalk(wnd, false, 0);
@@ -574,7 +570,7 @@ int CFaceDetectPlayFunction::CloseVideoByDevID(const char* deviceId, int reason)
     ztl::DMutexGuard lock(m_tableMutex);
     for (auto& entry : m_wndTable) {
         const int wnd = entry.first;
-        WndPlayInfo* info = entry.second;
+        WndPlayInfo* info = entry.second.get();
         if (!isCameraOfDevice(info->cameraId, device))
             continue;
         if (info->IsTalking())

@@ -333,7 +333,7 @@ private:
     Halvik::IHalvikSdk* m_sdk = nullptr;
     Halvik::IHalvikIntelligent* m_intelligent = nullptr;
     void* m_renderId = nullptr;
-    std::map<int, WndPlayInfo*> m_wndTable;
+    std::map<int, std::unique_ptr<WndPlayInfo>> m_wndTable;
     QMap<int, WndPlayInfo> PendingOpenFailure;
     mutable ztl::DMutex m_tableMutex;
     int m_timerId = 0;

@@ -181,7 +181,7 @@ int CFaceDetectPlayFunction::OnStartTalkResultNotify(int result, QString camid, 
         WndPlayInfo* talking = nullptr;
         for (auto& entry : m_wndTable) {
             if (entry.second->cameraId == camera && entry.second->talkPort >= 1) {
-                talking = entry.second;
+                talking = entry.second.get();
                 break;
             }
         }
@@ -245,7 +245,7 @@ int CFaceDetectPlayFunction::OnTalkStreamTimeOutNotify(int, QString camid, void*
     ztl::DMutexGuard lock(m_tableMutex);
     for (auto& entry : m_wndTable) {
         if (entry.second->cameraId == camera && entry.second->talkPort >= 1) {
-            stopTalk(entry.second);
+            stopTalk(entry.second.get());
             return 0;
         }
     }

@@ -281,7 +281,7 @@ void CFaceDetectPlayFunction::timerEvent(QTimerEvent* event)
     {
         ztl::DMutexGuard lock(m_tableMutex);
         for (auto& entry : m_wndTable) {
-            WndPlayInfo* info = entry.second;
+            WndPlayInfo* info = entry.second.get();
             if (!info->instantReplay)
                 continue;
             int32_t time6[6] = {0};

@@ -18,9 +18,10 @@
 namespace Orlenta {
 namespace {
 
+// A loaded skin picture; the dialogs that use it hold shallow copies of it.
 struct SkinCacheEntry
 {
-    QPixmap* picture = nullptr;
+    QPixmap picture;
     QString path;
     int users = 0;
 };
@@ -32,34 +33,31 @@ std::vector<SkinCacheEntry>& skinCache()
     return cache;
 }
 
-QPixmap* acquireSkin(const QString& path, const char* format)
+// The cached picture of path, loaded on first use; a null picture when it cannot be loaded.
+QPixmap acquireSkin(const QString& path, const char* format)
 {
     if (path.isEmpty())
-        return nullptr;
+        return QPixmap();
     for (SkinCacheEntry& entry : skinCache()) {
         if (entry.path == path) {
             ++entry.users;
             return entry.picture;
         }
     }
-    auto* picture = new QPixmap;
-    if (!picture->load(path, format)) {
-        delete picture;
-        return nullptr;
-    }
+    QPixmap picture;
+    if (!picture.load(path, format) || picture.isNull())
+        return QPixmap();
     skinCache().push_back({picture, path, 1});
     return picture;
 }
 
-void releaseCachedSkin(QPixmap* picture)
+void releaseCachedSkin(const QString& path)
 {
     auto& cache = skinCache();
-    auto it = std::find_if(cache.begin(), cache.end(), [picture](const SkinCacheEntry& entry) {
-        return entry.picture == picture;
-    });
+    auto it = std::find_if(cache.begin(), cache.end(),
+                           [&path](const SkinCacheEntry& entry) { return entry.path == path; });
     if (it == cache.end() || --it->users > 0)
         return;
-    delete it->picture;
     cache.erase(it);
 }
 
@@ -116,9 +114,9 @@ QDlgSkin::~QDlgSkin()
 
 void QDlgSkin::releaseSkin()
 {
-    if (m_skin)
-        releaseCachedSkin(m_skin);
-    m_skin = nullptr;
+    if (!m_skin.isNull())
+        releaseCachedSkin(m_skinPath);
+    m_skin = QPixmap();
 }
 
 int QDlgSkin::SkinUsers(const QString& skinPath)
@@ -143,9 +141,9 @@ bool QDlgSkin::SetSkin(const char* format, const QString& skinPath, const QStrin
     releaseSkin();
     m_skin = acquireSkin(skinPath, format);
     m_skinPath = skinPath;
-    if (m_skin)
+    if (!m_skin.isNull())
         resizeEvent(nullptr);
-    return m_skin != nullptr;
+    return !m_skin.isNull();
 }
 
 QSize QDlgSkin::clampedSize() const
@@ -194,8 +192,8 @@ void QDlgSkin::SetDragTarget(QWidget* target, bool draggable)
 
 void QDlgSkin::CornerSize(QPoint* corner)
 {
-    if (corner && m_skin)
-        *corner = QPoint(m_skin->width() / 2, m_skin->height() / 2);
+    if (corner && !m_skin.isNull())
+        *corner = QPoint(m_skin.width() / 2, m_skin.height() / 2);
 }
 
 void QDlgSkin::OnSwitchSize()
@@ -320,20 +318,20 @@ void QDlgSkin::resizeEvent(QResizeEvent* event)
 {
     if (event)
         QDialog::resizeEvent(event);
-    if (!m_skin || m_skin->isNull())
+    if (m_skin.isNull())
         return;
-    const QSize skin = m_skin->size();
+    const QSize skin = m_skin.size();
     const QSize now = size();
     if (now == skin) {
-        m_background = *m_skin;
+        m_background = m_skin;
     } else if (now.width() >= skin.width() && now.height() >= skin.height()) {
         QPoint corner;
         CornerSize(&corner);
-        m_background = StretchSkin(*m_skin, now, corner);
+        m_background = StretchSkin(m_skin, now, corner);
     } else if (now.width() <= skin.width() && now.height() <= skin.height()) {
-        m_background = m_skin->copy(QRect(QPoint(0, 0), now));
+        m_background = m_skin.copy(QRect(QPoint(0, 0), now));
     } else {
-        m_background = *m_skin;
+        m_background = m_skin;
     }
     if (m_title)
         SetTitle(m_title->text());

@@ -74,7 +74,7 @@ private:
     QPoint centrePosition() const;
     void releaseSkin();
 
-    QPixmap* m_skin = nullptr;
+    QPixmap m_skin; ///< a shallow copy of the cached picture
     QString m_skinPath;
     QSize m_normalSize;
     QSize m_secondSize;

@@ -54,22 +54,21 @@ QStringList CCaptureSearchReport::Headers(int columns)
 
 QStringList CCaptureSearchReport::Cells(const FaceData_info& record, int columns, QWidget* parent)
 {
-    auto* data = new CCaptureSearchDataManager(parent);
-    data->SetRecord(record);
-    data->ParseAttributeList(QString::fromStdString(record.FACE_EXPRESS).split(QLatin1Char('+')));
+    CCaptureSearchDataManager data(parent);
+    data.SetRecord(record);
+    data.ParseAttributeList(QString::fromStdString(record.FACE_EXPRESS).split(QLatin1Char('+')));
     QStringList cells{QString::fromStdString(record.CHANNELNAME),
                       QString::fromStdString(record.DETECTTIME)};
     if (columns == 11)
         cells << eventTypeText(record.EVENTTYPE);
     const QString scene = QString::fromStdString(record.DETECT_GLOBALPICPATH);
     cells << CCaptureSearchDataManager::GetSexText(record.SEX) << QString::number(record.AGE)
-          << CCaptureSearchDataManager::GetGlassesText(data->GetGlassesCode())
-          << CCaptureSearchDataManager::GetExpressionText(data->GetExpressionCode())
+          << CCaptureSearchDataManager::GetGlassesText(data.GetGlassesCode())
+          << CCaptureSearchDataManager::GetExpressionText(data.GetExpressionCode())
           << CCaptureSearchDataManager::GetBeardText(record.BEARD)
           << CCaptureSearchDataManager::GetMaskText(record.MASK)
           << fileLink(QString::fromStdString(record.DETECT_PICPATH))
           << (scene.isEmpty() ? QStringLiteral(" ") : fileLink(scene));
-    delete data;
     return cells;
 }
 

@@ -104,7 +104,7 @@ CRecognitionSearchWnd::~CRecognitionSearchWnd()
     if (m_deviceManager)
         m_deviceManager->RemoveObserver(this);
     delete m_dataMgr;
-    delete m_chooser;
+    m_chooser.reset();
 }
 
 void CRecognitionSearchWnd::SetResourceManager(ResourceManagerList* list)
@@ -113,14 +113,18 @@ void CRecognitionSearchWnd::SetResourceManager(ResourceManagerList* list)
         return;
     m_resourceList = list;
     m_dataMgr->SetResourceManager(list);
+    // A later list replaces what was made over the earlier one: observer, chooser and grid.
+    if (m_deviceManager)
+        m_deviceManager->RemoveObserver(this);
     m_deviceManager = GetDeviceManager(list);
     if (m_deviceManager)
         m_deviceManager->AddObserver(this);
-    m_chooser = new CFaceRecognitionTree(list, nullptr);
+    m_chooser = std::make_unique<CFaceRecognitionTree>(list, nullptr);
     m_chooser->hide();
     m_chooser->setWindowFlags(Qt::Popup);
-    connect(m_chooser, &CFaceRecognitionTree::SignalGetDevChanl, this,
+    connect(m_chooser.get(), &CFaceRecognitionTree::SignalGetDevChanl, this,
             &CRecognitionSearchWnd::OnGetDevChannl);
+    delete m_resultView;
     m_resultView = new CContrastPicListView(list, m_ui->wgtContrastList);
     m_resultView->setFrameShape(QFrame::NoFrame);
     m_resultView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -75,7 +75,7 @@ public:
 
     const Ui::CRecognitionSearchWnd& Form() const { return *m_ui; }
     CContrastPicListView* ResultView() const { return m_resultView; }
-    CFaceRecognitionTree* Chooser() const { return m_chooser; }
+    CFaceRecognitionTree* Chooser() const { return m_chooser.get(); }
     CRecognitionSearchDataMgr* DataManager() const { return m_dataMgr; }
     /// The matches of the last search ("Export All" writes these).
     const std::vector<RecogInfo_e>& Results() const { return m_results; }
@@ -129,7 +129,7 @@ private:
     bool m_moreConditions = true;
     bool m_exportDone = true;
     CRecognitionSearchDataMgr* m_dataMgr = nullptr;
-    CFaceRecognitionTree* m_chooser = nullptr;
+    std::unique_ptr<CFaceRecognitionTree> m_chooser; ///< a popup without parent
     QMetaObject::Connection m_countConnection;
     int m_currentPage = 2;
     int m_shownCount = 0;

@@ -74,6 +74,14 @@ void tst_QDlgSkin::skinsAreShared()
     QVERIFY(!second->Background().isNull());
     second.reset();
     QCOMPARE(QDlgSkin::SkinUsers(skinPath()), 0);
+
+    // A dialog skinned again gives up its earlier skin, also for one it cannot load.
+    QDlgSkin dialog;
+    QVERIFY(dialog.SetSkin("png", skinPath(), "743,500", ""));
+    QVERIFY(dialog.SetSkin("png", skinPath(), "", ""));
+    QCOMPARE(QDlgSkin::SkinUsers(skinPath()), 1);
+    QVERIFY(!dialog.SetSkin("png", "nowhere/none.png", "", ""));
+    QCOMPARE(QDlgSkin::SkinUsers(skinPath()), 0);
 }
 
 void tst_QDlgSkin::missingSkin()

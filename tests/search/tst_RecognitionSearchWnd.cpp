@@ -36,6 +36,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
+#include <QPointer>
 #include <QStandardItem>
 #include <QStandardPaths>
 #include <QTimer>
@@ -112,6 +113,7 @@ private slots:
     void exportTakesTheSelectedCardsInViewOrder();
     void chooserOpensBesideTheDeviceButton();
     void pageRegistersWithThePlatformAndTheDevicesWhileItLives();
+    void laterResourceListReplacesChooserGridAndObserver();
 
 private:
     void insert(int i, int64_t device, int channel, const QDateTime& time, const char* name);
@@ -593,6 +595,38 @@ void tst_RecognitionSearchWnd::pageRegistersWithThePlatformAndTheDevicesWhileItL
     m_site->DeviceManager()->WaitForNotifications();
     m_site.reset(new Sim::SimSite(site()));
     m_resources = m_site->Resources();
+}
+
+void tst_RecognitionSearchWnd::laterResourceListReplacesChooserGridAndObserver()
+{
+    Sim::SimSite first(site());
+    Sim::SimSite second(site());
+    ResourceManagerList firstList = first.Resources();
+    ResourceManagerList secondList = second.Resources();
+    QList<qlonglong> told;
+    QObject receiver;
+    CRecognitionSearchWnd page(nullptr, m_db.get());
+    connect(
+        &page, &CRecognitionSearchWnd::SignalUpdateDev, &receiver,
+        [&](qlonglong id) { told << id; }, Qt::QueuedConnection);
+    page.SetResourceManager(&firstList);
+    const QPointer<CFaceRecognitionTree> firstChooser = page.Chooser();
+    const QPointer<CContrastPicListView> firstGrid = page.ResultView();
+
+    page.SetResourceManager(&secondList);
+    QVERIFY(!firstChooser);
+    QVERIFY(!firstGrid);
+    QVERIFY(page.Chooser() && page.ResultView());
+    QCOMPARE(page.Form().wgtContrastList->findChildren<CContrastPicListView*>().size(), 1);
+
+    // Only the second site's devices reach the page, once each.
+    first.DeviceManager()->RemoveDevice(kHall);
+    first.DeviceManager()->WaitForNotifications();
+    second.DeviceManager()->RemoveDevice(kGate);
+    second.DeviceManager()->WaitForNotifications();
+    QTRY_COMPARE(told, QList<qlonglong>{kGate});
+    QCoreApplication::processEvents();
+    QCOMPARE(told, QList<qlonglong>{kGate});
 }
 
 QTEST_MAIN(tst_RecognitionSearchWnd)
