@@ -1,8 +1,8 @@
-#include "EngineFixture.h"
-
 #include <Halvik/HalvikIvsRuleMessage.h>
 #include <Pelm/ICaptureStore.h>
+#include <Sim/SimSite.h>
 
+#include <QWidget>
 #include <QtTest>
 
 #include <atomic>
@@ -83,6 +83,26 @@ int captureCallback(const Pelm::RenderMessage* message, void* user)
     return 0;
 }
 
+/// Two devices: 1001 "Gate" (type 1, four channels) and 1002 "Yard" (type 4, one channel).
+Sim::SiteDescription liveSite()
+{
+    Sim::SiteDescription description;
+    description.name = "live";
+    Sim::SiteDevice gate;
+    gate.id = 1001;
+    gate.name = "Gate";
+    gate.type = 1;
+    for (int channel = 0; channel < 4; ++channel)
+        gate.channels << Sim::SiteChannel{channel, QStringLiteral("Cam %1").arg(channel + 1)};
+    Sim::SiteDevice yard;
+    yard.id = 1002;
+    yard.name = "Yard";
+    yard.type = 4;
+    yard.channels << Sim::SiteChannel{0, "Yard cam"};
+    description.devices << gate << yard;
+    return description;
+}
+
 } // namespace
 
 /// The simulated media services the play engine runs against.
@@ -101,7 +121,7 @@ private slots:
 
 void tst_SimLiveServices::everyListenerHearsEverySession()
 {
-    Sim::SimSite site(EngineFixture::Site());
+    Sim::SimSite site(liveSite());
     SimRealStreamService* stream = site.RealStreamService();
     StreamRecorder first;
     StreamRecorder second;
@@ -124,7 +144,7 @@ void tst_SimLiveServices::everyListenerHearsEverySession()
 
 void tst_SimLiveServices::offlineDeviceClosesItsSessions()
 {
-    Sim::SimSite site(EngineFixture::Site());
+    Sim::SimSite site(liveSite());
     SimRealStreamService* stream = site.RealStreamService();
     StreamRecorder recorder;
     stream->AddListener(&recorder, nullptr);
@@ -144,7 +164,7 @@ void tst_SimLiveServices::offlineDeviceClosesItsSessions()
 
 void tst_SimLiveServices::talkIsOneAtATime()
 {
-    Sim::SimSite site(EngineFixture::Site());
+    Sim::SimSite site(liveSite());
     Sim::SimTalkStreamService* talk = site.TalkStreamService();
     QCOMPARE(talk->StartTalk("1001$1$0$0", 1, nullptr, nullptr, 0), 1);
     QCOMPARE(talk->StartTalk("1001$1$0$1", 1, nullptr, nullptr, 0),
@@ -159,11 +179,19 @@ void tst_SimLiveServices::talkIsOneAtATime()
 
 void tst_SimLiveServices::captureIntoTheCallersBuffer()
 {
-    EngineFixture f;
-    QCOMPARE(f.Open(0), 0);
-    QVERIFY(f.WaitState(0, Orlenta::WndStatePlaying));
-    const int port = f.Info(0).renderPort;
-    SimRenderService* render = f.site->RenderService();
+    // A live camera on a render port of a shown window, as the play engine opens one.
+    Sim::SimSite site(liveSite());
+    SimRenderService* render = site.RenderService();
+    QWidget window;
+    window.resize(320, 240);
+    window.show();
+    int port = 0;
+    QCOMPARE(render->GetFreePort(1, window.winId(), &port), 0);
+    const int session = site.RealStreamService()->OpenStream(
+        "1001$1$0$0", 1, render->GetRenderId(), render, nullptr, -1, -1);
+    QVERIFY(session > 0);
+    QCOMPARE(render->BindSession(port, session), 0);
+    QTRY_VERIFY(render->FramesShown(port) > 0);
     std::atomic<int> reported{0};
     render->RegisterMsgCallback(&captureCallback, &reported);
     std::vector<char> buffer(size_t(2 * 1024 * 1024));
@@ -188,7 +216,7 @@ void tst_SimLiveServices::captureIntoTheCallersBuffer()
 void tst_SimLiveServices::captureStoreAnswers()
 {
     QTemporaryDir folder;
-    Sim::SimSite site(EngineFixture::Site());
+    Sim::SimSite site(liveSite());
     Sim::SimCaptureStore* store = site.CaptureStore();
     const QByteArray bytes("\xff\xd8picture", 9);
     const QByteArray dir = folder.path().toUtf8();
@@ -219,7 +247,7 @@ void tst_SimLiveServices::captureStoreAnswers()
 
 void tst_SimLiveServices::ruleRequestsAreAnswered()
 {
-    Sim::SimSite site(EngineFixture::Site());
+    Sim::SimSite site(liveSite());
     Sim::SimHalvikIntelligent* platform = site.HalvikSdk()->Intelligent();
     QByteArray received;
     QCOMPARE(platform->RegisterCallback(&ruleCallback, &received), 0);
