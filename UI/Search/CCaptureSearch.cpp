@@ -388,7 +388,8 @@ void CCaptureSearch::OnSearchFaceInfo()
         notify(tr("start age can not pass end age!"));
         return;
     }
-    if (type == DeviceKinds::kRecorder || (DeviceKinds::SearchesByFace(type) && m_ui->wgtDetectPhoto->GetPicCount() == 0)) {
+    if (type == DeviceKinds::kRecorder ||
+        (DeviceKinds::SearchesByFace(type) && m_ui->wgtDetectPhoto->GetPicCount() == 0)) {
         RunLocalSearch(sex, expression, glasses, beard, mask, race, startAge, endAge);
     } else if (DeviceKinds::SearchesByFace(type)) {
         const QString crop = m_ui->wgtDetectPhoto->GetSelectedPicPath();

@@ -26,7 +26,8 @@ ChannelChoice ChosenChannels(QuarnLogic::IDeviceManager* deviceManager,
             ChannelInfoRecord record;
             if (deviceManager->GetChannelInfo(id, &record) == 0)
                 out.append({record.deviceId, record.channelNo});
-        } else if (type == GroupTreeModel::DeviceNode && deviceManager->GetDeviceType(id) == DeviceKinds::kRecorder) {
+        } else if (type == GroupTreeModel::DeviceNode &&
+                   deviceManager->GetDeviceType(id) == DeviceKinds::kRecorder) {
             DeviceInfoRecord info;
             if (deviceManager->GetDeviceInfo(id, &info) != 0)
                 continue;

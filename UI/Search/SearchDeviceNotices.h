@@ -15,8 +15,8 @@ inline bool IsSearchDeviceChange(const DeviceNotifyMessage& message)
 /// the result), or a login without error.
 inline bool IsSearchDeviceStatus(const DeviceNotifyMessage& message)
 {
-    return MatchesDeviceNotice(message, {{DeviceNotifyStatus, false, DeviceNoticeRule::Offline},
-                                         {DeviceNotifyLogin}});
+    return MatchesDeviceNotice(
+        message, {{DeviceNotifyStatus, false, DeviceNoticeRule::Offline}, {DeviceNotifyLogin}});
 }
 
 } // namespace Orlenta

@@ -3,9 +3,9 @@
 // inserts the same rows. Prints one line: module and baseline alarms per second, their ratio and
 // the intake's detection alarms per second. --alarms N sets the alarms of each kind, --channels N
 // the channels of each device.
-#include "Plugin/Services/CFaceDetectCommon.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 #include "Plugin/Services/ResourceManagerList.h"
 
 #include <Common/CGlobalDataCenter.h>

@@ -1,6 +1,6 @@
-#include "Plugin/Services/CFaceDetectCommon.h"
 #include "FaceEventViews/QFaceDevRecordPlayer.h"
 #include "FaceEventViews/QPlaybackPlayerControl.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 #include "Plugin/Services/ResourceManagerList.h"
 #include "SiteBuilders.h"
 #include "TestEnvironment.h"

@@ -1,10 +1,10 @@
 // The face alarms of a simulated site, through the intake, into files, rows and signals.
-#include "Plugin/Services/CFaceDetectCommon.h"
 #include "Common/LocalText.h"
 #include "Common/SafePath.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
 #include "IntakeReceiver.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 #include "Plugin/Services/ResourceManagerList.h"
 #include "SiteBuilders.h"
 #include "TestEnvironment.h"

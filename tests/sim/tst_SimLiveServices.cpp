@@ -187,8 +187,8 @@ void tst_SimLiveServices::captureIntoTheCallersBuffer()
     window.show();
     int port = 0;
     QCOMPARE(render->GetFreePort(1, window.winId(), &port), 0);
-    const int session = site.RealStreamService()->OpenStream(
-        "1001$1$0$0", 1, render->GetRenderId(), render, nullptr, -1, -1);
+    const int session = site.RealStreamService()->OpenStream("1001$1$0$0", 1, render->GetRenderId(),
+                                                             render, nullptr, -1, -1);
     QVERIFY(session > 0);
     QCOMPARE(render->BindSession(port, session), 0);
     QTRY_VERIFY(render->FramesShown(port) > 0);

@@ -14,7 +14,8 @@ std::vector<OnlineFaceDevice> OnlineFaceDevices(QuarnLogic::IDeviceManager* devi
     std::vector<int64_t> ids;
     deviceManager->GetDeviceIds(&ids);
     for (int64_t id : ids) {
-        if (!deviceManager->IsDeviceOnline(id) || !DeviceKinds::IsFaceDevice(deviceManager->GetDeviceType(id)))
+        if (!deviceManager->IsDeviceOnline(id) ||
+            !DeviceKinds::IsFaceDevice(deviceManager->GetDeviceType(id)))
             continue;
         DeviceInfoRecord record;
         if (deviceManager->GetDeviceInfo(id, &record) != 0)
