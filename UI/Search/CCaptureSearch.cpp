@@ -673,9 +673,12 @@ QString CCaptureSearch::ChooseExportFile()
                                              kPromptButtons);
         return QString();
     }
-    return ZtGUI::ZtFileDialog::GetSaveFileName(
-        this, tr("Save as..."), tr("face_detect_Data"),
-        QStringLiteral("EXCEL files (*.xls);;XML files (*.xml)"));
+    // The name says the format the writer writes.
+    QString filter;
+    const QString chosen = ZtGUI::ZtFileDialog::GetSaveFileName(
+        this, tr("Save as..."), tr("face_detect_Data"), UICommonMdl::AxExcelFunction::GetExcelFileFilter(),
+        &filter);
+    return UICommonMdl::AxExcelFunction::ReportFileName(chosen, filter);
 }
 
 void CCaptureSearch::OnBtnExport()

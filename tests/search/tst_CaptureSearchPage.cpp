@@ -327,8 +327,12 @@ void tst_CaptureSearchPage::exportAllOfTheDevice()
     if (QTest::currentTestFailed())
         return;
 
+    // The report is kept beside the screenshots, with its pictures.
     QTemporaryDir out;
-    const QString report = out.filePath(QStringLiteral("capture.xlsx"));
+    const QString report = TestSupport::OutputDir() + QStringLiteral("/capture-device-report.xlsx");
+    const QDir pictures(TestSupport::OutputDir() + QStringLiteral("/capture-device-report_pictures"));
+    QFile::remove(report);
+    QDir(pictures.path()).removeRecursively();
     ZtGUI::ZtFileDialog::SetScriptedChoices({report});
     m_page->OnBtnExportAll();
     QVERIFY(QFile::exists(report));
@@ -340,7 +344,6 @@ void tst_CaptureSearchPage::exportAllOfTheDevice()
              QStringLiteral("Export person face info successful!"));
     QCOMPARE(notifications()->Notifications().last().file, report);
     // The pictures lie beside the report, where the cache's emptying does not reach them.
-    const QDir pictures(out.filePath(QStringLiteral("capture_pictures")));
     QTRY_COMPARE(pictures.entryList(QDir::Files).size(), 90);
     m_page.reset();
     QCOMPARE(pictures.entryList(QDir::Files).size(), 90);
@@ -408,7 +411,8 @@ void tst_CaptureSearchPage::localSearchAndReport()
     if (QStandardPaths::findExecutable("soffice").isEmpty())
         QSKIP("no spreadsheet program (soffice) installed");
     QTemporaryDir out;
-    const QString report = out.filePath(QStringLiteral("local.xlsx"));
+    const QString report = TestSupport::OutputDir() + QStringLiteral("/capture-local-report.xlsx");
+    QFile::remove(report);
     ZtGUI::ZtFileDialog::SetScriptedChoices({report});
     m_page->OnBtnExportAll();
     const QList<QStringList> rows = TestSupport::ReadSpreadsheetBack(report, out.path());
