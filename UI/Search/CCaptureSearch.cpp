@@ -323,8 +323,9 @@ void CCaptureSearch::OnDetectFaceLabelClick()
     if (name.isEmpty())
         return;
     m_picturePath = name;
-    m_ui->lblDetectFace->setPixmap(
-        QPixmap(name).scaled(234, 180, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Inside the label's frame, undistorted.
+    m_ui->lblDetectFace->setPixmap(QPixmap(name).scaled(
+        m_ui->lblDetectFace->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     PictureBuffer picture;
     if (!ReadPictureFile(name, &picture) || !m_intelligent)
         return;

@@ -35,6 +35,9 @@
 
 #include <QDir>
 #include <QGraphicsView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -99,6 +102,7 @@ private slots:
     void allBoxFollowsTheCards();
     void deviceObserverTellsDeviceChanges();
     void destructionEmptiesTheCache();
+    void conditionsFitTheDemoWindow();
 
 private:
     void pickPicture(const QByteArray& jpeg);
@@ -544,6 +548,42 @@ void tst_CaptureSearchPage::destructionEmptiesTheCache()
     m_page.reset();
     QVERIFY(!QFile::exists(cache + "/old.jpg"));
     QVERIFY(QFile::exists(cache + "/keep/inner.jpg"));
+}
+
+// The page as the demo host's 1280 x 760 window shows it: every condition in view with its whole
+// label, and the loaded picture inside its label.
+void tst_CaptureSearchPage::conditionsFitTheDemoWindow()
+{
+    m_page->resize(980, 734);
+    m_page->OnGetDevChannl({{kFaceDevice, 1}});
+    pickPicture(Sim::FacePictureMaker::Jpeg(Sim::FacePictureMaker::Face(m_people.at(2), 0)));
+    QTRY_COMPARE(m_page->Form().wgtDetectPhoto->GetPicCount(), 2);
+    QCoreApplication::processEvents();
+
+    const auto& form = m_page->Form();
+    QCOMPARE(form.scrollArea->verticalScrollBar()->maximum(), 0);
+    const QRect view = form.scrollArea->viewport()->rect();
+    const QList<QPair<QLabel*, QWidget*>> rows = {
+        {form.labelSimilary, form.spinSimilary}, {form.labelTime, form.widgetTime},
+        {form.labelSex, form.cmbSex},           {form.labelAge, form.wgtAge},
+        {form.labelGlass, form.cmbGlass},       {form.labelExpress, form.cmbExpress},
+        {form.labelRace, form.cmbRace},         {form.labelBeard, form.cmbBeard},
+        {form.labelMask, form.cmbMask}};
+    for (const auto& row : rows) {
+        for (QWidget* w : {static_cast<QWidget*>(row.first), row.second}) {
+            const QRect shown(w->mapTo(form.scrollArea->viewport(), QPoint(0, 0)), w->size());
+            QVERIFY2(w->isVisible() && view.contains(shown), qPrintable(w->objectName()));
+        }
+        QVERIFY2(row.first->width() >= row.first->sizeHint().width(),
+                 qPrintable(row.first->text()));
+    }
+    const QPixmap* picture = form.lblDetectFace->pixmap();
+    QVERIFY(picture && !picture->isNull());
+    QVERIFY(form.lblDetectFace->contentsRect().size().expandedTo(picture->size()) ==
+            form.lblDetectFace->contentsRect().size());
+
+    QDir().mkpath(TestSupport::OutputDir());
+    QVERIFY(m_page->grab().save(TestSupport::OutputDir() + "/capture-search-conditions.png"));
 }
 
 QTEST_MAIN(tst_CaptureSearchPage)
