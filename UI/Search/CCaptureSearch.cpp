@@ -677,8 +677,8 @@ QString CCaptureSearch::ChooseExportFile()
     // The name says the format the writer writes.
     QString filter;
     const QString chosen = ZtGUI::ZtFileDialog::GetSaveFileName(
-        this, tr("Save as..."), tr("face_detect_Data"), UICommonMdl::AxExcelFunction::GetExcelFileFilter(),
-        &filter);
+        this, tr("Save as..."), tr("face_detect_Data"),
+        UICommonMdl::AxExcelFunction::GetExcelFileFilter(), &filter);
     return UICommonMdl::AxExcelFunction::ReportFileName(chosen, filter);
 }
 

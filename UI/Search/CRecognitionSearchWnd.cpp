@@ -387,8 +387,8 @@ QString CRecognitionSearchWnd::ChooseExportFile()
     // The name says the format the writer writes.
     QString filter;
     const QString chosen = ZtGUI::ZtFileDialog::GetSaveFileName(
-        this, tr("Save as..."), tr("FaceCandidate"), UICommonMdl::AxExcelFunction::GetExcelFileFilter(),
-        &filter);
+        this, tr("Save as..."), tr("FaceCandidate"),
+        UICommonMdl::AxExcelFunction::GetExcelFileFilter(), &filter);
     return UICommonMdl::AxExcelFunction::ReportFileName(chosen, filter);
 }
 

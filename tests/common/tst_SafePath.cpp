@@ -134,12 +134,12 @@ void tst_SafePath::cutUtf8_data()
     QTest::newRow("three-byte letters not split")
         << QString::fromUtf8("前台人脸") << 8 << QString::fromUtf8("前台");
     QTest::newRow("two-byte letters") << QString::fromUtf8("ŁŁŁ") << 5 << QString::fromUtf8("ŁŁ");
-    QTest::newRow("surrogate pair kept whole")
-        << QString::fromUtf8("a👍b") << 4 << "a";
-    QTest::newRow("surrogate pair fits") << QString::fromUtf8("a👍b") << 5
-                                         << QString::fromUtf8("a👍");
+    QTest::newRow("surrogate pair kept whole") << QString::fromUtf8("a👍b") << 4 << "a";
+    QTest::newRow("surrogate pair fits")
+        << QString::fromUtf8("a👍b") << 5 << QString::fromUtf8("a👍");
     QTest::newRow("nothing fits") << QString::fromUtf8("前") << 2 << "";
-    QTest::newRow("long name") << QString(100000, QChar(0x4E2D)) << 99 << QString(33, QChar(0x4E2D));
+    QTest::newRow("long name") << QString(100000, QChar(0x4E2D)) << 99
+                               << QString(33, QChar(0x4E2D));
 }
 
 void tst_SafePath::cutUtf8()

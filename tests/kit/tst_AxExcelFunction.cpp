@@ -40,7 +40,9 @@ bool writeReport(const QString& file)
     excel.AddCellValue("-2");
     excel.AddCellValue("@cmd");
     excel.AddCellValue("007");
-    excel.AddCellValue(QString::fromUtf8("a\x01" "b\x0b" "c\td"));
+    excel.AddCellValue(QString::fromUtf8("a\x01"
+                                         "b\x0b"
+                                         "c\td"));
     excel.AddCellValue("00123");
     excel.AddCellValue("0");
     excel.AddCellValue(kLongText);
@@ -120,7 +122,9 @@ void tst_AxExcelFunction::reportNameSaysItsFormat_data()
     QTest::newRow("old workbook name") << "/r/a.xls" << excel << "/r/a.xlsx";
     QTest::newRow("no suffix, excel") << "/r/a" << excel << "/r/a.xlsx";
     QTest::newRow("no suffix, xml") << "/r/a" << xml << "/r/a.xml";
-    QTest::newRow("no suffix, no filter") << "/r/a.csv" << "" << "/r/a.csv.xlsx";
+    QTest::newRow("no suffix, no filter") << "/r/a.csv"
+                                          << ""
+                                          << "/r/a.csv.xlsx";
     QTest::newRow("cancelled") << "" << excel << "";
 }
 

@@ -162,7 +162,8 @@ void tst_ZtTableView::rowsHoldTheirButtonsAndCheckBoxes()
     ZtGUI::ZtStandardItemModel model;
     QVERIFY(showFilled(&view, &model));
     QStyleOptionButton probe;
-    const int box = view.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &probe, &view).height();
+    const int box =
+        view.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &probe, &view).height();
     for (int row = 0; row < model.rowCount(); ++row) {
         const QRect cell = view.visualRect(model.index(row, 1));
         // The 18-pixel buttons and the check box with room above and below.

@@ -334,7 +334,8 @@ void tst_CaptureSearchPage::exportAllOfTheDevice()
     // The report is kept beside the screenshots, with its pictures.
     QTemporaryDir out;
     const QString report = TestSupport::OutputDir() + QStringLiteral("/capture-device-report.xlsx");
-    const QDir pictures(TestSupport::OutputDir() + QStringLiteral("/capture-device-report_pictures"));
+    const QDir pictures(TestSupport::OutputDir() +
+                        QStringLiteral("/capture-device-report_pictures"));
     QFile::remove(report);
     QDir(pictures.path()).removeRecursively();
     ZtGUI::ZtFileDialog::SetScriptedChoices({report});
@@ -390,7 +391,8 @@ void tst_CaptureSearchPage::localSearchAndReport()
         r.EVENTID = "yard-" + std::to_string(i);
         r.CHANNELNAME = i == 43 ? "=1+1" : "Yard";
         r.DETECTTIME = now.addSecs(-60 * (45 - i)).toString("yyyy-MM-dd hh:mm:ss").toStdString();
-        r.DETECT_PICPATH = (m_env->WorkDir() + "/yard.jpg").toStdString();
+        // Relative, as a relative face folder stores it: taken from the working folder.
+        r.DETECT_PICPATH = "yard.jpg";
         r.SEX = 1 + i % 2;
         r.AGE = 30;
         r.FACE_EXPRESS = "+08+10";
@@ -431,6 +433,7 @@ void tst_CaptureSearchPage::localSearchAndReport()
     QCOMPARE(first[3], QStringLiteral("Female"));
     QCOMPARE(first[5], QStringLiteral("No glass"));
     QCOMPARE(first[6], QStringLiteral("Neutral"));
+    QCOMPARE(QDir::currentPath(), m_env->WorkDir());
     QCOMPARE(first[9], QUrl::fromLocalFile(m_env->WorkDir() + "/yard.jpg").toString());
     QVERIFY(first.value(10).trimmed().isEmpty());
     // A record without scene picture: one blank in "Global Picture:".
@@ -563,12 +566,15 @@ void tst_CaptureSearchPage::conditionsFitTheDemoWindow()
     const auto& form = m_page->Form();
     QCOMPARE(form.scrollArea->verticalScrollBar()->maximum(), 0);
     const QRect view = form.scrollArea->viewport()->rect();
-    const QList<QPair<QLabel*, QWidget*>> rows = {
-        {form.labelSimilary, form.spinSimilary}, {form.labelTime, form.widgetTime},
-        {form.labelSex, form.cmbSex},           {form.labelAge, form.wgtAge},
-        {form.labelGlass, form.cmbGlass},       {form.labelExpress, form.cmbExpress},
-        {form.labelRace, form.cmbRace},         {form.labelBeard, form.cmbBeard},
-        {form.labelMask, form.cmbMask}};
+    const QList<QPair<QLabel*, QWidget*>> rows = {{form.labelSimilary, form.spinSimilary},
+                                                  {form.labelTime, form.widgetTime},
+                                                  {form.labelSex, form.cmbSex},
+                                                  {form.labelAge, form.wgtAge},
+                                                  {form.labelGlass, form.cmbGlass},
+                                                  {form.labelExpress, form.cmbExpress},
+                                                  {form.labelRace, form.cmbRace},
+                                                  {form.labelBeard, form.cmbBeard},
+                                                  {form.labelMask, form.cmbMask}};
     for (const auto& row : rows) {
         for (QWidget* w : {static_cast<QWidget*>(row.first), row.second}) {
             const QRect shown(w->mapTo(form.scrollArea->viewport(), QPoint(0, 0)), w->size());

@@ -86,9 +86,12 @@ void tst_CaptureSearchReport::cells_data()
                                                        absoluteLink("faces/a.jpg"),
                                                        " "};
     QTest::newRow("unknown event type")
-        << 7 << "+05+01" << QStringList{"Gate",    "2026-12-28 10:00:00", "",        "male",
-                                        "33",      "Wear glass",          "Disgust", "Have beard",
-                                        "No mask", absoluteLink("faces/a.jpg"), " "};
+        << 7 << "+05+01" << QStringList{"Gate",    "2026-12-28 10:00:00",
+                                        "",        "male",
+                                        "33",      "Wear glass",
+                                        "Disgust", "Have beard",
+                                        "No mask", absoluteLink("faces/a.jpg"),
+                                        " "};
 }
 
 void tst_CaptureSearchReport::cells()

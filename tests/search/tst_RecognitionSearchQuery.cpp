@@ -247,8 +247,8 @@ void tst_RecognitionSearchQuery::searchMatchesFilteringInCode_data()
     QTest::newRow("window ending in year 10000")
         << c << QStringList{"e11", "e10", "e07", "e06", "e05", "e03", "e02"};
     c.startTime = QDateTime(QDate(-1, 12, 31), QTime(23, 59, 59));
-    QTest::newRow("window from before year 1") << c << QStringList{"e12", "e11", "e10", "e07", "e06",
-                                                                 "e05", "e03", "e02", "e01"};
+    QTest::newRow("window from before year 1")
+        << c << QStringList{"e12", "e11", "e10", "e07", "e06", "e05", "e03", "e02", "e01"};
     c.startTime = QDateTime(QDate(10000, 1, 1), QTime(0, 0));
     c.endTime = QDateTime(QDate(10001, 1, 1), QTime(0, 0));
     QTest::newRow("window after year 9999") << c << QStringList{};

@@ -142,9 +142,8 @@ void GroupTreeCtrl::CollectChecked(QStandardItem* item, QList<QStandardItem*>* o
         const Qt::CheckState state = m_filter->CheckState(index);
         // A fully ticked recorder (device type 1) stands for its channels; any other device
         // hands over its ticked channels, as those are what a chooser takes of it.
-        const bool standsForChannels =
-            type == GroupTreeModel::DeviceNode &&
-            child->data(GroupTreeModel::DeviceTypeRole).toInt() == 1;
+        const bool standsForChannels = type == GroupTreeModel::DeviceNode &&
+                                       child->data(GroupTreeModel::DeviceTypeRole).toInt() == 1;
         if (state == Qt::Checked && (standsForChannels || type == GroupTreeModel::ChannelNode)) {
             out->append(child);
             continue;

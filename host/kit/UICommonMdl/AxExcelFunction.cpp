@@ -111,8 +111,7 @@ bool AxExcelFunction::OpenExcel(const QString& file, bool)
     m_open = false;
     m_cells.clear();
     m_merges.clear();
-    if (file.isEmpty() || isLegacyWorkbookName(file) || QFileInfo(file).isDir() ||
-        !canWrite(file))
+    if (file.isEmpty() || isLegacyWorkbookName(file) || QFileInfo(file).isDir() || !canWrite(file))
         return false;
     m_file = file;
     m_open = true;

@@ -76,10 +76,10 @@ public:
         int content = option.fontMetrics.height();
         if (index.flags() & Qt::ItemIsUserCheckable) {
             QStyleOptionButton probe;
-            content = qMax(content, m_view->style()
-                                        ->subElementRect(QStyle::SE_CheckBoxIndicator, &probe,
-                                                         m_view)
-                                        .height());
+            content =
+                qMax(content, m_view->style()
+                                  ->subElementRect(QStyle::SE_CheckBoxIndicator, &probe, m_view)
+                                  .height());
         }
         for (const auto& button : layoutButtons(index, QRect(), option.direction))
             content = qMax(content, button.second.height());
