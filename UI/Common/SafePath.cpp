@@ -48,6 +48,24 @@ QString withSlash(const QString& folder)
 
 } // namespace
 
+QString CutUtf8(const QString& text, int maxBytes)
+{
+    int used = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort u = text.at(i).unicode();
+        const bool pair =
+            QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        // A lone surrogate is written as U+FFFD, three bytes.
+        const int bytes = pair ? 4 : u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+        if (used + bytes > maxBytes)
+            return text.left(i);
+        used += bytes;
+        if (pair)
+            ++i;
+    }
+    return text;
+}
+
 QString SafeFileName(const QString& name)
 {
     static const QString kForbidden = QStringLiteral("/\\:*?\"<>|");

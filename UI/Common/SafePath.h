@@ -16,6 +16,10 @@ const int kMaxFileNameBytes = 255;
 /// still differ.
 QString SafeFileName(const QString& name);
 
+/// The longest start of text whose UTF-8 form has at most maxBytes bytes, cut between two code
+/// points (a surrogate pair is never split). One pass over the text.
+QString CutUtf8(const QString& text, int maxBytes);
+
 /// folder + "/" + SafeFileName(name), or an empty text when the result would not lie inside
 /// folder.
 QString SafeChildPath(const QString& folder, const QString& name);

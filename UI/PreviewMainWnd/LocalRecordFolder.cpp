@@ -6,10 +6,7 @@ namespace Orlenta {
 
 QString LocalRecordFolder::CleanName(const std::string& utf8Name)
 {
-    QString name = QString::fromUtf8(utf8Name.c_str());
-    while (name.toUtf8().size() > kMaxNameBytes)
-        name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
-    return SafeFileName(name);
+    return SafeFileName(CutUtf8(QString::fromUtf8(utf8Name.c_str()), kMaxNameBytes));
 }
 
 QString LocalRecordFolder::Build(const QString& recordPath, const std::string& deviceName,

@@ -1,14 +1,13 @@
 #include "Search/CCaptureLocalSearch.h"
 
 #include "FaceDataManager/CFaceDataBaseManager.h"
+#include "Search/StoredTimeText.h"
 
 #include <QByteArray>
 #include <QStringList>
 
 namespace Orlenta {
 namespace {
-
-const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 
 // The number in text[from, to): a sign and digits, 0 for anything else (as QString::toInt).
 int codeOf(const std::string& text, size_t from, size_t to)
@@ -45,8 +44,7 @@ struct Window
 
 Window windowOf(const CCaptureLocalSearch::Condition& c)
 {
-    return {c.start.toString(QLatin1String(kTimeFormat)).toStdString(),
-            c.end.toString(QLatin1String(kTimeFormat)).toStdString()};
+    return {StoredTimeText(c.start).toStdString(), StoredTimeText(c.end).toStdString()};
 }
 
 bool accepts(const FaceData_info& row, const CCaptureLocalSearch::Condition& c, const Window& w)
@@ -92,8 +90,8 @@ void CCaptureLocalSearch::BuildQuery(const Condition& c, QString* sql, QVariantL
     *sql += QStringLiteral(" and DEVICE_CHANNEL in (%1)").arg(marks.join(QStringLiteral(", ")));
     // Stored times are "yyyy-MM-dd hh:mm:ss", so text order is time order.
     *sql += QStringLiteral(" and DETECTTIME >= ? and DETECTTIME <= ?");
-    values->append(c.start.toString(QLatin1String(kTimeFormat)));
-    values->append(c.end.toString(QLatin1String(kTimeFormat)));
+    values->append(StoredTimeText(c.start));
+    values->append(StoredTimeText(c.end));
     if (c.attributes) {
         const std::pair<const char*, int> equal[] = {{" and SEX = ?", c.sex},
                                                      {" and BEARD = ?", c.beard},

@@ -319,8 +319,9 @@ void CCaptureSearch::OnDetectFaceLabelClick()
     if (name.isEmpty())
         return;
     m_picturePath = name;
-    m_ui->lblDetectFace->setPixmap(
-        QPixmap(name).scaled(234, 180, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Inside the label's frame, undistorted.
+    m_ui->lblDetectFace->setPixmap(QPixmap(name).scaled(
+        m_ui->lblDetectFace->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     PictureBuffer picture;
     if (!ReadPictureFile(name, &picture) || !m_intelligent)
         return;
@@ -670,9 +671,12 @@ QString CCaptureSearch::ChooseExportFile()
                                              kPromptButtons);
         return QString();
     }
-    return ZtGUI::ZtFileDialog::GetSaveFileName(
+    // The name says the format the writer writes.
+    QString filter;
+    const QString chosen = ZtGUI::ZtFileDialog::GetSaveFileName(
         this, tr("Save as..."), tr("face_detect_Data"),
-        QStringLiteral("EXCEL files (*.xls);;XML files (*.xml)"));
+        UICommonMdl::AxExcelFunction::GetExcelFileFilter(), &filter);
+    return UICommonMdl::AxExcelFunction::ReportFileName(chosen, filter);
 }
 
 void CCaptureSearch::OnBtnExport()

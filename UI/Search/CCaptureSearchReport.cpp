@@ -1,11 +1,11 @@
 #include "Search/CCaptureSearchReport.h"
 
 #include "Search/CCaptureSearchDataManager.h"
+#include "Search/ReportFileLink.h"
 
 #include <UICommonMdl/AxExcelFunction.h>
 
 #include <QCoreApplication>
-#include <QUrl>
 
 namespace Orlenta {
 namespace {
@@ -27,12 +27,6 @@ QString eventTypeText(int type)
     default:
         return QString();
     }
-}
-
-// "file:///" and the path: on this system the path's own leading "/" is the third slash.
-QString fileLink(const QString& path)
-{
-    return QUrl::fromLocalFile(path).toString();
 }
 
 } // namespace
@@ -61,14 +55,15 @@ QStringList CCaptureSearchReport::Cells(const FaceData_info& record, int columns
                       QString::fromStdString(record.DETECTTIME)};
     if (columns == 11)
         cells << eventTypeText(record.EVENTTYPE);
-    const QString scene = QString::fromStdString(record.DETECT_GLOBALPICPATH);
+
     cells << CCaptureSearchDataManager::GetSexText(record.SEX) << QString::number(record.AGE)
           << CCaptureSearchDataManager::GetGlassesText(data.GetGlassesCode())
           << CCaptureSearchDataManager::GetExpressionText(data.GetExpressionCode())
           << CCaptureSearchDataManager::GetBeardText(record.BEARD)
           << CCaptureSearchDataManager::GetMaskText(record.MASK)
-          << fileLink(QString::fromStdString(record.DETECT_PICPATH))
-          << (scene.isEmpty() ? QStringLiteral(" ") : fileLink(scene));
+          << ReportFileLink(record.DETECT_PICPATH)
+          << (record.DETECT_GLOBALPICPATH.empty() ? QStringLiteral(" ")
+                                                  : ReportFileLink(record.DETECT_GLOBALPICPATH));
     return cells;
 }
 

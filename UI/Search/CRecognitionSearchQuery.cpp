@@ -2,6 +2,9 @@
 
 #include "Common/LocalText.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
+#include "Search/StoredTimeText.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <string>
@@ -9,11 +12,6 @@
 namespace Orlenta {
 
 namespace {
-
-QString timeText(const QDateTime& time)
-{
-    return time.toString(QString::fromLatin1(CRecognitionSearchQuery::kTimeFormat));
-}
 
 /// Whether text is a valid time written "yyyy-MM-dd hh:mm:ss". Only this form compares as text in
 /// the order of the times, which the statement relies on.
@@ -39,7 +37,8 @@ class RowChecks
 {
 public:
     explicit RowChecks(const CRecognitionSearchCondition& c)
-        : m_start(timeText(c.startTime).toStdString()), m_end(timeText(c.endTime).toStdString()),
+        : m_start(StoredTimeText(c.startTime).toStdString()),
+          m_end(StoredTimeText(c.endTime).toStdString()),
           m_province(c.moreConditions && c.provinceIndex != 0),
           m_city(m_province && c.cityIndex != 0), m_provinceName(c.provinceName),
           m_cityName(c.cityName)
@@ -76,14 +75,24 @@ bool CRecognitionSearchQuery::AgesValid(const CRecognitionSearchCondition& condi
     return condition.endAge > condition.startAge;
 }
 
+bool CRecognitionSearchQuery::NameValid(const CRecognitionSearchCondition& condition)
+{
+    // The database's pattern match ends a text at its first NUL: "\0" would match every name.
+    return !condition.moreConditions || !condition.name.contains(QChar(0));
+}
+
 CRecognitionSearchQuery::Statement
 CRecognitionSearchQuery::Build(const CRecognitionSearchCondition& condition)
 {
     Statement statement;
     QList<QPair<int64_t, int>> channels;
+    QSet<QPair<int64_t, int>> seen;
+    seen.reserve(condition.channels.size());
     for (const auto& pair : condition.channels) {
-        if (!channels.contains(pair))
+        if (!seen.contains(pair)) {
+            seen.insert(pair);
             channels.append(pair);
+        }
     }
     if (channels.isEmpty())
         return statement;
@@ -97,7 +106,7 @@ CRecognitionSearchQuery::Build(const CRecognitionSearchCondition& condition)
     sql += QStringLiteral(") SELECT F.* FROM chosen JOIN FaceCandidate AS F"
                           " ON F.DEVICE_CODE = chosen.code AND F.DEVICE_CHANNEL = chosen.channel"
                           " WHERE F.CANDIDATE_TIME > ? AND F.CANDIDATE_TIME < ?");
-    statement.values << timeText(condition.startTime) << timeText(condition.endTime);
+    statement.values << StoredTimeText(condition.startTime) << StoredTimeText(condition.endTime);
     if (condition.sex >= 0) {
         sql += QStringLiteral(" AND F.CANDIDATE_SEX = ?");
         statement.values << qlonglong(condition.sex);
@@ -141,7 +150,7 @@ std::vector<RecogInfo_e> CRecognitionSearchQuery::Run(CFaceDataBaseManager* data
                                                       const CRecognitionSearchCondition& condition)
 {
     std::vector<RecogInfo_e> matches;
-    if (!database || !AgesValid(condition))
+    if (!database || !AgesValid(condition) || !NameValid(condition))
         return matches;
     const Statement statement = Build(condition);
     if (statement.sql.isEmpty())

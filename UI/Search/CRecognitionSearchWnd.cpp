@@ -14,6 +14,7 @@
 #include "Search/CRecognitionSearchDataMgr.h"
 #include "Search/ChosenChannels.h"
 #include "Search/PictureExportPaths.h"
+#include "Search/ReportFileLink.h"
 #include "Search/SearchDeviceNotices.h"
 
 #include <Halvik/IHalvikIntelligent.h>
@@ -34,7 +35,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QUrl>
 
 namespace Orlenta {
 
@@ -45,13 +45,6 @@ const int kExportWaitMs = 600000;
 ZtGUI::ZtMessageNotify* notify()
 {
     return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
-}
-
-/// A report's link to a picture file.
-QString fileLink(const std::string& path)
-{
-    const QString local = PathFromStored(path);
-    return local.isEmpty() ? QStringLiteral("file:///") : QUrl::fromLocalFile(local).toString();
 }
 
 } // namespace
@@ -395,9 +388,12 @@ QString CRecognitionSearchWnd::ChooseExportFile()
                                              ZtGUI::ZtMessageBox::Yes);
         return QString();
     }
-    return ZtGUI::ZtFileDialog::GetSaveFileName(
+    // The name says the format the writer writes.
+    QString filter;
+    const QString chosen = ZtGUI::ZtFileDialog::GetSaveFileName(
         this, tr("Save as..."), tr("FaceCandidate"),
-        QStringLiteral("EXCEL files (*.xls);;XML files (*.xml)"));
+        UICommonMdl::AxExcelFunction::GetExcelFileFilter(), &filter);
+    return UICommonMdl::AxExcelFunction::ReportFileName(chosen, filter);
 }
 
 void CRecognitionSearchWnd::ExportCandidateDataInfo(const QString& file,
@@ -431,8 +427,8 @@ void CRecognitionSearchWnd::ExportCandidateDataInfo(const QString& file,
         excel.AddCellValue(FromLocal8Bit(QByteArray::fromStdString(r.CANDIDATE_NAME)));
         excel.AddCellValue(FromLocal8Bit(QByteArray::fromStdString(r.CANDIDATE_GROUPNAME)));
         excel.AddCellValue(QString::number(r.CANDIDATE_SIMILATY));
-        excel.AddCellValue(fileLink(r.DETECT_PICPATH));
-        excel.AddCellValue(fileLink(r.CANDIDATE_PICPATH));
+        excel.AddCellValue(ReportFileLink(r.DETECT_PICPATH));
+        excel.AddCellValue(ReportFileLink(r.CANDIDATE_PICPATH));
     }
     excel.EndAddMemoryAndSave();
     if (!excel.SaveExcel()) {

@@ -20,6 +20,8 @@ private slots:
     void relativeFolderHoldsItsRelativePaths();
     void longNamesFitAndStayApart_data();
     void longNamesFitAndStayApart();
+    void cutUtf8_data();
+    void cutUtf8();
     void realPathInside_data();
     void realPathInside();
     void storedPathRoundTrip();
@@ -120,6 +122,34 @@ void tst_SafePath::longNamesFitAndStayApart()
     // Names that begin alike keep apart; the same name gives the same folder.
     QVERIFY(SafeFileName(name + "A") != SafeFileName(name + "B"));
     QCOMPARE(SafeFileName(name), fitted);
+}
+
+void tst_SafePath::cutUtf8_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("fits") << "Gate" << 4 << "Gate";
+    QTest::newRow("ASCII cut") << "Gate A" << 4 << "Gate";
+    QTest::newRow("three-byte letters not split")
+        << QString::fromUtf8("前台人脸") << 8 << QString::fromUtf8("前台");
+    QTest::newRow("two-byte letters") << QString::fromUtf8("ŁŁŁ") << 5 << QString::fromUtf8("ŁŁ");
+    QTest::newRow("surrogate pair kept whole") << QString::fromUtf8("a👍b") << 4 << "a";
+    QTest::newRow("surrogate pair fits")
+        << QString::fromUtf8("a👍b") << 5 << QString::fromUtf8("a👍");
+    QTest::newRow("nothing fits") << QString::fromUtf8("前") << 2 << "";
+    QTest::newRow("long name") << QString(100000, QChar(0x4E2D)) << 99
+                               << QString(33, QChar(0x4E2D));
+}
+
+void tst_SafePath::cutUtf8()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxBytes);
+    QFETCH(QString, expected);
+    const QString cut = CutUtf8(text, maxBytes);
+    QCOMPARE(cut, expected);
+    QVERIFY(cut.toUtf8().size() <= maxBytes);
 }
 
 void tst_SafePath::realPathInside_data()

@@ -1,9 +1,12 @@
 #include "ConfigManager/FaceDBConfig/FaceDatabaseAddOrEdit.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseChannelSet.h"
 #include "FaceDBTestHelpers.h"
+#include "TestEnvironment.h"
 
 #include <Sim/SimSite.h>
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -67,13 +70,16 @@ private slots:
     void editKeepsEveryChannelThatStillExists();
     void deviceWideDefence();
     void nameIsCutAndRequired();
+    void textsReadWhole();
 
 private:
+    std::unique_ptr<TestSupport::TestEnvironment> m_env;
     std::unique_ptr<Sim::SimSite> m_site;
 };
 
 void tst_FaceDatabaseAddOrEdit::initTestCase()
 {
+    m_env = std::make_unique<TestSupport::TestEnvironment>(true);
     m_site = std::make_unique<Sim::SimSite>(site());
 }
 
@@ -141,7 +147,9 @@ void tst_FaceDatabaseAddOrEdit::deviceWideDefence()
 {
     FaceDatabaseAddOrEdit dialog(m_site->DeviceManager());
     dialog.SetEditMode(5, library({}, {}));
-    QCOMPARE(dialog.size(), QSize(400, 240));
+    // 400 wide, or wider where the defence line's texts need it.
+    QCOMPARE(dialog.height(), 240);
+    QVERIFY(dialog.width() >= 400);
     auto* defence = dialog.findChild<QAbstractButton*>("btnDefanceEnable");
     QVERIFY(!defence->isChecked());
     Halvik::FaceLibraryGroupRecord record;
@@ -173,6 +181,36 @@ void tst_FaceDatabaseAddOrEdit::nameIsCutAndRequired()
     dialog.OnBntOK();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());
+}
+
+// Every label and button of the dialog, with channel rows and with the device-wide defence, is
+// as wide as its text.
+void tst_FaceDatabaseAddOrEdit::textsReadWhole()
+{
+    FaceDatabaseAddOrEdit rows(m_site->DeviceManager());
+    rows.SetAddMode(-1);
+    auto* add = rows.findChild<QPushButton*>("btnAddChannelSet");
+    add->click();
+    add->click();
+    FaceDatabaseAddOrEdit defence(m_site->DeviceManager());
+    defence.SetEditMode(5, library({0}, {70}));
+    for (FaceDatabaseAddOrEdit* dialog : {&rows, &defence}) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCoreApplication::processEvents();
+        for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+            if (!widget->isVisible() ||
+                !(qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)))
+                continue;
+            QVERIFY2(widget->width() >= widget->sizeHint().width(),
+                     qPrintable(widget->objectName() + " " + widget->property("text").toString()));
+            // Inside the dialog, not cut by its edge.
+            const QRect shown(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
+            QVERIFY2(dialog->rect().contains(shown), qPrintable(widget->objectName()));
+        }
+    }
+    QVERIFY(rows.grab().save(TestSupport::OutputDir() + "/facedb-add-edit-channels.png"));
+    QVERIFY(defence.grab().save(TestSupport::OutputDir() + "/facedb-add-edit-defence.png"));
 }
 
 QTEST_MAIN(tst_FaceDatabaseAddOrEdit)

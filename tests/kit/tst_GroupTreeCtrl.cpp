@@ -135,10 +135,12 @@ void tst_GroupTreeCtrl::tickingADeviceTicksItsChannelsAndCheckedItemsListIt()
     QCOMPARE(root.data(Qt::CheckStateRole).toInt(), int(Qt::PartiallyChecked));
     QCOMPARE(texts(ctrl.GetAllCheckedItem()), QStringList{"dev11"});
 
-    // The hidden type-4 device does not keep the root from being fully ticked.
+    // The hidden type-4 device does not keep the root from being fully ticked. A fully ticked
+    // device of another type than 1 hands over its channels, not itself.
     ctrl.UpdateSelectedState(dev12, true);
     QCOMPARE(root.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
-    QCOMPARE(texts(ctrl.GetAllCheckedItem()), (QStringList{"dev11", "dev12"}));
+    QCOMPARE(texts(ctrl.GetAllCheckedItem()), (QStringList{"dev11", "ch0"}));
+    QCOMPARE(ctrl.GetAllCheckedItem().last(), dev12->child(0));
 
     ctrl.UpdateSelectedState(model.GetItem(GroupTreeModel::GroupNode, 0), false);
     QVERIFY(ctrl.GetAllCheckedItem().isEmpty());

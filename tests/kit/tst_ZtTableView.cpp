@@ -71,6 +71,7 @@ class tst_ZtTableView : public QObject
 private slots:
     void headerCheckBoxChecksEveryRowAndFollowsThem();
     void cellButtonsReportTheirRole();
+    void rowsHoldTheirButtonsAndCheckBoxes();
     void errorHintOfTheLineEdit();
     void chooserButtonPutsTheChosenPathInTheField();
 };
@@ -153,6 +154,23 @@ void tst_ZtTableView::cellButtonsReportTheirRole()
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
                       view.PixmapRect(disabled, struTreeViewData::PixmapRole1).center());
     QCOMPARE(clicked.count(), 1);
+}
+
+void tst_ZtTableView::rowsHoldTheirButtonsAndCheckBoxes()
+{
+    ZtGUI::ZtTableView view;
+    ZtGUI::ZtStandardItemModel model;
+    QVERIFY(showFilled(&view, &model));
+    QStyleOptionButton probe;
+    const int box =
+        view.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &probe, &view).height();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QRect cell = view.visualRect(model.index(row, 1));
+        // The 18-pixel buttons and the check box with room above and below.
+        QVERIFY2(cell.height() >= 18 + 8, qPrintable(QString::number(cell.height())));
+        QVERIFY(cell.height() >= box + 8);
+        QVERIFY(cell.height() >= view.fontMetrics().height() + 8);
+    }
 }
 
 void tst_ZtTableView::errorHintOfTheLineEdit()

@@ -154,12 +154,35 @@ void tst_CaptureLocalSearch::filters_data()
     Condition none = base();
     none.channels.clear();
     QTest::newRow("no channel") << none << QStringList{};
+    // Windows reaching past the years a stored time can have compare as times, not as texts.
+    const QDateTime year10000(QDate(10000, 1, 1), QTime(0, 0));
+    Condition open = base();
+    open.end = year10000;
+    QTest::newRow("window ending in year 10000")
+        << open << QStringList{"after", "end", "smile", "glasses", "plain", "start"};
+    open.start = QDateTime(QDate(-44, 3, 15), QTime(12, 0));
+    QTest::newRow("window starting before year 1")
+        << open
+        << QStringList{"after", "end", "smile", "glasses", "plain", "start", "before", "year 5"};
+    Condition ancient = base();
+    ancient.start = QDateTime(QDate(5, 3, 1), QTime(0, 0));
+    ancient.end = QDateTime(QDate(5, 3, 2), QTime(0, 0));
+    QTest::newRow("window in year 5") << ancient << QStringList{"year 5"};
+    Condition late = base();
+    late.start = year10000;
+    late.end = year10000.addYears(1);
+    QTest::newRow("window after year 9999") << late << QStringList{};
+    Condition early = base();
+    early.start = QDateTime(QDate(-5, 1, 1), QTime(0, 0));
+    early.end = QDateTime(QDate(-4, 1, 1), QTime(0, 0));
+    QTest::newRow("window before year 1") << early << QStringList{};
 }
 
 void tst_CaptureLocalSearch::filters()
 {
     QFETCH(Condition, condition);
     QFETCH(QStringList, expected);
+    insert(row("year 5", 7, 1, "0005-03-01 00:00:00"));
     insert(row("before", 7, 1, at(kStart.addSecs(-1))));
     insert(row("start", 7, 1, at(kStart)));
     insert(row("plain", 7, 1, at(kStart.addDays(1)), "", 1, 35));

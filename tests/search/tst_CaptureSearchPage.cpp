@@ -35,6 +35,9 @@
 
 #include <QDir>
 #include <QGraphicsView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -99,6 +102,7 @@ private slots:
     void allBoxFollowsTheCards();
     void deviceObserverTellsDeviceChanges();
     void destructionEmptiesTheCache();
+    void conditionsFitTheDemoWindow();
 
 private:
     void pickPicture(const QByteArray& jpeg);
@@ -327,8 +331,13 @@ void tst_CaptureSearchPage::exportAllOfTheDevice()
     if (QTest::currentTestFailed())
         return;
 
+    // The report is kept beside the screenshots, with its pictures.
     QTemporaryDir out;
-    const QString report = out.filePath(QStringLiteral("capture.xlsx"));
+    const QString report = TestSupport::OutputDir() + QStringLiteral("/capture-device-report.xlsx");
+    const QDir pictures(TestSupport::OutputDir() +
+                        QStringLiteral("/capture-device-report_pictures"));
+    QFile::remove(report);
+    QDir(pictures.path()).removeRecursively();
     ZtGUI::ZtFileDialog::SetScriptedChoices({report});
     m_page->OnBtnExportAll();
     QVERIFY(QFile::exists(report));
@@ -340,7 +349,6 @@ void tst_CaptureSearchPage::exportAllOfTheDevice()
              QStringLiteral("Export person face info successful!"));
     QCOMPARE(notifications()->Notifications().last().file, report);
     // The pictures lie beside the report, where the cache's emptying does not reach them.
-    const QDir pictures(out.filePath(QStringLiteral("capture_pictures")));
     QTRY_COMPARE(pictures.entryList(QDir::Files).size(), 90);
     m_page.reset();
     QCOMPARE(pictures.entryList(QDir::Files).size(), 90);
@@ -383,7 +391,8 @@ void tst_CaptureSearchPage::localSearchAndReport()
         r.EVENTID = "yard-" + std::to_string(i);
         r.CHANNELNAME = i == 43 ? "=1+1" : "Yard";
         r.DETECTTIME = now.addSecs(-60 * (45 - i)).toString("yyyy-MM-dd hh:mm:ss").toStdString();
-        r.DETECT_PICPATH = (m_env->WorkDir() + "/yard.jpg").toStdString();
+        // Relative, as a relative face folder stores it: taken from the working folder.
+        r.DETECT_PICPATH = "yard.jpg";
         r.SEX = 1 + i % 2;
         r.AGE = 30;
         r.FACE_EXPRESS = "+08+10";
@@ -408,7 +417,8 @@ void tst_CaptureSearchPage::localSearchAndReport()
     if (QStandardPaths::findExecutable("soffice").isEmpty())
         QSKIP("no spreadsheet program (soffice) installed");
     QTemporaryDir out;
-    const QString report = out.filePath(QStringLiteral("local.xlsx"));
+    const QString report = TestSupport::OutputDir() + QStringLiteral("/capture-local-report.xlsx");
+    QFile::remove(report);
     ZtGUI::ZtFileDialog::SetScriptedChoices({report});
     m_page->OnBtnExportAll();
     const QList<QStringList> rows = TestSupport::ReadSpreadsheetBack(report, out.path());
@@ -423,6 +433,7 @@ void tst_CaptureSearchPage::localSearchAndReport()
     QCOMPARE(first[3], QStringLiteral("Female"));
     QCOMPARE(first[5], QStringLiteral("No glass"));
     QCOMPARE(first[6], QStringLiteral("Neutral"));
+    QCOMPARE(QDir::currentPath(), m_env->WorkDir());
     QCOMPARE(first[9], QUrl::fromLocalFile(m_env->WorkDir() + "/yard.jpg").toString());
     QVERIFY(first.value(10).trimmed().isEmpty());
     // A record without scene picture: one blank in "Global Picture:".
@@ -540,6 +551,45 @@ void tst_CaptureSearchPage::destructionEmptiesTheCache()
     m_page.reset();
     QVERIFY(!QFile::exists(cache + "/old.jpg"));
     QVERIFY(QFile::exists(cache + "/keep/inner.jpg"));
+}
+
+// The page as the demo host's 1280 x 760 window shows it: every condition in view with its whole
+// label, and the loaded picture inside its label.
+void tst_CaptureSearchPage::conditionsFitTheDemoWindow()
+{
+    m_page->resize(980, 734);
+    m_page->OnGetDevChannl({{kFaceDevice, 1}});
+    pickPicture(Sim::FacePictureMaker::Jpeg(Sim::FacePictureMaker::Face(m_people.at(2), 0)));
+    QTRY_COMPARE(m_page->Form().wgtDetectPhoto->GetPicCount(), 2);
+    QCoreApplication::processEvents();
+
+    const auto& form = m_page->Form();
+    QCOMPARE(form.scrollArea->verticalScrollBar()->maximum(), 0);
+    const QRect view = form.scrollArea->viewport()->rect();
+    const QList<QPair<QLabel*, QWidget*>> rows = {{form.labelSimilary, form.spinSimilary},
+                                                  {form.labelTime, form.widgetTime},
+                                                  {form.labelSex, form.cmbSex},
+                                                  {form.labelAge, form.wgtAge},
+                                                  {form.labelGlass, form.cmbGlass},
+                                                  {form.labelExpress, form.cmbExpress},
+                                                  {form.labelRace, form.cmbRace},
+                                                  {form.labelBeard, form.cmbBeard},
+                                                  {form.labelMask, form.cmbMask}};
+    for (const auto& row : rows) {
+        for (QWidget* w : {static_cast<QWidget*>(row.first), row.second}) {
+            const QRect shown(w->mapTo(form.scrollArea->viewport(), QPoint(0, 0)), w->size());
+            QVERIFY2(w->isVisible() && view.contains(shown), qPrintable(w->objectName()));
+        }
+        QVERIFY2(row.first->width() >= row.first->sizeHint().width(),
+                 qPrintable(row.first->text()));
+    }
+    const QPixmap* picture = form.lblDetectFace->pixmap();
+    QVERIFY(picture && !picture->isNull());
+    QVERIFY(form.lblDetectFace->contentsRect().size().expandedTo(picture->size()) ==
+            form.lblDetectFace->contentsRect().size());
+
+    QDir().mkpath(TestSupport::OutputDir());
+    QVERIFY(m_page->grab().save(TestSupport::OutputDir() + "/capture-search-conditions.png"));
 }
 
 QTEST_MAIN(tst_CaptureSearchPage)

@@ -1,9 +1,12 @@
 #include "Search/CCaptureSearchDataManager.h"
 #include "Search/CCaptureSearchReport.h"
+#include "Search/ReportFileLink.h"
 
 #include <UICommonMdl/AxExcelFunction.h>
 
+#include <QDir>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 using Orlenta::CCaptureSearchReport;
@@ -21,12 +24,18 @@ FaceData_info record(int eventType, const char* express, const char* scene)
     r.BEARD = 3;
     r.MASK = 2;
     r.FACE_EXPRESS = express;
-    r.DETECT_PICPATH = "/faces/a.jpg";
+    r.DETECT_PICPATH = "faces/a.jpg"; // the shipped face folder is relative
     r.DETECT_GLOBALPICPATH = scene;
     return r;
 }
 
 } // namespace
+
+/// The link a spreadsheet opens: absolute, whatever folder the report lies in.
+QString absoluteLink(const QString& relative)
+{
+    return QUrl::fromLocalFile(QDir::currentPath() + "/" + relative).toString();
+}
 
 /// The rows of the "Person Face Data Info" report.
 class tst_CaptureSearchReport : public QObject
@@ -37,6 +46,8 @@ private slots:
     void columnsFollowTheFirstRecord();
     void cells_data();
     void cells();
+    void linksNameAbsolutePaths_data();
+    void linksNameAbsolutePaths();
     void emptyReportHasTitleAndHeaders();
 };
 
@@ -60,7 +71,7 @@ void tst_CaptureSearchReport::cells_data()
                                       "FaceDetect", "male",
                                       "33",         "No glass",
                                       "Neutral",    "Have beard",
-                                      "No mask",    "file:///faces/a.jpg",
+                                      "No mask",    absoluteLink("faces/a.jpg"),
                                       " "};
     QTest::newRow("stranger, no codes") << 2 << ""
                                         << QStringList{"Gate",
@@ -72,12 +83,15 @@ void tst_CaptureSearchReport::cells_data()
                                                        "Unknown",
                                                        "Have beard",
                                                        "No mask",
-                                                       "file:///faces/a.jpg",
+                                                       absoluteLink("faces/a.jpg"),
                                                        " "};
     QTest::newRow("unknown event type")
-        << 7 << "+05+01" << QStringList{"Gate",    "2026-12-28 10:00:00", "",        "male",
-                                        "33",      "Wear glass",          "Disgust", "Have beard",
-                                        "No mask", "file:///faces/a.jpg", " "};
+        << 7 << "+05+01" << QStringList{"Gate",    "2026-12-28 10:00:00",
+                                        "",        "male",
+                                        "33",      "Wear glass",
+                                        "Disgust", "Have beard",
+                                        "No mask", absoluteLink("faces/a.jpg"),
+                                        " "};
 }
 
 void tst_CaptureSearchReport::cells()
@@ -93,6 +107,26 @@ void tst_CaptureSearchReport::cells()
     const FaceData_info withScene = record(-1, "", "/faces/s.jpg");
     QCOMPARE(CCaptureSearchReport::Cells(withScene, 10, &parent).last(),
              QStringLiteral("file:///faces/s.jpg"));
+}
+
+void tst_CaptureSearchReport::linksNameAbsolutePaths_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("absolute") << QByteArray("/faces/a.jpg") << "file:///faces/a.jpg";
+    QTest::newRow("relative to the working folder")
+        << QByteArray("faces/Gate/a.jpg") << absoluteLink("faces/Gate/a.jpg");
+    QTest::newRow("dot parts resolved")
+        << QByteArray("./faces/../faces/a.jpg") << absoluteLink("faces/a.jpg");
+    QTest::newRow("blank and hash in the name")
+        << QByteArray("/faces/a #1.jpg") << "file:///faces/a %231.jpg";
+    QTest::newRow("no picture") << QByteArray() << "file:///";
+}
+
+void tst_CaptureSearchReport::linksNameAbsolutePaths()
+{
+    QFETCH(QByteArray, stored);
+    QTEST(Orlenta::ReportFileLink(stored.toStdString()), "link");
 }
 
 void tst_CaptureSearchReport::emptyReportHasTitleAndHeaders()

@@ -34,12 +34,13 @@ Sim::SiteDevice device(qint64 id, int type, QList<Sim::SiteChannel> channels)
 }
 
 /// 21: type 1 with video channels 0 and 3 and an alarm input 1; 22: type 1 with channel 5;
-/// 23: type 2 with channel 0.
+/// 23: type 2 with channel 0; 24: a face device (type 5) with channels 2 and 7.
 Sim::SiteDescription site()
 {
     Sim::SiteDescription d;
     d.devices = {device(21, 1, {channel(0), channel(1, 2), channel(3)}),
-                 device(22, 1, {channel(5)}), device(23, 2, {channel(0)})};
+                 device(22, 1, {channel(5)}), device(23, 2, {channel(0)}),
+                 device(24, 5, {channel(2), channel(7)})};
     return d;
 }
 
@@ -90,6 +91,7 @@ private slots:
     void recognitionChooserEmitsEmptyChoice();
     void captureChooserTakesOneDevice();
     void captureChooserRefusesTwoDevices();
+    void fullyTickedDeviceOfAnotherTypeGivesItsChannels();
     void choiceTravelsQueued();
 };
 
@@ -183,6 +185,29 @@ void tst_ChannelChoosers::captureChooserRefusesTwoDevices()
     const auto told = notify()->Notifications();
     QCOMPARE(told.size(), 1);
     QCOMPARE(told[0].text, QStringLiteral("capture search only support one device!"));
+}
+
+void tst_ChannelChoosers::fullyTickedDeviceOfAnotherTypeGivesItsChannels()
+{
+    Sim::SimSite s(site());
+    ResourceManagerList resources = s.Resources();
+    Orlenta::CCaptureSearchTree capture(&resources);
+    Orlenta::CFaceRecognitionTree recognition(&resources);
+    QSignalSpy captureSpy(&capture, &Orlenta::CCaptureSearchTree::SignalGetDevChanl);
+    QSignalSpy recognitionSpy(&recognition, &Orlenta::CFaceRecognitionTree::SignalGetDevChanl);
+
+    // The face device ticked as a whole, and a one-channel device of type 2 ticked through its
+    // only channel (which makes the device fully ticked as well).
+    tick(capture, GroupTreeModel::DeviceNode, 24);
+    capture.Form().btnOK->click();
+    QCOMPARE(captureSpy.count(), 1);
+    QCOMPARE(confirmed(captureSpy), (ChannelChoice{Pair(24, 2), Pair(24, 7)}));
+
+    tick(recognition, GroupTreeModel::ChannelNode, channelKey(s, 23, 0));
+    tick(recognition, GroupTreeModel::DeviceNode, 24);
+    recognition.Form().btnOK->click();
+    QCOMPARE(recognitionSpy.count(), 1);
+    QCOMPARE(confirmed(recognitionSpy), (ChannelChoice{Pair(23, 0), Pair(24, 2), Pair(24, 7)}));
 }
 
 void tst_ChannelChoosers::choiceTravelsQueued()

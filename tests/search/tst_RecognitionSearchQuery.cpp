@@ -241,6 +241,26 @@ void tst_RecognitionSearchQuery::searchMatchesFilteringInCode_data()
     c = baseCondition();
     c.channels.clear();
     QTest::newRow("no channel") << c << QStringList{};
+    // Windows reaching past the years a stored time can have compare as times, not as texts.
+    c = baseCondition();
+    c.endTime = QDateTime(QDate(10000, 1, 1), QTime(0, 0));
+    QTest::newRow("window ending in year 10000")
+        << c << QStringList{"e11", "e10", "e07", "e06", "e05", "e03", "e02"};
+    c.startTime = QDateTime(QDate(-1, 12, 31), QTime(23, 59, 59));
+    QTest::newRow("window from before year 1")
+        << c << QStringList{"e12", "e11", "e10", "e07", "e06", "e05", "e03", "e02", "e01"};
+    c.startTime = QDateTime(QDate(10000, 1, 1), QTime(0, 0));
+    c.endTime = QDateTime(QDate(10001, 1, 1), QTime(0, 0));
+    QTest::newRow("window after year 9999") << c << QStringList{};
+    // A NUL would end the pattern early and match every name.
+    c = baseCondition();
+    c.name = QString(QChar(0));
+    QTest::newRow("name of one NUL") << c << QStringList{};
+    c.name = QStringLiteral("Zhang") + QChar(0) + QStringLiteral("Si");
+    QTest::newRow("name with a NUL inside") << c << QStringList{};
+    c.moreConditions = false;
+    QTest::newRow("name with a NUL, more conditions off")
+        << c << QStringList{"e11", "e10", "e07", "e05", "e04", "e03", "e02"};
 }
 
 void tst_RecognitionSearchQuery::searchMatchesFilteringInCode()

@@ -476,21 +476,26 @@ void tst_RecognitionSearchWnd::exportAllReportReadsBack()
 {
     if (QStandardPaths::findExecutable("soffice").isEmpty())
         QSKIP("no spreadsheet program (soffice) installed");
+    // Chosen under the old workbook name, written as the workbook it is; kept beside the
+    // screenshots.
     QTemporaryDir dir;
-    const QString file = dir.path() + "/candidates.xls";
+    const QString chosen = TestSupport::OutputDir() + "/recognition-search-report.xls";
+    const QString file = chosen + "x";
+    QFile::remove(file);
     auto page = makePage();
     choose(*page, {{kGate, -1}, {kHall, 1}});
     page->Form().pBntSearch->click();
     page->Form().checkBox->setCheckState(Qt::Checked);
     m_site->DeviceManager()->RemoveDevice(kHall); // its channel name is gone from the report
-    ZtGUI::ZtFileDialog::SetScriptedChoices({file});
+    ZtGUI::ZtFileDialog::SetScriptedChoices({chosen});
     page->Form().pBntExportAll->click();
 
     const auto requests = ZtGUI::ZtFileDialog::Requests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests[0].caption, QStringLiteral("Save as..."));
     QCOMPARE(requests[0].proposed, QStringLiteral("FaceCandidate"));
-    QCOMPARE(requests[0].filter, QStringLiteral("EXCEL files (*.xls);;XML files (*.xml)"));
+    QCOMPARE(requests[0].filter, QStringLiteral("EXCEL files (*.xlsx);;XML files (*.xml)"));
+    QVERIFY(!QFile::exists(chosen));
     const auto told = notify()->Notifications();
     QCOMPARE(told.size(), 1);
     QCOMPARE(told[0].text, QStringLiteral("Export candidate data info successful!"));

@@ -171,8 +171,13 @@ void FaceDatabaseAddOrEdit::rebuildChannelArea()
     } else {
         m_ui->scrollArea->hide();
         if (type == DeviceKinds::kRecorder) {
-            setFixedSize(kDeviceWideSize);
             m_ui->widgetDefence->show();
+            // As wide as the defence line needs with its threshold shown, so no text is cut.
+            for (QWidget* part : {static_cast<QWidget*>(m_ui->spinThresholdValue),
+                                  static_cast<QWidget*>(m_ui->lblThresholdValue),
+                                  static_cast<QWidget*>(m_ui->lblThresholdUnit)})
+                part->show();
+            setFixedSize(kDeviceWideSize.expandedTo(QSize(sizeHint().width(), 0)));
             const bool bound = !m_record.channelIds.empty();
             m_ui->spinThresholdValue->setVisible(bound);
             m_ui->lblThresholdValue->setVisible(bound);

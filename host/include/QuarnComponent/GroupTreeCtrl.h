@@ -50,8 +50,8 @@ public:
     QModelIndex IndexOf(QStandardItem* item) const;
     /// Ticks or unticks item and its shown descendants, and brings its parents in line.
     void UpdateSelectedState(QStandardItem* item, bool checked);
-    /// The ticked items, in tree order: every ticked device (which stands for its channels, so
-    /// they are not listed again) and every ticked channel of a device that is not fully ticked.
+    /// The ticked items, in tree order: every fully ticked device of type 1 (which stands for its
+    /// channels, so they are not listed again) and every other ticked channel.
     QList<QStandardItem*> GetAllCheckedItem() const;
     /// Unticks everything.
     void ClearChecked();

@@ -140,8 +140,11 @@ void GroupTreeCtrl::CollectChecked(QStandardItem* item, QList<QStandardItem*>* o
             continue;
         const int type = child->data(GroupTreeModel::NodeTypeRole).toInt();
         const Qt::CheckState state = m_filter->CheckState(index);
-        if (state == Qt::Checked &&
-            (type == GroupTreeModel::DeviceNode || type == GroupTreeModel::ChannelNode)) {
+        // A fully ticked recorder (device type 1) stands for its channels; any other device
+        // hands over its ticked channels, as those are what a chooser takes of it.
+        const bool standsForChannels = type == GroupTreeModel::DeviceNode &&
+                                       child->data(GroupTreeModel::DeviceTypeRole).toInt() == 1;
+        if (state == Qt::Checked && (standsForChannels || type == GroupTreeModel::ChannelNode)) {
             out->append(child);
             continue;
         }

@@ -21,6 +21,39 @@ bool isXmlName(const QString& file)
     return file.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
 }
 
+bool isWorkbookName(const QString& file)
+{
+    return file.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive);
+}
+
+// The binary workbook format of old spreadsheet programs, which this writer does not write.
+bool isLegacyWorkbookName(const QString& file)
+{
+    return file.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive);
+}
+
+/// The text as a cell can hold it: control characters other than tab and line breaks (which no
+/// XML file may carry) and the two non-characters are dropped, and a text longer than a cell
+/// holds is cut between two characters and ends in a mark.
+QString cellText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        const bool control = u < 0x20 && u != '\t' && u != '\n' && u != '\r';
+        if (!control && u != 0xFFFE && u != 0xFFFF)
+            out.append(c);
+    }
+    if (out.size() <= AxExcelFunction::kMaxCellChars)
+        return out;
+    int keep = AxExcelFunction::kMaxCellChars - 1;
+    if (out.at(keep - 1).isHighSurrogate())
+        --keep;
+    out.truncate(keep);
+    return out + QChar(0x2026);
+}
+
 /// Whether the file can be written, without leaving a file behind that was not there.
 bool canWrite(const QString& file)
 {
@@ -63,12 +96,22 @@ QString AxExcelFunction::GetExcelFileFilter()
     return QStringLiteral("EXCEL files (*.xlsx);;XML files (*.xml)");
 }
 
+QString AxExcelFunction::ReportFileName(const QString& chosen, const QString& selectedFilter)
+{
+    if (chosen.isEmpty() || isXmlName(chosen) || isWorkbookName(chosen))
+        return chosen;
+    if (isLegacyWorkbookName(chosen))
+        return chosen + QLatin1Char('x');
+    return chosen + (selectedFilter.contains(QLatin1String("*.xml")) ? QStringLiteral(".xml")
+                                                                     : QStringLiteral(".xlsx"));
+}
+
 bool AxExcelFunction::OpenExcel(const QString& file, bool)
 {
     m_open = false;
     m_cells.clear();
     m_merges.clear();
-    if (file.isEmpty() || QFileInfo(file).isDir() || !canWrite(file))
+    if (file.isEmpty() || isLegacyWorkbookName(file) || QFileInfo(file).isDir() || !canWrite(file))
         return false;
     m_file = file;
     m_open = true;
@@ -96,7 +139,7 @@ void AxExcelFunction::SetMergeCellValue(int firstRow, int firstColumn, int lastR
     if (firstRow < 1 || firstColumn < 1 || lastRow < firstRow || lastColumn < firstColumn)
         return;
     m_merges.append({firstRow, firstColumn, lastRow, lastColumn});
-    m_cells[firstRow][firstColumn] = Cell{text, false, m_style};
+    m_cells[firstRow][firstColumn] = Cell{cellText(text), false, m_style};
 }
 
 void AxExcelFunction::BeginAddMemory(int columns, int firstRow, int firstColumn)
@@ -124,7 +167,9 @@ void AxExcelFunction::EndAddMemoryAndSave()
 
 bool AxExcelFunction::IsNumberCell(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral("^[0-9]{1,15}(\\.[0-9]{1,15})?$"));
+    // No leading zeros: "007" is a code, not the number 7.
+    static const QRegularExpression number(
+        QStringLiteral("^(0|[1-9][0-9]{0,14})(\\.[0-9]{1,15})?$"));
     return number.match(text).hasMatch();
 }
 
@@ -133,7 +178,7 @@ void AxExcelFunction::Add(const QString& text, bool allowNumber)
     const int row = m_firstRow + m_added / m_columns;
     const int column = m_firstColumn + m_added % m_columns;
     ++m_added;
-    m_cells[row][column] = Cell{text, allowNumber && IsNumberCell(text), m_style};
+    m_cells[row][column] = Cell{cellText(text), allowNumber && IsNumberCell(text), m_style};
 }
 
 bool AxExcelFunction::SaveExcel()
@@ -174,11 +219,14 @@ bool AxExcelFunction::SaveWorkbook() const
         lastColumn = std::max(lastColumn, m.lastColumn);
     worksheet_set_column(sheet, 0, lxw_col_t(lastColumn - 1), kColumnWidth, nullptr);
 
+    bool written = true;
     for (const Merge& m : m_merges) {
         const Cell cell = m_cells.value(m.firstRow).value(m.firstColumn);
-        worksheet_merge_range(sheet, lxw_row_t(m.firstRow - 1), lxw_col_t(m.firstColumn - 1),
-                              lxw_row_t(m.lastRow - 1), lxw_col_t(m.lastColumn - 1),
-                              cell.text.toUtf8().constData(), formatOf(cell.style));
+        written = written &&
+                  worksheet_merge_range(sheet, lxw_row_t(m.firstRow - 1),
+                                        lxw_col_t(m.firstColumn - 1), lxw_row_t(m.lastRow - 1),
+                                        lxw_col_t(m.lastColumn - 1), cell.text.toUtf8().constData(),
+                                        formatOf(cell.style)) == LXW_NO_ERROR;
     }
     for (auto row = m_cells.cbegin(); row != m_cells.cend(); ++row) {
         for (auto col = row.value().cbegin(); col != row.value().cend(); ++col) {
@@ -191,14 +239,20 @@ bool AxExcelFunction::SaveWorkbook() const
             const Cell& cell = col.value();
             const auto r = lxw_row_t(row.key() - 1);
             const auto c = lxw_col_t(col.key() - 1);
-            if (cell.number)
-                worksheet_write_number(sheet, r, c, cell.text.toDouble(), formatOf(cell.style));
-            else
-                worksheet_write_string(sheet, r, c, cell.text.toUtf8().constData(),
-                                       formatOf(cell.style));
+            const lxw_error result =
+                cell.number ? worksheet_write_number(sheet, r, c, cell.text.toDouble(),
+                                                     formatOf(cell.style))
+                            : worksheet_write_string(sheet, r, c, cell.text.toUtf8().constData(),
+                                                     formatOf(cell.style));
+            written = written && result == LXW_NO_ERROR;
         }
     }
-    return workbook_close(book) == LXW_NO_ERROR;
+    // The book is closed in any case (that frees it); a cell that was not taken makes the file
+    // a wrong report, which is not left behind.
+    const bool closed = workbook_close(book) == LXW_NO_ERROR;
+    if (!written)
+        QFile::remove(m_file);
+    return written && closed;
 }
 
 bool AxExcelFunction::SaveSpreadsheetXml() const

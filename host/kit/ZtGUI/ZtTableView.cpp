@@ -13,6 +13,8 @@ namespace ZtGUI {
 namespace {
 
 const int kPixmapSpacing = 6;
+// Room above and below the tallest part of a row (text, check box or operation picture).
+const int kRowPadding = 5;
 
 using ButtonRects = std::vector<std::pair<int, QRect>>;
 
@@ -65,6 +67,24 @@ public:
             painter->drawPixmap(button.second,
                                 value.ForState(m_view->PixmapState(index, button.first)));
         }
+    }
+
+    /// As high as the cell's text, check box and operation pictures, with room around them.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        int content = option.fontMetrics.height();
+        if (index.flags() & Qt::ItemIsUserCheckable) {
+            QStyleOptionButton probe;
+            content =
+                qMax(content, m_view->style()
+                                  ->subElementRect(QStyle::SE_CheckBoxIndicator, &probe, m_view)
+                                  .height());
+        }
+        for (const auto& button : layoutButtons(index, QRect(), option.direction))
+            content = qMax(content, button.second.height());
+        size.setHeight(qMax(size.height(), content + 2 * kRowPadding));
+        return size;
     }
 
 private:
