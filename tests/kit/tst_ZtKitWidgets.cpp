@@ -244,10 +244,10 @@ void tst_ZtKitWidgets::comboIgnoresTheWheelWithoutFocus()
 void tst_ZtKitWidgets::dateFieldKeepsItsTextApartFromItsDate()
 {
     ZtDateCalendar field;
-    field.SetDateTimeRange(QDateTime(QDate(1800, 1, 1), QTime(0, 0)),
-                           QDateTime(QDate(2037, 12, 31), QTime(23, 59, 59)));
+    field.SetDateRange(QDateTime(QDate(1800, 1, 1), QTime(0, 0)),
+                       QDateTime(QDate(2037, 12, 31), QTime(23, 59, 59)));
     field.SetDisplayType(0);
-    field.SetDateTime(QDateTime(QDate(1989, 1, 1), QTime(0, 0)));
+    QVERIFY(field.SetDateTime(QDateTime(QDate(1989, 1, 1), QTime(0, 0))));
     QCOMPARE(field.GetText(), QStringLiteral("1989-01-01"));
 
     // A shown text of " " or "" hides the date without changing it.
@@ -257,19 +257,22 @@ void tst_ZtKitWidgets::dateFieldKeepsItsTextApartFromItsDate()
         QCOMPARE(field.GetDateTime().date(), QDate(1989, 1, 1));
     }
 
-    // Dates outside the range are moved into it.
-    field.SetDateTime(QDateTime(QDate(1700, 5, 5), QTime(0, 0)));
-    QCOMPARE(field.GetText(), QStringLiteral("1800-01-01"));
+    // A date outside the range is not taken; a narrower range moves the date into it.
+    QVERIFY(!field.SetDate(QDate(1700, 5, 5)));
+    QCOMPARE(field.GetDate(), QDate(1989, 1, 1));
+    field.SetDateRange(QDateTime(QDate(1995, 1, 1), QTime(0, 0)),
+                       QDateTime(QDate(2037, 12, 31), QTime(23, 59, 59)));
+    QCOMPARE(field.GetText(), QStringLiteral("1995-01-01"));
     field.SetDisplayType(1);
-    QCOMPARE(field.GetText(), QStringLiteral("1800-01-01 00:00:00"));
+    QCOMPARE(field.GetText(), QStringLiteral("1995-01-01 00:00:00"));
 
     // A day picked in the popup sets date and text and is announced.
     field.SetDisplayType(0);
     field.SetText(QStringLiteral(" "));
     QSignalSpy picked(&field, &ZtDateCalendar::SignalDateTimeChanged);
-    emit field.Calendar()->clicked(QDate(1990, 1, 5));
+    emit field.Calendar()->clicked(QDate(1999, 1, 5));
     QCOMPARE(picked.count(), 1);
-    QCOMPARE(field.GetText(), QStringLiteral("1990-01-05"));
+    QCOMPARE(field.GetText(), QStringLiteral("1999-01-05"));
     QVERIFY(!field.Popup()->isVisible());
 }
 

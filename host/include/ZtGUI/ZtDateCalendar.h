@@ -23,13 +23,15 @@ public:
     void SetDisplayType(int type);
     int DisplayType() const { return m_displayType; }
     /// The dates the field takes; the date is moved into the range.
-    void SetDateTimeRange(const QDateTime& minimum, const QDateTime& maximum);
+    void SetDateRange(const QDateTime& minimum, const QDateTime& maximum);
     QDateTime MinimumDateTime() const { return m_minimum; }
     QDateTime MaximumDateTime() const { return m_maximum; }
 
-    /// Sets the date (moved into the range) and shows it.
-    void SetDateTime(const QDateTime& dateTime);
+    /// Sets the date and shows it; a date outside the range is not taken. Answers whether it was.
+    bool SetDateTime(const QDateTime& dateTime);
+    bool SetDate(const QDate& date) { return SetDateTime(QDateTime(date, QTime(0, 0))); }
     QDateTime GetDateTime() const { return m_dateTime; }
+    QDate GetDate() const { return m_dateTime.date(); }
     /// Shows text as it is; the date does not change.
     void SetText(const QString& text);
     QString GetText() const;

@@ -49,7 +49,7 @@ void ZtDateCalendar::SetDisplayType(int type)
     m_text->setText(m_dateTime.toString(Format()));
 }
 
-void ZtDateCalendar::SetDateTimeRange(const QDateTime& minimum, const QDateTime& maximum)
+void ZtDateCalendar::SetDateRange(const QDateTime& minimum, const QDateTime& maximum)
 {
     if (!minimum.isValid() || !maximum.isValid() || maximum < minimum)
         return;
@@ -61,13 +61,14 @@ void ZtDateCalendar::SetDateTimeRange(const QDateTime& minimum, const QDateTime&
         SetDateTime(moved);
 }
 
-void ZtDateCalendar::SetDateTime(const QDateTime& dateTime)
+bool ZtDateCalendar::SetDateTime(const QDateTime& dateTime)
 {
-    if (!dateTime.isValid())
-        return;
-    m_dateTime = std::clamp(dateTime, m_minimum, m_maximum);
+    if (!dateTime.isValid() || dateTime < m_minimum || dateTime > m_maximum)
+        return false;
+    m_dateTime = dateTime;
     m_calendar->setSelectedDate(m_dateTime.date());
     m_text->setText(m_dateTime.toString(Format()));
+    return true;
 }
 
 void ZtDateCalendar::SetText(const QString& text)
