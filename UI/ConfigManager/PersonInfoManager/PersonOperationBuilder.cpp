@@ -1,6 +1,6 @@
 #include "ConfigManager/PersonInfoManager/PersonOperationBuilder.h"
 
-#include "Common/PersonEntryFill.h"
+#include "ConfigManager/PersonInfoManager/PersonEntryFill.h"
 #include "ConfigManager/PersonInfoManager/CAddPerson.h"
 #include "ConfigManager/PersonInfoManager/CModifyPerson.h"
 

@@ -3,7 +3,7 @@
 #include "Common/CFaceDetectCommon.h"
 #include "Common/CSystemCfgManager.h"
 #include "Common/LocalText.h"
-#include "Common/PersonMetaTypes.h"
+#include "ConfigManager/PersonInfoManager/PersonMetaTypes.h"
 #include "Common/SafePath.h"
 #include "ConfigManager/PersonInfoManager/CAddPerson.h"
 #include "ConfigManager/PersonInfoManager/CModifyPerson.h"
