@@ -178,8 +178,11 @@ void SearchPerson::StartWait()
 void SearchPerson::endPage()
 {
     emit signalUpdatePersonInfo(m_vecPersons);
-    emit SignalStopWait();
-    m_bWaitStarted = false;
+    // Each stop pairs with one announced start, so a late start is never left waiting.
+    if (m_bWaitStarted) {
+        m_bWaitStarted = false;
+        emit SignalStopWait();
+    }
 }
 
 void SearchPerson::SetFindCondition(const std::vector<QString>& records)
