@@ -57,8 +57,7 @@ CAddPersonInfo::CAddPersonInfo(int64_t deviceHandle, int mode, const Person_info
             &CAddPersonInfo::OnBtnRegister);
     connect(this, &ZtGUI::ZtCustomDialog::SignalCancelButtonClicked, this,
             &CAddPersonInfo::OnCancelBtn);
-    connect(m_province, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
-            &CAddPersonInfo::OnProvincesChanged);
+    connect(m_province, &QComboBox::currentTextChanged, this, &CAddPersonInfo::OnProvincesChanged);
     connect(m_nation, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CAddPersonInfo::OnNationChanged);
     connect(m_ui->edtName, &QLineEdit::textChanged, this, &CAddPersonInfo::OnTextChanged);
