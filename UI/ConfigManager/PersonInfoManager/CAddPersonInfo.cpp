@@ -103,8 +103,11 @@ void CAddPersonInfo::initForm()
         showPhoto(m_stuPerson.photoPath);
     else
         showPhoto(SkinPicture::Default(QStringLiteral("photo_peopleset.png")));
-    m_ui->dateEditBirthday->setPlaceholderText(QStringLiteral("1989-01-01"));
-    m_ui->dateEditBirthday->setText(QString());
+    m_ui->dateEditBirthday->SetDateRange(QDateTime(QDate(1800, 1, 1), QTime(0, 0)),
+                                         QDateTime(QDate(2037, 12, 31), QTime(23, 59, 59)));
+    m_ui->dateEditBirthday->SetDisplayType(0);
+    m_ui->dateEditBirthday->SetDate(QDate(1989, 1, 1));
+    m_ui->dateEditBirthday->SetText(QString());
 
     m_cardType->addItem(QStringLiteral(" "), 0);
     m_cardType->addItem(tr("Identity Card"), 1);
@@ -135,8 +138,10 @@ void CAddPersonInfo::FillFromPerson(const Person_info& person)
         m_ui->rBtnFemale->setChecked(true);
     else
         m_ui->rBtnUnknown->setChecked(true);
+    m_ui->dateEditBirthday->SetText(QStringLiteral(" "));
     const QString birthday = PersonDialogRules::BirthdayFieldText(person.birthday);
-    m_ui->dateEditBirthday->setText(birthday.trimmed().isEmpty() ? QString() : birthday);
+    if (!birthday.trimmed().isEmpty())
+        m_ui->dateEditBirthday->SetDate(QDate::fromString(birthday, QStringLiteral("yyyy-MM-dd")));
     m_ui->edtName->setText(person.name);
     SetButtonEnabled(Ok, !person.name.isEmpty());
     if (person.certificateType >= 0 && person.certificateType < m_cardType->count())
@@ -224,7 +229,7 @@ void CAddPersonInfo::OnBtnRegister()
     QString province, city;
     place(&province, &city);
     int year = 0, month = 0, day = 0;
-    PersonDialogRules::ReadBirthdayField(m_ui->dateEditBirthday->text(), &year, &month, &day);
+    PersonDialogRules::ReadBirthdayField(m_ui->dateEditBirthday->GetText(), &year, &month, &day);
 
     if ((m_iMode == 1 || m_iMode == 3) && !m_bPhotoChanged) {
         m_pPhotoData.clear();
@@ -300,7 +305,7 @@ CPersonBase* CAddPersonInfo::BuildPersonOperation()
     const QString name = CFaceDetectCommon::TrimSpaces(m_ui->edtName->text());
     p->SetName(ToLocal8BitLimited(name, PersonDialogRules::kNameFieldBytes).toStdString());
     int year = 0, month = 0, day = 0;
-    PersonDialogRules::ReadBirthdayField(m_ui->dateEditBirthday->text(), &year, &month, &day);
+    PersonDialogRules::ReadBirthdayField(m_ui->dateEditBirthday->GetText(), &year, &month, &day);
     p->SetBirthYear(year);
     p->SetBirthMonth(month);
     p->SetBirthDay(day);

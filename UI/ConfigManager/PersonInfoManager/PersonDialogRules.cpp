@@ -2,6 +2,8 @@
 
 #include "ConfigManager/PersonInfoManager/PersonOperationBuilder.h"
 
+#include <UICommonMdl/CommonFun.h>
+
 namespace Orlenta {
 namespace PersonDialogRules {
 namespace {
@@ -25,24 +27,11 @@ bool PhotoSizeAccepted(qint64 bytes)
     return bytes >= 1 && bytes <= kMaxPhotoBytes;
 }
 
-QString Utf8Prefix(const QString& text, int maxBytes)
-{
-    int bytes = 0;
-    int i = 0;
-    while (i < text.size()) {
-        const int len = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const int size = text.mid(i, len).toUtf8().size();
-        if (bytes + size > maxBytes)
-            break;
-        bytes += size;
-        i += len;
-    }
-    return text.left(i);
-}
-
 QString CutNameField(const QString& text)
 {
-    return text.size() >= kNameCutAtChars ? Utf8Prefix(text, kNameCutBytes) : text;
+    return text.size() >= kNameCutAtChars
+               ? UICommonMdl::CommonFun::GetUtf8ValidByteLenString(text, kNameCutBytes)
+               : text;
 }
 
 QString BirthdayFieldText(const QString& birthday)

@@ -20,8 +20,6 @@ constexpr int kNameFieldBytes = 63;
 /// A photo file of 1 to 256 KB is taken.
 bool PhotoSizeAccepted(qint64 bytes);
 
-/// The longest prefix of text of at most maxBytes of UTF-8 that ends on a whole character.
-QString Utf8Prefix(const QString& text, int maxBytes);
 /// The name field after an edit: cut to kNameCutBytes once it has kNameCutAtChars or more.
 QString CutNameField(const QString& text);
 
