@@ -62,7 +62,13 @@ QStringList BatchAddPhotoReader::ListPhotoFiles(const QString& folder, bool* tru
 QVector<Person_info> BatchAddPhotoReader::ReadFolder(const QString& folder, qint64 deviceHandle,
                                                      bool* truncated) const
 {
-    const QStringList files = ListPhotoFiles(folder, truncated);
+    return ReadFiles(folder, ListPhotoFiles(folder, truncated), deviceHandle);
+}
+
+QVector<Person_info> BatchAddPhotoReader::ReadFiles(const QString& folder,
+                                                    const QStringList& files,
+                                                    qint64 deviceHandle) const
+{
     QVector<Person_info> persons;
     persons.reserve(files.size());
     for (int i = 0; i < files.size(); ++i) {

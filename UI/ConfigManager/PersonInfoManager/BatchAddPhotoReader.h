@@ -30,8 +30,12 @@ public:
     /// case, sorted by name without regard to case, at most kMaxFiles; truncated tells whether
     /// there were more.
     static QStringList ListPhotoFiles(const QString& folder, bool* truncated);
-    /// One person per listed file that is not too large, in list order: the fields of its name,
-    /// its path, the device, its position in the list as local id, not selected, not modelled.
+    /// One person per listed file of the folder that is not too large, in list order: the fields
+    /// of its name, its path, the device, its position in the list as local id, not selected, not
+    /// modelled.
+    QVector<Person_info> ReadFiles(const QString& folder, const QStringList& files,
+                                   qint64 deviceHandle) const;
+    /// ReadFiles of ListPhotoFiles.
     QVector<Person_info> ReadFolder(const QString& folder, qint64 deviceHandle,
                                     bool* truncated) const;
 
