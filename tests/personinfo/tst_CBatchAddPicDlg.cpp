@@ -37,6 +37,7 @@ private slots:
     void cancelledOrEmptyFolderKeepsTheDialogOpen();
     void folderIsReadWithThePlaceTablesOfTheConfiguration();
     void moreThanTenThousandFilesAreToldAndCut();
+    void demoPhotoFolderReads();
     void screenshot();
 
 private:
@@ -117,6 +118,33 @@ void tst_CBatchAddPicDlg::moreThanTenThousandFilesAreToldAndCut()
     QCOMPARE(boxes.front().buttons, 0x4000);
     QCOMPARE(personsOf(loaded).size(), 10000);
     QCOMPARE(personsOf(loaded).last().name, QStringLiteral("p09999"));
+}
+
+void tst_CBatchAddPicDlg::demoPhotoFolderReads()
+{
+    ZtGUI::ZtFileDialog::SetScriptedChoices({TestSupport::DataDir() + "/demo-photos"});
+    CBatchAddPicDlg dialog(1001);
+    QSignalSpy loaded(&dialog, &CBatchAddPicDlg::SgnLoadLocalPersonInfo);
+    dialog.OnBtnLoadFile();
+    const QVector<Person_info> persons = personsOf(loaded);
+    QCOMPARE(persons.size(), 19); // the one photo over the size limit is left out
+    QHash<QString, Person_info> byName;
+    for (const Person_info& p : persons) {
+        QVERIFY(QFile::exists(p.photoPath));
+        byName.insert(p.name, p);
+    }
+    QVERIFY(!byName.contains(QStringLiteral("Too_Large")));
+    const Person_info han = byName.value(QStringLiteral("李娜"));
+    QCOMPARE(han.nation, QStringLiteral("CN"));
+    QCOMPARE(han.province, QStringLiteral("Zhejiang"));
+    QCOMPARE(han.city, QStringLiteral("HangZhou"));
+    QCOMPARE(han.birthday, QStringLiteral("1992-07-21"));
+    QCOMPARE(byName.value(QStringLiteral("Иван_Петров")).nation, QStringLiteral("RU"));
+    const Person_info bad = byName.value(QStringLiteral("孙强"));
+    QCOMPARE(bad.gender, 0);
+    QVERIFY(bad.birthday.isEmpty() && bad.nation.isEmpty() && bad.province.isEmpty() &&
+            bad.city.isEmpty() && bad.identifier.isEmpty());
+    QCOMPARE(bad.certificateType, 0);
 }
 
 void tst_CBatchAddPicDlg::screenshot()
