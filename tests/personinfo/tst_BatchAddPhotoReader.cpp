@@ -59,8 +59,8 @@ void tst_BatchAddPhotoReader::sizeLimitSkipsLargerFilesButCountsThem()
     QVERIFY(writeFile(dir.filePath("b#S1.jpg"), 263168)); // 257 KiB: skipped
     QVERIFY(writeFile(dir.filePath("c#S1.jpg"), 263167)); // the last byte of the 257th KiB
     bool truncated = true;
-    const QVector<Person_info> persons = reader().ReadFolder(dir.path(), 9007199254740993LL,
-                                                             &truncated);
+    const QVector<Person_info> persons =
+        reader().ReadFolder(dir.path(), 9007199254740993LL, &truncated);
     QVERIFY(!truncated);
     QCOMPARE(namesOf(persons), (QStringList{"a", "c"}));
     QCOMPARE(persons.at(0).localId, qint64(0));
@@ -93,8 +93,8 @@ void tst_BatchAddPhotoReader::moreThanTenThousandFilesAreCut()
     QTemporaryDir dir;
     // Names in mixed case: the case-insensitive order decides which one is the 10,000th.
     for (int i = 0; i <= BatchAddPhotoReader::kMaxFiles; ++i) {
-        const QString name = QStringLiteral("%1%2.jpg").arg(i % 2 ? "p" : "P").arg(i, 5, 10,
-                                                                                  QChar('0'));
+        const QString name =
+            QStringLiteral("%1%2.jpg").arg(i % 2 ? "p" : "P").arg(i, 5, 10, QChar('0'));
         QVERIFY(writeFile(dir.filePath(name), 0));
     }
     bool truncated = false;
@@ -186,11 +186,16 @@ void tst_BatchAddPhotoReader::nationLookup_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("code");
-    QTest::newRow("native") << "中国" << "CN";
-    QTest::newRow("short") << "DE" << "DE";
-    QTest::newRow("english") << "Germany" << "DE";
-    QTest::newRow("case-sensitive") << "germany" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("native") << "中国"
+                            << "CN";
+    QTest::newRow("short") << "DE"
+                           << "DE";
+    QTest::newRow("english") << "Germany"
+                             << "DE";
+    QTest::newRow("case-sensitive") << "germany"
+                                    << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_BatchAddPhotoReader::nationLookup()

@@ -65,8 +65,7 @@ QVector<Person_info> BatchAddPhotoReader::ReadFolder(const QString& folder, qint
     return ReadFiles(folder, ListPhotoFiles(folder, truncated), deviceHandle);
 }
 
-QVector<Person_info> BatchAddPhotoReader::ReadFiles(const QString& folder,
-                                                    const QStringList& files,
+QVector<Person_info> BatchAddPhotoReader::ReadFiles(const QString& folder, const QStringList& files,
                                                     qint64 deviceHandle) const
 {
     QVector<Person_info> persons;

@@ -20,8 +20,8 @@ CBatchAddPicDlg::CBatchAddPicDlg(qint64 deviceHandle, QWidget* parent)
     m_ui->lbFormat->setText(tr("Named format:name") + tr("PersonName") + tagBreak + "S" +
                             tr("Sex") + tagBreak + "B" + tr("Birthday") + tagBreak + "N" +
                             tr("Country") + tagBreak + "P" + tr("Province") + tagBreak + "C" +
-                            tr("City") + tagBreak + "T" + tr("Certificate Type") + tagBreak +
-                            "M" + tr("CardID") + tagBreak + "R" + tr("ID"));
+                            tr("City") + tagBreak + "T" + tr("Certificate Type") + tagBreak + "M" +
+                            tr("CardID") + tagBreak + "R" + tr("ID"));
     UICommonMdl::CommonFun::SetStyleSheet(this, QStringLiteral("Orlenta"), QString(),
                                           QStringLiteral("Orlenta"));
     connect(m_ui->pushButton, &QPushButton::clicked, this, &CBatchAddPicDlg::OnBtnLoadFile);
