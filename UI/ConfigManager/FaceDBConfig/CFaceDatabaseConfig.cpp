@@ -150,7 +150,7 @@ void CFaceDatabaseConfig::SetServices(Halvik::IHalvikIntelligent* intelligent,
             m_intelligent->RegisterCallback(&CFaceDatabaseConfig::OnIntelligentMessage, this) == 0;
     m_alarm = alarm;
     m_deviceManager = deviceManager;
-    m_transfer->SetServices(m_intelligent, m_deviceManager);
+    m_transfer->SetServices(m_intelligent, m_deviceManager, &m_ledger);
     if (!m_deviceManager)
         return;
     m_observerAdded = m_deviceManager->AddObserver(this) == 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/CRequestLedger.h"
 #include "Common/RunWithWaitDialogState.h"
 #include "ConfigManager/FaceDBParts/DevNameItem.h"
 #include "ConfigManager/FaceDBConfig/FaceLibraryChannelPlan.h"
@@ -86,6 +87,8 @@ public:
     CGroupInfoTableModel* Model() const { return m_model; }
     CFaceDBTransfer* Transfer() const { return m_transfer; }
     RunWithWaitDialogState& WaitState() { return m_wait; }
+    /// The page's pending requests; the callback relays only the answers they own.
+    CRequestLedger& Ledger() { return m_ledger; }
 
     static int OnIntelligentMessage(int handle, const Halvik::HalvikCBMessage* message, void* user);
     int OnDeviceChangeNotify(const DeviceNotifyMessage* message) override;
@@ -162,6 +165,17 @@ private:
     void endChannelChain();
     void sendLinkage(const std::vector<Halvik::FaceLibraryGroupRecord>& libraries);
     void updateGroup(int64_t device, const QString& id);
+    /// Records a request of family on the current device in the ledger and sends it; a refused
+    /// request leaves nothing pending.
+    template <typename Send> int send(uint32_t family, Send&& request, int64_t device = -1)
+    {
+        const CRequestLedger::Token token =
+            m_ledger.Add(device == -1 ? m_currentDevice : device, family);
+        const int result = request();
+        if (result != 0)
+            m_ledger.Remove(token);
+        return result;
+    }
 
     void onQueryAnswer(qlonglong device, int error, QString groupId,
                        QVector<Halvik::FaceLibraryGroupRecord> groups);
@@ -213,6 +227,7 @@ private:
     QList<int64_t> m_reAbstractPending;
 
     std::atomic<int> m_pageIndex{0};
+    CRequestLedger m_ledger;
     RunWithWaitDialogState m_wait;
 };
 

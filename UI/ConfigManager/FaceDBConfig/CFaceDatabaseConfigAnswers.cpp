@@ -21,7 +21,8 @@ int CFaceDatabaseConfig::OnIntelligentMessage(int /*handle*/,
     auto* page = static_cast<CFaceDatabaseConfig*>(user);
     if (!message || !page || page->m_pageIndex != kPageIndex)
         return -1;
-    FaceDBMessageRelay::Relay(page, message);
+    if (FaceDBMessageRelay::IsOwn(page->m_ledger, message))
+        FaceDBMessageRelay::Relay(page, message);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
 
+#include <Halvik/FaceLibraryMessages.h>
 #include <Halvik/IHalvikIntelligent.h>
 #include <QuarnLogic/IDeviceManager.h>
 
@@ -34,7 +35,9 @@ void CFaceDatabaseConfig::bindDefenceChannels(bool secondPass)
                 queryLibrary(m_currentDevice, QString(), true);
             } else {
                 ++m_channelRequests;
-                m_intelligent->BindGroupChannels(m_currentDevice, &id, &bind);
+                send(Halvik::kMsgBindGroupChannels, [&] {
+                    return m_intelligent->BindGroupChannels(m_currentDevice, &id, &bind);
+                });
             }
             return;
         }
@@ -47,7 +50,9 @@ void CFaceDatabaseConfig::bindDefenceChannels(bool secondPass)
             queryLibrary(m_currentDevice, QString(), true);
         } else {
             ++m_channelRequests;
-            m_intelligent->UnbindGroupChannels(m_currentDevice, &id, &unbind);
+            send(Halvik::kMsgUnbindGroupChannels, [&] {
+                return m_intelligent->UnbindGroupChannels(m_currentDevice, &id, &unbind);
+            });
         }
         return;
     }
@@ -63,7 +68,8 @@ void CFaceDatabaseConfig::sendLinkage(const std::vector<Halvik::FaceLibraryGroup
         request.thresholds.push_back(m_bindBindThreshold);
     }
     m_linkageDevice = m_currentDevice;
-    m_intelligent->SetGroupLinkage(m_currentDevice, 1, &request);
+    send(Halvik::kMsgGroupLinkage,
+         [&] { return m_intelligent->SetGroupLinkage(m_currentDevice, 1, &request); });
 }
 
 void CFaceDatabaseConfig::endChannelChain()

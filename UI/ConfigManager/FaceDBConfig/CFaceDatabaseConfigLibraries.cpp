@@ -8,6 +8,7 @@
 #include "ConfigManager/FaceDBConfig/FaceDatabaseAddOrEdit.h"
 #include "ConfigManager/FaceDBConfig/FaceLibraryBlacklist.h"
 
+#include <Halvik/FaceLibraryMessages.h>
 #include <Halvik/IHalvikIntelligent.h>
 #include <QuarnLogic/IDeviceManager.h>
 
@@ -109,18 +110,23 @@ void CFaceDatabaseConfig::queryLibrary(int64_t device, const QString& id, bool f
     if (!m_intelligent)
         return;
     m_pendingQueries.append(PendingQuery{device, id, forLinkage});
+    const CRequestLedger::Token token = m_ledger.Add(device, Halvik::kMsgQueryFaceGroup);
     std::string request = id.toStdString();
-    if (m_intelligent->QueryFaceGroup(device, &request) != 0)
+    if (m_intelligent->QueryFaceGroup(device, &request) != 0) {
         m_pendingQueries.removeLast();
+        m_ledger.Remove(token);
+    }
 }
 
 void CFaceDatabaseConfig::operate(int64_t device, int operation,
                                   Halvik::FaceLibraryGroupRecord record)
 {
     m_pendingOperations.append({device, operation});
+    const CRequestLedger::Token token = m_ledger.Add(device, Halvik::kMsgOperateFaceGroup);
     std::string id = record.groupId;
     if (m_intelligent->OperateFaceGroup(device, operation, &record, &id) != 0) {
         m_pendingOperations.removeLast();
+        m_ledger.Remove(token);
         emit SignalSearchFinish(operationFailedCode(operation));
     }
 }

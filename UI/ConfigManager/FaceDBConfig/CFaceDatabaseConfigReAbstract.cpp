@@ -5,6 +5,7 @@
 #include "ConfigManager/FaceDBConfig/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
 
+#include <Halvik/FaceLibraryMessages.h>
 #include <Halvik/IHalvikIntelligent.h>
 
 #include <map>
@@ -22,6 +23,8 @@ void CFaceDatabaseConfig::OnBtnReAbstractGroup()
         inform(this, tr("Please select at least one face library!"));
         return;
     }
+    // Progress of an earlier re-extraction is no longer awaited.
+    m_ledger.RemoveFamily(Halvik::kMsgReAbstractProgress);
     std::map<int64_t, std::vector<std::string>> byDevice;
     for (const auto& library : m_model->GetCheckedLibraries())
         byDevice[library.first].push_back(library.second.toStdString());
@@ -30,7 +33,11 @@ void CFaceDatabaseConfig::OnBtnReAbstractGroup()
         request.count = static_cast<int32_t>(entry.second.size());
         request.groupIds = entry.second;
         m_reAbstractPending.append(entry.first);
-        m_intelligent->ReAbstractGroupFeature(entry.first, &request);
+        m_ledger.Add(entry.first, Halvik::kMsgReAbstractProgress);
+        send(
+            Halvik::kMsgReAbstractGroup,
+            [&] { return m_intelligent->ReAbstractGroupFeature(entry.first, &request); },
+            entry.first);
     }
 }
 
@@ -58,7 +65,9 @@ void CFaceDatabaseConfig::OnStopReabstractGroupInfo()
         return;
     m_currentOperation = OpStopReAbstract;
     int32_t token = m_reAbstractToken;
-    m_intelligent->StopReAbstractFeature(m_reAbstractDevice, &token);
+    m_ledger.Add(m_reAbstractDevice, Halvik::kMsgStopReAbstract);
+    if (m_intelligent->StopReAbstractFeature(m_reAbstractDevice, &token) != 0)
+        m_ledger.RemoveFamily(Halvik::kMsgStopReAbstract, m_reAbstractDevice);
 }
 
 void CFaceDatabaseConfig::OnBtnFinish()
