@@ -3,6 +3,7 @@
 
 #include "Common/RunWithWaitDialog.h"
 #include "Common/SkinPicture.h"
+#include "ConfigManager/FaceDBConfig/CFaceDBPersonsPanel.h"
 #include "ConfigManager/FaceDBConfig/CGroupInfoTableModel.h"
 #include "ConfigManager/FaceDBConfig/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/FaceDBConfig/CSearchConditionWidget.h"
@@ -18,6 +19,7 @@
 #include <ZtGUI/ZtMessageNotify.h>
 
 #include <QButtonGroup>
+#include <QVBoxLayout>
 
 namespace Orlenta {
 using namespace FaceDBPage;
@@ -64,6 +66,25 @@ CFaceDatabaseConfig::CFaceDatabaseConfig(QWidget* parent)
     m_ui->cmbChannel->hide();
     m_ui->btnReset->hide();
     m_ui->wgtPersonList->hide();
+    m_personsPanel = new CFaceDBPersonsPanel(m_ui->wgtPersonList);
+    (new QVBoxLayout(m_ui->wgtPersonList))->addWidget(m_personsPanel);
+    m_ui->wgtPersonList->layout()->setContentsMargins(0, 0, 0, 0);
+    m_personsPanel->SetFilterWidgets(m_ui->edtName, m_ui->CmbSex, m_ui->cmbCardType,
+                                     m_ui->edtCardID);
+    m_personsPanel->SetLibrarySource([this](bool remember) {
+        if (remember)
+            rememberCheckedRows();
+        collectCheckedLibraries();
+        return m_joinIds;
+    });
+    connect(m_ui->btnSearchDetail, &QPushButton::clicked, m_personsPanel,
+            &CFaceDBPersonsPanel::OnBtnSearchSelectedFaceLibrary);
+    connect(m_ui->btnResetSearch, &QPushButton::clicked, m_personsPanel,
+            &CFaceDBPersonsPanel::OnBtnResetSearchFaceLibraryInfo);
+    connect(m_ui->btnSearch, &QPushButton::clicked, m_personsPanel,
+            &CFaceDBPersonsPanel::OnClearPersonInfo);
+    connect(m_personsPanel, &CFaceDBPersonsPanel::SignalPersonsChanged, this,
+            [this] { OnBtnSearchGroupInfo(SearchRefresh); });
 
     m_transfer = new CFaceDBTransfer(this);
     m_reAbstractDialog = std::make_unique<CReAbstractFeatureProgressMgr>(this);
@@ -155,6 +176,7 @@ void CFaceDatabaseConfig::SetServices(Halvik::IHalvikIntelligent* intelligent,
         return;
     m_observerAdded = m_deviceManager->AddObserver(this) == 0;
     fillDeviceCombo();
+    m_personsPanel->SetServices(m_resources, m_intelligent);
     m_ui->wgtPersonList->hide();
     m_ui->wgtGroupInfo->show();
 }
@@ -225,12 +247,14 @@ void CFaceDatabaseConfig::OnBtnFaceGroup()
 {
     m_ui->wgtPersonList->hide();
     m_ui->wgtGroupInfo->show();
+    m_personsPanel->OnBtnFaceGroup();
 }
 
 void CFaceDatabaseConfig::OnBtnGroupDetail()
 {
     m_ui->wgtGroupInfo->hide();
     m_ui->wgtPersonList->show();
+    m_personsPanel->OnBtnGroupDetail();
 }
 
 void CFaceDatabaseConfig::ShowLibraryPanel()

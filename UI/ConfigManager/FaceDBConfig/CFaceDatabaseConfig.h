@@ -40,6 +40,7 @@ namespace Orlenta {
 class CGroupInfoTableModel;
 class CReAbstractFeatureProgressMgr;
 class CFaceDBTransfer;
+class CFaceDBPersonsPanel;
 
 /// The "FaceDatabase config" page: the face libraries of the chosen recognition devices, listed,
 /// added, edited (name, blacklist flag, defence channels), deleted, re-extracted, exported to and
@@ -85,6 +86,7 @@ public:
 
     CGroupInfoTableModel* Model() const { return m_model; }
     CFaceDBTransfer* Transfer() const { return m_transfer; }
+    CFaceDBPersonsPanel* PersonsPanel() const { return m_personsPanel; }
     RunWithWaitDialogState& WaitState() { return m_wait; }
 
     static int OnIntelligentMessage(int handle, const Halvik::HalvikCBMessage* message, void* user);
@@ -177,6 +179,7 @@ private:
     QButtonGroup* m_tabGroup = nullptr;
     std::unique_ptr<CReAbstractFeatureProgressMgr> m_reAbstractDialog;
     CFaceDBTransfer* m_transfer = nullptr;
+    CFaceDBPersonsPanel* m_personsPanel = nullptr;
 
     ResourceManagerList* m_resources = nullptr;
     Halvik::IHalvikIntelligent* m_intelligent = nullptr;

@@ -3,6 +3,7 @@
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
 #include "ui_CFaceDatabaseConfig.h"
 
+#include "ConfigManager/FaceDBConfig/CFaceDBPersonsPanel.h"
 #include "ConfigManager/FaceDBConfig/CGroupInfoTableModel.h"
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseAddOrEdit.h"
@@ -212,6 +213,10 @@ void CFaceDatabaseConfig::OnOperateBtnClicked(const QModelIndex& index,
         return;
     Halvik::FaceLibraryGroupRecord library = *found;
     library.blacklist = FaceLibraryBlacklist::QueryFlag(m_alarm, device, id);
+    if (role == ZtGUI::struTreeViewData::PixmapRole5) {
+        m_personsPanel->ExportLibraryPersons(device, library);
+        return;
+    }
     if (role == ZtGUI::struTreeViewData::PixmapRole2) {
         auto dialog = std::make_unique<FaceDatabaseAddOrEdit>(m_deviceManager);
         dialog->SetEditMode(device, library);
