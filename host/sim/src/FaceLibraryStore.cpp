@@ -272,14 +272,38 @@ bool FaceLibraryStore::Persons(int64_t device, const std::string& groupId,
     return true;
 }
 
+bool FaceLibraryStore::PersonsByUid(int64_t device, const std::string& groupId,
+                                    const std::vector<std::string>& uids,
+                                    std::vector<StoredPerson>* out) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const StoredLibrary* library = const_cast<FaceLibraryStore*>(this)->find(device, groupId);
+    if (!library || !out)
+        return library != nullptr;
+    std::map<std::string, const StoredPerson*> byUid;
+    for (const std::string& uid : uids)
+        byUid[uid] = nullptr;
+    for (const StoredPerson& person : library->persons) {
+        auto it = byUid.find(person.entry.uid);
+        if (it != byUid.end() && !it->second)
+            it->second = &person;
+    }
+    out->clear();
+    for (const std::string& uid : uids) {
+        if (const StoredPerson* person = byUid[uid])
+            out->push_back(*person);
+    }
+    return true;
+}
+
 bool FaceLibraryStore::AddPerson(int64_t device, StoredPerson person, std::string* uid)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     StoredLibrary* library = find(device, person.entry.groupId);
     if (!library)
         return false;
-    person.entry.uid = std::to_string(device) + "-" + library->id + "-n" +
-                       std::to_string(m_nextUid++);
+    person.entry.uid =
+        std::to_string(device) + "-" + library->id + "-n" + std::to_string(m_nextUid++);
     person.entry.groupName = library->name;
     if (uid)
         *uid = person.entry.uid;
@@ -374,8 +398,7 @@ int FaceLibraryStore::SetModelStatus(int64_t device, const std::vector<std::stri
     return found;
 }
 
-bool FaceLibraryStore::Photo(int64_t device, const std::string& devicePath,
-                             QByteArray* jpeg) const
+bool FaceLibraryStore::Photo(int64_t device, const std::string& devicePath, QByteArray* jpeg) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_devices.find(device);
