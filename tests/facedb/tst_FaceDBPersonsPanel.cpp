@@ -13,6 +13,9 @@
 #include <ZtGUI/ZtSingleton.h>
 #include <ZtGUI/ZtWaitDialogWatcher.h>
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,6 +27,22 @@ using namespace Orlenta;
 namespace {
 
 const int64_t kDevice = 9007199254740993LL;
+
+QByteArray photo(int i)
+{
+    QImage image(114, 142, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv((i * 47) % 360, 80, 190));
+    QPainter painter(&image);
+    painter.setBrush(QColor(236, 204, 170));
+    painter.drawEllipse(29, 24, 56, 72);
+    painter.drawRoundedRect(15, 100, 84, 50, 22, 22);
+    painter.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return jpeg;
+}
 
 Sim::StoredLibrary library(const std::string& id, int persons)
 {
@@ -40,7 +59,7 @@ Sim::StoredLibrary library(const std::string& id, int persons)
         p.entry.certificateNo = "00" + std::to_string(4401 + i); // leading zeros: text
         p.entry.identifier = std::to_string(100 + i);
         p.modelStatus = i % 3 == 0 ? 2 : 0;
-        p.photo = "jpeg";
+        p.photo = photo(i);
         lib.persons.push_back(p);
     }
     return lib;
@@ -172,6 +191,16 @@ void tst_FaceDBPersonsPanel::searchOfTheCheckedLibraries()
     QTRY_COMPARE(m_panel->PersonList()->ShownPersons().size(), 20);
     m_panel->OnPersonPageChange(3, 20);
     QTRY_COMPARE(m_panel->PersonList()->ShownPersons().size(), 5);
+
+    // Page 1 as an operator sees it, photos downloaded from the devices.
+    QSignalSpy photos(m_panel->Search(), &SearchPerson::SignalPhotoArrived);
+    m_panel->resize(1600, 960);
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+    m_panel->OnPersonPageChange(1, 20);
+    QTRY_VERIFY(photos.count() >= 20);
+    QCoreApplication::processEvents();
+    QVERIFY(m_panel->grab().save(TestSupport::OutputDir() + "/facedb-persons-panel.png"));
 }
 
 void tst_FaceDBPersonsPanel::reExtractionSendsWholeUids()
@@ -199,10 +228,12 @@ void tst_FaceDBPersonsPanel::reExtractionSendsWholeUids()
     p.modelStatus = 0;
     m_panel->OnBtnModel({p});
     QTRY_COMPARE(notices().count("Reabstract group info Success!"), 1);
-    std::vector<Sim::StoredPerson> persons;
-    QVERIFY(m_sim->Libraries()->Persons(kDevice, "2", &persons));
-    QCOMPARE(int(persons.size()), 1);
-    QCOMPARE(persons[0].modelStatus, 2);
+    const auto status = [this] {
+        std::vector<Sim::StoredPerson> persons;
+        m_sim->Libraries()->Persons(kDevice, "2", &persons);
+        return persons.size() == 1 ? persons[0].modelStatus : -1;
+    };
+    QTRY_COMPARE(status(), 2);
 }
 
 QTEST_MAIN(tst_FaceDBPersonsPanel)
