@@ -3,6 +3,7 @@
 
 #include "Common/DeviceNotices.h"
 #include "Common/SkinPicture.h"
+#include "ConfigManager/FaceDBConfig/CFaceDBPersonsPanel.h"
 #include "ConfigManager/FaceDBConfig/CFaceLibraryPanel.h"
 #include "ConfigManager/FaceDBConfig/CSearchConditionWidget.h"
 #include "ConfigManager/FaceDBConfig/FaceDBMessageRelay.h"
@@ -15,6 +16,7 @@
 #include <UICommonMdl/CommonFun.h>
 
 #include <QButtonGroup>
+#include <QVBoxLayout>
 
 namespace Orlenta {
 namespace {
@@ -58,6 +60,20 @@ CFaceDatabaseConfig::CFaceDatabaseConfig(QWidget* parent)
     m_ui->wgtPersonList->hide();
     CSearchConditionWidget::FillSexCombo(m_ui->CmbSex);
     CSearchConditionWidget::FillCertificateTypeCombo(m_ui->cmbCardType);
+    m_persons = new CFaceDBPersonsPanel(m_ui->wgtPersonList);
+    (new QVBoxLayout(m_ui->wgtPersonList))->addWidget(m_persons);
+    m_ui->wgtPersonList->layout()->setContentsMargins(0, 0, 0, 0);
+    m_persons->SetFilterWidgets(m_ui->edtName, m_ui->CmbSex, m_ui->cmbCardType, m_ui->edtCardID);
+    m_persons->SetLibrarySource(
+        [this](bool remember) { return m_library->CheckedLibraries(remember); });
+    connect(m_ui->btnSearchDetail, &QPushButton::clicked, m_persons,
+            &CFaceDBPersonsPanel::OnBtnSearchSelectedFaceLibrary);
+    connect(m_ui->btnResetSearch, &QPushButton::clicked, m_persons,
+            &CFaceDBPersonsPanel::OnBtnResetSearchFaceLibraryInfo);
+    connect(m_ui->btnSearch, &QPushButton::clicked, m_persons,
+            &CFaceDBPersonsPanel::OnClearPersonInfo);
+    connect(m_persons, &CFaceDBPersonsPanel::SignalPersonsChanged, this,
+            [this] { OnBtnSearchGroupInfo(SearchRefresh); });
 
     connect(m_ui->btnFaceGroup, &QPushButton::clicked, this, &CFaceDatabaseConfig::OnBtnFaceGroup);
     connect(m_ui->btnGroupDetail, &QPushButton::clicked, this,
@@ -151,6 +167,7 @@ void CFaceDatabaseConfig::SetServices(Halvik::IHalvikIntelligent* intelligent,
         return;
     m_observerAdded = m_deviceManager->AddObserver(this) == 0;
     fillDeviceCombo();
+    m_persons->SetServices(m_resources, m_intelligent);
     m_ui->wgtPersonList->hide();
     m_ui->wgtGroupInfo->show();
 }
@@ -217,12 +234,14 @@ void CFaceDatabaseConfig::OnBtnFaceGroup()
 {
     m_ui->wgtPersonList->hide();
     m_ui->wgtGroupInfo->show();
+    m_persons->OnBtnFaceGroup();
 }
 
 void CFaceDatabaseConfig::OnBtnGroupDetail()
 {
     m_ui->wgtGroupInfo->hide();
     m_ui->wgtPersonList->show();
+    m_persons->OnBtnGroupDetail();
 }
 
 void CFaceDatabaseConfig::ShowLibraryPanel()
@@ -300,6 +319,13 @@ void CFaceDatabaseConfig::OnBtnReAbstractGroup()
 void CFaceDatabaseConfig::OnOperateBtnClicked(const QModelIndex& index,
                                               ZtGUI::struTreeViewData::ZtItemDataRole role)
 {
+    int64_t device = 0;
+    Halvik::FaceLibraryGroupRecord library;
+    if (role == ZtGUI::struTreeViewData::PixmapRole5 &&
+        m_library->RowLibrary(index, &device, &library)) {
+        m_persons->ExportLibraryPersons(device, library);
+        return;
+    }
     m_library->OperateRow(index, role);
 }
 

@@ -31,6 +31,7 @@ class IDeviceManager;
 
 namespace Orlenta {
 
+class CFaceDBPersonsPanel;
 class CFaceDBTransfer;
 class CFaceLibraryPanel;
 class CGroupInfoTableModel;
@@ -80,6 +81,7 @@ public:
     void ShowLibraryPanel();
 
     CFaceLibraryPanel* LibraryPanel() const { return m_library; }
+    CFaceDBPersonsPanel* PersonsPanel() const { return m_persons; }
     CGroupInfoTableModel* Model() const;
     CFaceDBTransfer* Transfer() const;
     RunWithWaitDialogState& WaitState();
@@ -147,6 +149,7 @@ private:
     QButtonGroup* m_tabGroup = nullptr;
     CRequestLedger m_ledger;
     CFaceLibraryPanel* m_library = nullptr;
+    CFaceDBPersonsPanel* m_persons = nullptr;
 
     ResourceManagerList* m_resources = nullptr;
     Halvik::IHalvikIntelligent* m_intelligent = nullptr;

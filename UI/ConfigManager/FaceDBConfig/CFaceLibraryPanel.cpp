@@ -268,6 +268,29 @@ void CFaceLibraryPanel::Add()
     startWait();
 }
 
+QList<QString> CFaceLibraryPanel::CheckedLibraries(bool remember)
+{
+    if (remember)
+        rememberCheckedRows();
+    collectCheckedLibraries();
+    return m_joinIds;
+}
+
+bool CFaceLibraryPanel::RowLibrary(const QModelIndex& index, int64_t* device,
+                                   Halvik::FaceLibraryGroupRecord* library) const
+{
+    if (!index.isValid() || index.row() >= m_model->rowCount())
+        return false;
+    const QString id = m_model->GetGroupId(index.row());
+    *device = m_model->GetDeviceId(index.row());
+    const Halvik::FaceLibraryGroupRecord* found = findLibrary(*device, id);
+    if (!found)
+        return false;
+    *library = *found;
+    library->blacklist = FaceLibraryBlacklist::QueryFlag(m_alarm, *device, id);
+    return true;
+}
+
 void CFaceLibraryPanel::OperateRow(const QModelIndex& index,
                                    ZtGUI::struTreeViewData::ZtItemDataRole role)
 {

@@ -69,6 +69,12 @@ public:
     void SetReplyFlag() { m_wait.Finish(); }
 
     void SearchGroupInfo(int type);
+    /// The checked libraries as "<device>#<library id>#<person count>"; remember: the checked
+    /// rows are remembered, so that a refresh keeps them checked.
+    QList<QString> CheckedLibraries(bool remember);
+    /// The library of a table row, with its blacklist flag; false when the row names none.
+    bool RowLibrary(const QModelIndex& index, int64_t* device,
+                    Halvik::FaceLibraryGroupRecord* library) const;
     void Add();
     void Delete();
     void ReAbstractGroups();
