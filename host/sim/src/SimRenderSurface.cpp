@@ -68,13 +68,14 @@ void SimRenderSurface::resizeEvent(QResizeEvent* event)
 void SimRenderSurface::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QImage image = m_slot->Image();
-    if (image.isNull())
-        painter.fillRect(rect(), Qt::black);
-    else if (image.size() == size())
-        painter.drawImage(0, 0, image);
-    else // drawn before the window's last resize; the next frame comes at the new size
-        painter.drawImage(rect(), image);
+    m_slot->ShowImage([&](const QImage& image) {
+        if (image.isNull())
+            painter.fillRect(rect(), Qt::black);
+        else if (image.size() == size())
+            painter.drawImage(0, 0, image);
+        else // drawn before the window's last resize; the next frame comes at the new size
+            painter.drawImage(rect(), image);
+    });
 }
 
 } // namespace Sim

@@ -30,10 +30,12 @@ public:
         m_image = image;
         m_dirty = true;
     }
-    QImage Image() const
+    /// Calls show with the newest image under the slot's lock: the image is not replaced, and so
+    /// not freed, while it is shown.
+    template <typename Show> void ShowImage(Show show) const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return m_image;
+        show(m_image);
     }
     /// True once after each Publish: the window has a new picture to show.
     bool TakeDirty()
