@@ -30,9 +30,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QMouseEvent>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -414,12 +414,13 @@ int main(int argc, char** argv)
     const FaceData_info record;
     const double at10 = appendMicros(10, record);
     const double atLimit = appendMicros(CGraphicsLayout::kMaxItems, record);
-    std::printf("bench_preview alarm-to-card median %.1f ms p99 %.1f ms, GUI busy %.0f%% "
-                "(playing only %.0f%%; %d of 64 playing, %d cards); press to detail dialog %.0f ms; "
-                "peak memory with both lists full %.0f MB; intake alone %.0f events/s; append at "
-                "10 %.1f us at %d %.1f us ratio %.2f\n",
-                page.medianMs, page.p99Ms, page.guiBusy * 100, page.guiBusyPlaying * 100,
-                page.playing, page.cards, page.pressToDialogMs, page.peakMegabytes, intakeRate,
-                at10, CGraphicsLayout::kMaxItems, atLimit, at10 > 0 ? atLimit / at10 : 0);
+    std::printf(
+        "bench_preview alarm-to-card median %.1f ms p99 %.1f ms, GUI busy %.0f%% "
+        "(playing only %.0f%%; %d of 64 playing, %d cards); press to detail dialog %.0f ms; "
+        "peak memory with both lists full %.0f MB; intake alone %.0f events/s; append at "
+        "10 %.1f us at %d %.1f us ratio %.2f\n",
+        page.medianMs, page.p99Ms, page.guiBusy * 100, page.guiBusyPlaying * 100, page.playing,
+        page.cards, page.pressToDialogMs, page.peakMegabytes, intakeRate, at10,
+        CGraphicsLayout::kMaxItems, atLimit, at10 > 0 ? atLimit / at10 : 0);
     return 0;
 }

@@ -1,10 +1,10 @@
 // bench_site: a site of many devices brought up as the demo host does (parse the site file, start
 // the simulated site, build the Site menu) beside a plain loop that parses the same JSON, keeps the
-// device ids and adds a menu entry for every device at once, as a plain host would. Prints one line:
-// module and baseline milliseconds and their ratio (at most 1.5 is expected), the module's time
-// for half the devices (a linear start-up takes about half as long), then the start-up with the
-// plug-in loaded and its five pages built on that site (what an operator waits for) and its ratio
-// to the sim-and-menu start-up (at most 1.5 is expected).
+// device ids and adds a menu entry for every device at once, as a plain host would. Prints one
+// line: module and baseline milliseconds and their ratio (at most 1.5 is expected), the module's
+// time for half the devices (a linear start-up takes about half as long), then the start-up with
+// the plug-in loaded and its five pages built on that site (what an operator waits for) and its
+// ratio to the sim-and-menu start-up (at most 1.5 is expected).
 #include "HostFolders.h"
 #include "PluginHost.h"
 #include "SiteMenu.h"
@@ -66,8 +66,8 @@ double moduleMs(const QByteArray& json, const QString& pluginPath = QString())
     up.menu = std::make_unique<SiteMenu>(up.site.get(), nullptr);
     if (!pluginPath.isEmpty()) {
         up.plugin = std::make_unique<PluginHost>(pluginPath);
-        QWidget* frame = up.plugin->Load(&error) ? up.plugin->Start(up.site->Resources(), &error)
-                                                 : nullptr;
+        QWidget* frame =
+            up.plugin->Load(&error) ? up.plugin->Start(up.site->Resources(), &error) : nullptr;
         if (!frame) {
             std::fprintf(stderr, "bench_site: %s\n", qPrintable(error));
             return -1;

@@ -47,8 +47,8 @@ private:
     void updateAlarmAction();
 
     Sim::SimSite* m_site;
-    std::vector<int64_t> m_ids; ///< the registry's devices as of the last layout
-    QList<QPointer<QMenu>> m_entries; ///< device entries or groups of this menu
+    std::vector<int64_t> m_ids;                   ///< the registry's devices as of the last layout
+    QList<QPointer<QMenu>> m_entries;             ///< device entries or groups of this menu
     QHash<qint64, QPointer<QMenu>> m_deviceMenus; ///< the device entries made so far
     bool m_stale = true;
     QAction* m_noDevices = nullptr;

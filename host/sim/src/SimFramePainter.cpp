@@ -11,8 +11,8 @@ namespace Sim {
 namespace {
 
 /// The camera's name, the frame's time and the frame counter over the picture.
-void paintTexts(QPainter* painter, const QSize& pictureSize, const QString& cameraName,
-                double time, qint64 frames, bool paused)
+void paintTexts(QPainter* painter, const QSize& pictureSize, const QString& cameraName, double time,
+                qint64 frames, bool paused)
 {
     const QRect area(QPoint(0, 0), pictureSize);
     QFont font = painter->font();

@@ -1,7 +1,7 @@
 // Still pictures of the simulated render: captures into the caller's buffer, record frames and
 // JPEG encoding.
-#include <Sim/SimRenderService.h>
 #include <Sim/SimFramePainter.h>
+#include <Sim/SimRenderService.h>
 
 #include <QBuffer>
 #include <QDateTime>

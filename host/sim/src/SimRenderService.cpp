@@ -157,7 +157,9 @@ int SimRenderService::releasePort(int port, bool playbackOnly)
         m_ports.erase(it);
     }
     // A pass in flight may still call the port's draw callback: it is over when this returns.
-    { std::lock_guard<std::mutex> pass(m_passMutex); }
+    {
+        std::lock_guard<std::mutex> pass(m_passMutex);
+    }
     dispose(surface);
     return 0;
 }
@@ -563,18 +565,7 @@ qint64 SimRenderService::DrawCount() const
 
 void SimRenderService::SetDrawPeriodMs(int ms)
 {
-    ms = std::max(1, ms);
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_drawPeriodMs = ms;
-    }
-    m_drawThread->SetPeriod(ms);
-}
-
-int SimRenderService::DrawPeriodMs() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_drawPeriodMs;
+    m_drawThread->SetPeriod(std::max(1, ms));
 }
 
 bool SimRenderService::IsSoundOpen(int port, int index) const
@@ -808,7 +799,8 @@ void SimRenderService::draw()
     }
     if (std::find(changed.begin(), changed.end(), 1) != changed.end() &&
         !m_updatePosted.exchange(true))
-        QMetaObject::invokeMethod(m_gui.get(), [this] { updateWindows(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_gui.get(), [this] { updateWindows(); }, Qt::QueuedConnection);
 }
 
 void SimRenderService::updateWindows()

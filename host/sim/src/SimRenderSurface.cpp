@@ -42,8 +42,8 @@ QString SimRenderSurface::TimeText(double time)
     const qint64 second = qint64(std::floor(time));
     if (second != lastSecond) {
         lastSecond = second;
-        lastText = QDateTime::fromSecsSinceEpoch(second).toString(
-            QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        lastText =
+            QDateTime::fromSecsSinceEpoch(second).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     }
     return lastText;
 }

@@ -30,18 +30,18 @@ class SimRenderSurface;
 
 /// The simulated render: ports that draw a synthetic picture (camera name, time, frame counter)
 /// into the window they were given, and a thread of their own that raises the port messages. A
-/// drawing thread runs a pass over the ports every DrawPeriodMs: the frames of the pass are drawn
-/// on render threads into images of each window's size, and the windows' paint only shows the
-/// newest finished image (a window whose picture did not change is not drawn again). Draw
-/// callbacks are called on the render threads. Playback ports are fed by the simulated playback client
-/// (SimPlaybackSink): the picture size when a port starts, flow control (hold the data back while
-/// more than kFlowHoldSeconds are buffered, let it flow again below kFlowReleaseSeconds) and data
-/// over once a port has shown the last data of its session. Live ports are fed by the simulated
-/// live-stream client (SimLiveSink) and show the current time. Talk ports draw nothing. Still
-/// captures are written into the caller's buffer on the render's thread, followed by the capture
-/// message. Live ports of a fisheye camera (SiteChannel::fisheye) take the fisheye and split
-/// operations, record them (FisheyeCalls) and draw the layout of the last view as separate panes
-/// (SimFisheyePicture); other ports answer them as a plain camera. Playback time runs at
+/// drawing thread runs a pass over the ports every kDrawPeriodMs (or as SetDrawPeriodMs says): the
+/// frames of the pass are drawn on render threads into images of each window's size, and the
+/// windows' paint only shows the newest finished image (a window whose picture did not change is
+/// not drawn again). Draw callbacks are called on the render threads. Playback ports are fed by the simulated playback
+/// client (SimPlaybackSink): the picture size when a port starts, flow control (hold the data back
+/// while more than kFlowHoldSeconds are buffered, let it flow again below kFlowReleaseSeconds) and
+/// data over once a port has shown the last data of its session. Live ports are fed by the
+/// simulated live-stream client (SimLiveSink) and show the current time. Talk ports draw nothing.
+/// Still captures are written into the caller's buffer on the render's thread, followed by the
+/// capture message. Live ports of a fisheye camera (SiteChannel::fisheye) take the fisheye and
+/// split operations, record them (FisheyeCalls) and draw the layout of the last view as separate
+/// panes (SimFisheyePicture); other ports answer them as a plain camera. Playback time runs at
 /// ClockFactor() seconds per wall-clock second, as the playback client's clock; tests raise both
 /// together. Create and destroy it on the GUI thread; GetFreePort, FreePort and ReleasePlaybackPort
 /// run there too, everything else on any thread.
@@ -144,7 +144,6 @@ public:
     /// The time between drawing passes, kDrawPeriodMs at first (the 25 frames a second of the
     /// cameras); at least 1 ms.
     void SetDrawPeriodMs(int ms);
-    int DrawPeriodMs() const;
     /// True while the sound of that track of the port is open.
     bool IsSoundOpen(int port, int index) const;
     /// The region the port shows, in picture pixels (the whole picture when none was set).
@@ -284,7 +283,6 @@ private:
     int m_nextPort = 1;
     double m_clockFactor = 1.0;
     qint64 m_draws = 0;
-    int m_drawPeriodMs = kDrawPeriodMs;
     std::map<Operation, int> m_failNext;
     CaptureAnswer m_captureAnswer = CaptureNormally;
     int m_unansweredCaptures = 0;
