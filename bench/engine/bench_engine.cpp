@@ -1,21 +1,27 @@
 // bench_engine: 64 live windows of the simulated site opened through the play engine and left to
-// play, beside a raw baseline that draws the same synthetic frames into 64 plain widgets on a
-// timer with no engine code. Prints one line: frames painted per second over all windows for both,
-// their ratio (at least 0.8 is expected) and the GUI thread's CPU time per painted frame. The
-// windows that failed to open or play are reported on standard error.
+// play, beside a raw baseline that binds the same simulated render's ports to 64 plain widgets
+// with no engine code. The render draws on its own threads; the GUI thread only shows the
+// finished pictures and runs the engine. Prints two lines, one at the cameras' 25 frames a second
+// and one at 60, each the median of a few rounds taken in turns: frames shown per second over all
+// windows for both and their ratio (at least 0.9 is expected at 60), the GUI thread's busy share
+// for both, and its CPU time per shown frame for both with their ratio (at most 1.2 is expected).
+// The windows that failed to open or play are reported on standard error.
 #include "FaceDetectRealPlay/CFaceDetectPlayFunction.h"
 #include "FaceDetectRealPlay/IVideoPlayDialog.h"
 #include "FaceDetectRealPlay/PlayDialogSignals.h"
 
+#include <Sim/SimLiveSink.h>
+#include <Sim/SimRenderService.h>
 #include <Sim/SimRenderSurface.h>
 #include <Sim/SimSite.h>
 
 #include <QApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -25,7 +31,7 @@
 namespace {
 
 const int kWindows = 64;
-const int kSeconds = 4;
+const int kSeconds = 3;
 
 double threadCpuSeconds()
 {
@@ -119,19 +125,24 @@ Sim::SiteDescription site()
     return description;
 }
 
+/// Runs the event loop for a while; it sleeps while there is nothing to do, so the GUI thread's
+/// CPU time is what its work costs.
 void run(int seconds)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < seconds * 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 struct Figures
 {
     double framesPerSecond = 0;
     double cpuMicrosPerFrame = 0;
+    double busy = 0; ///< the GUI thread's CPU time over the wall-clock time
 };
+
+/// The render's period at 60 frames a second.
+const int kFastPeriodMs = 16;
 
 Figures measure(PaintCounter* counter)
 {
@@ -146,12 +157,14 @@ Figures measure(PaintCounter* counter)
     Figures figures;
     figures.framesPerSecond = counter->paints / elapsed;
     figures.cpuMicrosPerFrame = counter->paints ? used * 1e6 / counter->paints : 0;
+    figures.busy = elapsed > 0 ? used / elapsed : 0;
     return figures;
 }
 
-Figures engineRun()
+Figures engineRun(int periodMs)
 {
     Sim::SimSite simulated(site());
+    simulated.RenderService()->SetDrawPeriodMs(periodMs);
     Grid grid;
     BenchPlayDialog dialog;
     Orlenta::CFaceDetectPlayFunction engine;
@@ -184,28 +197,68 @@ Figures engineRun()
     return figures;
 }
 
-Figures baselineRun()
+Figures baselineRun(int periodMs)
 {
+    Sim::SimRenderService render;
+    render.SetDrawPeriodMs(periodMs);
     Grid grid;
-    std::vector<Sim::SimRenderSurface*> surfaces;
     PaintCounter counter;
+    auto* live = static_cast<Sim::SimLiveSink*>(render.GetRenderId());
+    std::vector<int> ports;
     for (int i = 0; i < kWindows; ++i) {
-        auto* surface = new Sim::SimRenderSurface(grid.Cell(i));
-        surface->installEventFilter(&counter);
-        surfaces.push_back(surface);
+        int port = 0;
+        if (render.GetFreePort(0, grid.Cell(i)->winId(), &port) != 0) {
+            std::fprintf(stderr, "bench_engine: baseline window %d has no port\n", i);
+            continue;
+        }
+        live->OnLiveSessionOpened(i, false);
+        render.BindSession(port, i);
+        live->OnLiveSessionData(i, QStringLiteral("Camera %1").arg(i % 8 + 1));
+        ports.push_back(port);
     }
-    qint64 frame = 0;
-    QTimer timer;
-    timer.setInterval(Sim::SimRenderService::kDrawPeriodMs);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        ++frame;
-        const double now = QDateTime::currentMSecsSinceEpoch() / 1000.0;
-        for (int i = 0; i < kWindows; ++i)
-            surfaces[size_t(i)]->ShowFrame(QStringLiteral("Camera %1").arg(i % 8 + 1), now, frame,
-                                           false);
-    });
-    timer.start();
-    return measure(&counter);
+    for (auto* surface : grid.Top()->findChildren<Sim::SimRenderSurface*>())
+        surface->installEventFilter(&counter);
+    const Figures figures = measure(&counter);
+    for (int port : ports)
+        render.FreePort(port);
+    return figures;
+}
+
+void print(const char* name, const Figures& engine, const Figures& baseline)
+{
+    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
+    std::printf("%s: module %.0f frames/s, baseline %.0f frames/s, ratio %.2f; GUI busy %.0f%% "
+                "(baseline %.0f%%); GUI CPU %.0f us/frame (baseline %.0f us/frame), ratio %.2f\n",
+                name, engine.framesPerSecond, baseline.framesPerSecond,
+                ratio(engine.framesPerSecond, baseline.framesPerSecond), engine.busy * 100,
+                baseline.busy * 100, engine.cpuMicrosPerFrame, baseline.cpuMicrosPerFrame,
+                ratio(engine.cpuMicrosPerFrame, baseline.cpuMicrosPerFrame));
+    std::fflush(stdout);
+}
+
+/// The median of each figure over rounds of engine and baseline taken in turns.
+void compare(const char* name, int periodMs)
+{
+    const int rounds = 3;
+    std::vector<Figures> engine;
+    std::vector<Figures> baseline;
+    for (int i = 0; i < rounds; ++i) {
+        engine.push_back(engineRun(periodMs));
+        baseline.push_back(baselineRun(periodMs));
+    }
+    const auto median = [](std::vector<Figures> runs) {
+        const auto pick = [&runs](double Figures::*field) {
+            std::sort(runs.begin(), runs.end(),
+                      [field](const Figures& a, const Figures& b) { return a.*field < b.*field; });
+            return runs[runs.size() / 2].*field;
+        };
+        Figures figures;
+        figures.framesPerSecond = pick(&Figures::framesPerSecond);
+        figures.cpuMicrosPerFrame = pick(&Figures::cpuMicrosPerFrame);
+        figures.busy = pick(&Figures::busy);
+        return figures;
+    };
+    print(name, median(engine), median(baseline));
 }
 
 } // namespace
@@ -213,13 +266,7 @@ Figures baselineRun()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const Figures engine = engineRun();
-    const Figures baseline = baselineRun();
-    const double ratio =
-        baseline.framesPerSecond > 0 ? engine.framesPerSecond / baseline.framesPerSecond : 0;
-    std::printf("engine: module %.0f frames/s, baseline %.0f frames/s, ratio %.2f, "
-                "GUI CPU %.0f us/frame (baseline %.0f us/frame)\n",
-                engine.framesPerSecond, baseline.framesPerSecond, ratio, engine.cpuMicrosPerFrame,
-                baseline.cpuMicrosPerFrame);
+    compare("engine", Sim::SimRenderService::kDrawPeriodMs);
+    compare("engine at 60 fps", kFastPeriodMs);
     return 0;
 }

@@ -1,14 +1,18 @@
 // bench_preview: the "Video preview" page on a simulated site of 64 cameras, all 64 windows
 // playing, under a burst of face alarms (detections and recognitions, 200 a second for a few
 // seconds). Prints the time from an alarm's delivery to its card on the list (median and 99th
-// percentile), the GUI thread's busy share during the burst and the intake's own rate without the
-// page (the baseline), then the append time of a list at 10 cards and at the 1001-card limit
-// (where each append drops the oldest card) and their ratio (under 2 is expected: appending
-// stays constant time).
+// percentile, at most 30 ms expected), the GUI thread's busy share while the windows only play
+// and during the burst (at most 50 %), the slowest of a few presses on a card until its detail
+// dialog is shown while the windows play (at most 300 ms), the peak resident memory once both
+// lists are full (1001 cards each) and the intake's own rate without the page (the baseline),
+// then the append time of a list at 10 cards and at the 1001-card limit (where each append drops
+// the oldest card) and their ratio (under 2 is expected: appending stays constant time).
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
 #include "FaceEventViews/CFaceCaptureItem.h"
+#include "FaceEventViews/CFaceDetectPicView.h"
 #include "FaceEventViews/CGraphicsLayout.h"
+#include "FaceEventViews/FaceDetailRequest.h"
 #include "Plugin/Services/ResourceManagerList.h"
 #include "PreviewMainWnd/CFaceDetectMainWnd.h"
 #include "PreviewMainWnd/CFaceDetectPreviewCtrl.h"
@@ -19,12 +23,16 @@
 #include <QuarnModel/GroupTreeModel.h>
 #include <Sim/FaceAlarmSource.h>
 #include <Sim/SimSite.h>
+#include <ztl/DPrintLog.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -36,6 +44,8 @@
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace Orlenta;
 
@@ -134,9 +144,86 @@ struct PageResult
     double medianMs = 0;
     double p99Ms = 0;
     double guiBusy = 0;
+    double guiBusyPlaying = 0;
+    double pressToDialogMs = 0;
+    double peakMegabytes = 0;
     int cards = 0;
     int playing = 0;
 };
+
+/// Runs the event loop for ms; it sleeps while there is nothing to do.
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+int cardsIn(CFaceDetectMainWnd* mainWnd, const char* list)
+{
+    auto* view = mainWnd->findChild<CFaceDetectPicView*>(list);
+    if (!view || !view->scene())
+        return -1;
+    const QList<QGraphicsItem*> items = view->scene()->items();
+    return int(std::count_if(items.begin(), items.end(), [](const QGraphicsItem* item) {
+        return item->data(FaceCardKindRole).isValid();
+    }));
+}
+
+/// Shows when the first detail dialog is painted and closes it again.
+class DialogWatch : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog && event->type() == QEvent::Paint && shownAfterNs < 0) {
+            shownAfterNs = clock.nsecsElapsed();
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    QElapsedTimer clock;
+    qint64 shownAfterNs = -1;
+};
+
+/// The time from a press on the newest capture card to its detail dialog on the screen.
+double pressToDialogMs(CFaceDetectMainWnd* mainWnd)
+{
+    auto* view = mainWnd->findChild<CFaceDetectPicView*>("wgtDetectPicLists");
+    if (!view || !view->scene())
+        return -1;
+    QGraphicsItem* card = nullptr;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (item->data(FaceCardKindRole).toInt() == FaceCaptureCard &&
+            item->data(FaceCardKindRole).isValid() && item->isVisible()) {
+            card = item;
+            break;
+        }
+    }
+    if (!card)
+        return -1;
+    view->ensureVisible(card);
+    const QPoint at = view->mapFromScene(card->sceneBoundingRect().center());
+    DialogWatch watch;
+    qApp->installEventFilter(&watch);
+    watch.clock.start();
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->viewport()->mapToGlobal(at),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press); // returns once the dialog closed
+    QMouseEvent release(QEvent::MouseButtonRelease, at, view->viewport()->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &release);
+    qApp->removeEventFilter(&watch);
+    return watch.shownAfterNs < 0 ? -1 : watch.shownAfterNs / 1e6;
+}
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
 
 PageResult runPage(const std::vector<std::vector<Sim::FaceAlarm>>& prepared)
 {
@@ -173,6 +260,14 @@ PageResult runPage(const std::vector<std::vector<Sim::FaceAlarm>>& prepared)
             break;
     }
 
+    {
+        const double cpu = threadCpuSeconds();
+        QElapsedTimer playing;
+        playing.start();
+        runFor(2000);
+        result.guiBusyPlaying = (threadCpuSeconds() - cpu) / (playing.nsecsElapsed() / 1e9);
+    }
+
     Latencies latencies;
     QElapsedTimer clock;
     clock.start();
@@ -202,11 +297,37 @@ PageResult runPage(const std::vector<std::vector<Sim::FaceAlarm>>& prepared)
     const qint64 wall0 = clock.nsecsElapsed();
     sendBurst(simSite.HalvikSdk()->Alarm(), events, &latencies, clock);
     simSite.HalvikSdk()->Alarm()->WaitIdle();
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    runFor(400);
     result.guiBusy = (threadCpuSeconds() - cpu0) / ((clock.nsecsElapsed() - wall0) / 1e9);
-    result.medianMs = percentile(latencies.ms, 0.5);
-    result.p99Ms = percentile(latencies.ms, 0.99);
+    {
+        std::lock_guard<std::mutex> lock(latencies.mutex);
+        result.medianMs = percentile(latencies.ms, 0.5);
+        result.p99Ms = percentile(latencies.ms, 0.99);
+    }
+
+    for (int press = 0; press < 3; ++press) {
+        runFor(300);
+        result.pressToDialogMs = std::max(result.pressToDialogMs, pressToDialogMs(mainWnd));
+    }
+
+    // Both lists filled up to their limit; the oldest cards are dropped from then on.
+    QElapsedTimer filling;
+    filling.start();
+    while ((cardsIn(mainWnd, "wgtDetectPicLists") < CGraphicsLayout::kMaxItems ||
+            cardsIn(mainWnd, "wgtFaceRecog") < CGraphicsLayout::kMaxItems) &&
+           filling.elapsed() < 60000) {
+        std::vector<std::vector<Sim::FaceAlarm>> more = prepared;
+        {
+            std::lock_guard<std::mutex> lock(latencies.mutex);
+            latencies.detectionSent.clear();
+            latencies.recognitionSent.clear();
+        }
+        sendBurst(simSite.HalvikSdk()->Alarm(), more, &latencies, clock);
+        simSite.HalvikSdk()->Alarm()->WaitIdle();
+        runFor(200);
+    }
+    runFor(500);
+    result.peakMegabytes = peakMegabytes();
     return result;
 }
 
@@ -272,6 +393,7 @@ double appendMicros(int before, const FaceData_info& record)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    ztl::SetLogSink([](const ztl::DLogRecord&) {});
     QTemporaryDir root;
     const QString configDir = root.path() + "/config";
     QDir().mkpath(configDir);
@@ -292,10 +414,13 @@ int main(int argc, char** argv)
     const FaceData_info record;
     const double at10 = appendMicros(10, record);
     const double atLimit = appendMicros(CGraphicsLayout::kMaxItems, record);
-    std::printf("bench_preview alarm-to-card median %.1f ms p99 %.1f ms, GUI busy %.0f%% "
-                "(%d of 64 playing, %d cards); intake alone %.0f events/s; append at 10 %.1f us "
-                "at %d %.1f us ratio %.2f\n",
-                page.medianMs, page.p99Ms, page.guiBusy * 100, page.playing, page.cards, intakeRate,
-                at10, CGraphicsLayout::kMaxItems, atLimit, at10 > 0 ? atLimit / at10 : 0);
+    std::printf(
+        "bench_preview alarm-to-card median %.1f ms p99 %.1f ms, GUI busy %.0f%% "
+        "(playing only %.0f%%; %d of 64 playing, %d cards); press to detail dialog %.0f ms; "
+        "peak memory with both lists full %.0f MB; intake alone %.0f events/s; append at "
+        "10 %.1f us at %d %.1f us ratio %.2f\n",
+        page.medianMs, page.p99Ms, page.guiBusy * 100, page.guiBusyPlaying * 100, page.playing,
+        page.cards, page.pressToDialogMs, page.peakMegabytes, intakeRate, at10,
+        CGraphicsLayout::kMaxItems, atLimit, at10 > 0 ? atLimit / at10 : 0);
     return 0;
 }

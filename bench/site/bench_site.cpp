@@ -1,19 +1,29 @@
 // bench_site: a site of many devices brought up as the demo host does (parse the site file, start
-// the simulated site, build the Site menu) beside a plain loop that parses the same JSON and adds
-// the same menu entries. Prints one line: module and baseline milliseconds, their ratio, and the
-// module's time for half the devices (a linear start-up takes about half as long).
+// the simulated site, build the Site menu) beside a plain loop that parses the same JSON, keeps the
+// device ids and adds a menu entry for every device at once, as a plain host would. Prints one
+// line: module and baseline milliseconds and their ratio (at most 1.5 is expected), the module's
+// time for half the devices (a linear start-up takes about half as long), then the start-up with
+// the plug-in loaded and its five pages built on that site (what an operator waits for) and its
+// ratio to the sim-and-menu start-up (at most 1.5 is expected).
+#include "HostFolders.h"
+#include "PluginHost.h"
 #include "SiteMenu.h"
 
+#include <Common/CGlobalDataCenter.h>
 #include <Sim/SimSite.h>
+#include <ztl/DPrintLog.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -33,7 +43,15 @@ QByteArray siteJson(int devices)
     return json + "]}";
 }
 
-double moduleMs(const QByteArray& json)
+/// The site and its menu; with a plug-in path also the plug-in's frame with its five pages.
+struct StartUp
+{
+    std::unique_ptr<Sim::SimSite> site;
+    std::unique_ptr<SiteMenu> menu;
+    std::unique_ptr<PluginHost> plugin;
+};
+
+double moduleMs(const QByteArray& json, const QString& pluginPath = QString())
 {
     QElapsedTimer timer;
     timer.start();
@@ -43,9 +61,25 @@ double moduleMs(const QByteArray& json)
         std::fprintf(stderr, "bench_site: %s\n", qPrintable(error));
         return -1;
     }
-    Sim::SimSite site(description);
-    SiteMenu menu(&site, nullptr);
-    return double(timer.nsecsElapsed()) / 1e6;
+    StartUp up;
+    up.site = std::make_unique<Sim::SimSite>(description);
+    up.menu = std::make_unique<SiteMenu>(up.site.get(), nullptr);
+    if (!pluginPath.isEmpty()) {
+        up.plugin = std::make_unique<PluginHost>(pluginPath);
+        QWidget* frame =
+            up.plugin->Load(&error) ? up.plugin->Start(up.site->Resources(), &error) : nullptr;
+        if (!frame) {
+            std::fprintf(stderr, "bench_site: %s\n", qPrintable(error));
+            return -1;
+        }
+        frame->resize(1280, 760);
+        frame->show();
+        QCoreApplication::processEvents();
+    }
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (up.plugin)
+        up.plugin->Shutdown();
+    return ms;
 }
 
 double baselineMs(const QByteArray& json)
@@ -79,15 +113,32 @@ template <typename F> double median(int rounds, F run)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    ztl::SetLogSink([](const ztl::DLogRecord&) {});
+    // The plug-in's folders as the demo host prepares them.
+    QTemporaryDir root;
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QString configDir = root.path() + "/config";
+    const QString workDir = root.path() + "/work";
+    QString error;
+    if (!PrepareConfigFolder(appDir + "/data", configDir, &error) ||
+        !PrepareWorkFolder(appDir + "/data", workDir, &error) || !QDir::setCurrent(workDir)) {
+        std::fprintf(stderr, "bench_site: %s\n", qPrintable(error));
+        return 1;
+    }
+    Common::CGlobalDataCenter::GetInstance()->SetConfigDirPath(configDir.toStdString());
+
     const int devices = 50000;
     const QByteArray json = siteJson(devices);
     const QByteArray half = siteJson(devices / 2);
     const double module = median(3, [&] { return moduleMs(json); });
     const double baseline = median(3, [&] { return baselineMs(json); });
     const double moduleHalf = median(3, [&] { return moduleMs(half); });
+    const double pages = median(3, [&] { return moduleMs(json, appDir + "/libOrlenta.so"); });
     std::printf("site start-up (%d devices): module %.0f ms, baseline %.0f ms, ratio %.2f, "
-                "half the devices %.0f ms\n",
-                devices, module, baseline, baseline > 0 ? module / baseline : 0, moduleHalf);
+                "half the devices %.0f ms; with the plug-in and its five pages %.0f ms, ratio "
+                "%.2f to the site and menu\n",
+                devices, module, baseline, baseline > 0 ? module / baseline : 0, moduleHalf, pages,
+                module > 0 ? pages / module : 0);
     std::fflush(stdout);
-    return module < 0 ? 1 : 0;
+    return module < 0 || pages < 0 ? 1 : 0;
 }

@@ -4,15 +4,25 @@
 
 #include <QuarnLogic/DeviceInfoRecord.h>
 
+#include <QSet>
+
 #include <algorithm>
-#include <vector>
 
 SiteMenu::SiteMenu(Sim::SimSite* site, QWidget* parent) : QMenu(tr("&Site"), parent), m_site(site)
 {
-    // Watched first, so that a change made while the menu is built is applied after it.
-    m_site->DeviceManager()->AddObserver(this);
-    build();
+    m_noDevices = addAction(tr("No devices"));
+    m_noDevices->setEnabled(false);
+    m_addBack = addMenu(tr("Add back"));
+    connect(m_addBack, &QMenu::aboutToShow, this, &SiteMenu::fillAddBack);
+    if (Sim::FaceAlarmSource* alarms = m_site->FaceAlarms()) {
+        addSeparator();
+        m_alarmAction = addAction(
+            QString(), this, [alarms] { alarms->IsRunning() ? alarms->Stop() : alarms->Start(); });
+        updateAlarmAction();
+    }
+    connect(this, &QMenu::aboutToShow, this, &SiteMenu::refresh);
     connect(this, &QMenu::aboutToShow, this, &SiteMenu::updateAlarmAction);
+    m_site->DeviceManager()->AddObserver(this);
 }
 
 SiteMenu::~SiteMenu()
@@ -20,41 +30,57 @@ SiteMenu::~SiteMenu()
     m_site->DeviceManager()->RemoveObserver(this);
 }
 
-void SiteMenu::build()
+void SiteMenu::refresh()
 {
-    std::vector<int64_t> ids;
-    m_site->DeviceManager()->GetDeviceIds(&ids);
-    m_deviceMenus.reserve(int(ids.size()));
-    for (int64_t id : ids)
-        addDevice(id);
-    m_noDevices = addAction(tr("No devices"));
-    m_noDevices->setEnabled(false);
-    m_noDevices->setVisible(ids.empty());
-    // Devices of the site file can be added back once removed; their actions are made only then.
+    if (!m_stale)
+        return;
+    m_stale = false;
+    for (const QPointer<QMenu>& entry : qAsConst(m_entries))
+        delete entry.data();
+    m_entries.clear();
+    m_deviceMenus.clear();
+    m_ids.clear();
+    m_site->DeviceManager()->GetDeviceIds(&m_ids);
+    if (m_ids.size() <= size_t(kDevicesPerGroup)) {
+        for (int64_t id : m_ids)
+            m_entries << makeDeviceMenu(id, this);
+    } else {
+        for (size_t first = 0; first < m_ids.size(); first += kDevicesPerGroup) {
+            const size_t last = std::min(m_ids.size(), first + kDevicesPerGroup);
+            auto* group = new QMenu(tr("Devices %1 to %2").arg(first + 1).arg(last), this);
+            insertMenu(m_noDevices, group);
+            connect(group, &QMenu::aboutToShow, this, [this, group, first] {
+                if (group->isEmpty())
+                    fillGroup(group, first);
+            });
+            m_entries << group;
+        }
+    }
+    m_noDevices->setVisible(m_ids.empty());
+    // Devices of the site file that are gone from the registry can be added back.
+    const QSet<qint64> present(m_ids.begin(), m_ids.end());
     const QList<Sim::SiteDevice>& siteDevices = m_site->Description().devices;
-    m_siteDevices.reserve(siteDevices.size());
-    for (int i = 0; i < siteDevices.size(); ++i) {
-        m_siteDevices.insert(siteDevices.at(i).id, i);
-        if (!m_deviceMenus.contains(siteDevices.at(i).id))
-            showAddBack(siteDevices.at(i).id, true);
-    }
-    if (Sim::FaceAlarmSource* alarms = m_site->FaceAlarms()) {
-        m_alarmSeparator = addSeparator();
-        m_alarmAction = addAction(
-            QString(), this, [alarms] { alarms->IsRunning() ? alarms->Stop() : alarms->Start(); });
-        updateAlarmAction();
-    }
+    m_addBack->menuAction()->setVisible(
+        std::any_of(siteDevices.begin(), siteDevices.end(),
+                    [&present](const Sim::SiteDevice& d) { return !present.contains(d.id); }));
+    m_addBack->clear();
 }
 
-void SiteMenu::addDevice(qint64 id)
+void SiteMenu::fillGroup(QMenu* group, size_t first)
+{
+    const size_t last = std::min(m_ids.size(), first + kDevicesPerGroup);
+    for (size_t i = first; i < last; ++i)
+        makeDeviceMenu(m_ids[i], group);
+}
+
+QMenu* SiteMenu::makeDeviceMenu(qint64 id, QMenu* parent)
 {
     Sim::SimDeviceManager* devices = m_site->DeviceManager();
-    // A device added back after the menu was built goes with the other devices.
-    auto* sub = new QMenu(this);
-    if (m_noDevices)
+    auto* sub = new QMenu(parent);
+    if (parent == this)
         insertMenu(m_noDevices, sub);
     else
-        addMenu(sub);
+        parent->addMenu(sub);
     sub->addAction(QString(), this,
                    [devices, id] { devices->SetDeviceOnline(id, !devices->IsDeviceOnline(id)); });
     sub->addAction(tr("Remove"), this, [devices, id] { devices->RemoveDevice(id); });
@@ -64,26 +90,20 @@ void SiteMenu::addDevice(qint64 id)
                    [devices, id] { devices->PostStatusNotice(id, DeviceNotifyStatus, -1); });
     m_deviceMenus.insert(id, sub);
     updateDevice(id);
+    return sub;
 }
 
 void SiteMenu::updateDevice(qint64 id)
 {
-    Sim::SimDeviceManager* devices = m_site->DeviceManager();
-    DeviceInfoRecord info;
-    const bool known = devices->GetDeviceInfo(id, &info) == 0;
-    showAddBack(id, !known);
     QMenu* sub = m_deviceMenus.value(id);
-    if (known && !sub) {
-        addDevice(id);
-        m_noDevices->setVisible(false);
-        return;
-    }
     if (!sub)
         return;
-    if (!known) {
+    Sim::SimDeviceManager* devices = m_site->DeviceManager();
+    DeviceInfoRecord info;
+    if (devices->GetDeviceInfo(id, &info) != 0) {
+        // Removed: its entry goes at once, the rest of the list when the menu next opens.
         m_deviceMenus.remove(id);
         delete sub;
-        m_noDevices->setVisible(m_deviceMenus.isEmpty());
         return;
     }
     const bool online = devices->IsDeviceOnline(id);
@@ -92,21 +112,18 @@ void SiteMenu::updateDevice(qint64 id)
     sub->actions().constFirst()->setText(online ? tr("Take offline") : tr("Bring online"));
 }
 
-void SiteMenu::showAddBack(qint64 id, bool show)
+void SiteMenu::fillAddBack()
 {
-    if (!show) {
-        delete m_addBack.take(id);
-        return;
-    }
-    const auto site = m_siteDevices.constFind(id);
-    if (site == m_siteDevices.constEnd() || m_addBack.contains(id))
-        return;
-    const Sim::SiteDevice device = m_site->Description().devices.at(site.value());
+    m_addBack->clear();
+    std::vector<int64_t> ids;
+    m_site->DeviceManager()->GetDeviceIds(&ids);
+    const QSet<qint64> present(ids.begin(), ids.end());
     Sim::SimDeviceManager* devices = m_site->DeviceManager();
-    auto* action = new QAction(tr("Add %1 back").arg(device.name), this);
-    connect(action, &QAction::triggered, this, [devices, device] { devices->AddDevice(device); });
-    insertAction(m_alarmSeparator, action);
-    m_addBack.insert(id, action);
+    for (const Sim::SiteDevice& device : m_site->Description().devices) {
+        if (!present.contains(device.id))
+            m_addBack->addAction(tr("Add %1 back").arg(device.name), this,
+                                 [devices, device] { devices->AddDevice(device); });
+    }
 }
 
 void SiteMenu::updateAlarmAction()
@@ -117,24 +134,25 @@ void SiteMenu::updateAlarmAction()
 }
 
 // Observers are called on the registry's thread; the menu is changed on its own.
-void SiteMenu::queueUpdate(qint64 id)
-{
-    QMetaObject::invokeMethod(
-        this, [this, id] { updateDevice(id); }, Qt::QueuedConnection);
-}
-
 int SiteMenu::OnDeviceChangeNotify(const DeviceNotifyMessage* message)
 {
     if (!message)
         return -1;
-    queueUpdate(message->deviceId);
-    const QString id = QString::number(message->deviceId);
+    const qint64 id = message->deviceId;
+    QMetaObject::invokeMethod(
+        this,
+        [this, id] {
+            m_stale = true;
+            updateDevice(id);
+        },
+        Qt::QueuedConnection);
+    const QString text = QString::number(id);
     if (message->messageCode == DeviceNotifyRemoved)
-        emit SignalSiteEvent(tr("Device %1 was removed").arg(id));
+        emit SignalSiteEvent(tr("Device %1 was removed").arg(text));
     else if (message->messageCode == DeviceNotifyAdded)
-        emit SignalSiteEvent(tr("Device %1 was added").arg(id));
+        emit SignalSiteEvent(tr("Device %1 was added").arg(text));
     else if (message->messageCode == DeviceNotifyChannelsChanged)
-        emit SignalSiteEvent(tr("Channels of device %1 changed").arg(id));
+        emit SignalSiteEvent(tr("Channels of device %1 changed").arg(text));
     return 0;
 }
 
@@ -142,18 +160,18 @@ int SiteMenu::OnDeviceStatusNotify(const DeviceNotifyMessage* message)
 {
     if (!message)
         return -1;
-    queueUpdate(message->deviceId);
+    const qint64 id = message->deviceId;
+    QMetaObject::invokeMethod(
+        this, [this, id] { updateDevice(id); }, Qt::QueuedConnection);
     if (message->messageCode == DeviceNotifyLogin) {
-        emit SignalSiteEvent(message->result == 0
-                                 ? tr("Logged in to device %1").arg(message->deviceId)
-                                 : tr("Login to device %1 failed").arg(message->deviceId));
+        emit SignalSiteEvent(message->result == 0 ? tr("Logged in to device %1").arg(id)
+                                                  : tr("Login to device %1 failed").arg(id));
     } else if (message->result != 0) {
-        emit SignalSiteEvent(tr("Status of device %1 reported with error %2")
-                                 .arg(message->deviceId)
-                                 .arg(message->result));
+        emit SignalSiteEvent(
+            tr("Status of device %1 reported with error %2").arg(id).arg(message->result));
     } else {
-        emit SignalSiteEvent(message->online ? tr("Device %1 is online").arg(message->deviceId)
-                                             : tr("Device %1 went offline").arg(message->deviceId));
+        emit SignalSiteEvent(message->online ? tr("Device %1 is online").arg(id)
+                                             : tr("Device %1 went offline").arg(id));
     }
     return 0;
 }

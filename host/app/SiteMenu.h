@@ -3,7 +3,12 @@
 #include <QuarnLogic/IQuarnLogicObserver.h>
 
 #include <QHash>
+#include <QList>
 #include <QMenu>
+#include <QPointer>
+
+#include <cstdint>
+#include <vector>
 
 namespace Sim {
 class SimSite;
@@ -12,12 +17,16 @@ class SimSite;
 /// The demo host's "Site" menu: takes simulated devices offline, brings them back, removes them and
 /// adds them back, reports logins and status errors, and pauses or resumes the face alarms. The
 /// host also watches the device registry itself and reports every change it hears of in the
-/// notification panel. The menu is built once and follows the registry's changes, so opening it
-/// costs nothing however large the site.
+/// notification panel. Its entries are made when they are shown, so a site of any size costs
+/// nothing at start-up: the device list is laid out when the menu opens after devices came or went,
+/// a site of more than kDevicesPerGroup devices is listed in groups of that many whose device
+/// entries are made when the group opens, and a device entry already made follows its device.
 class SiteMenu : public QMenu, public QuarnLogic::IQuarnLogicObserver
 {
     Q_OBJECT
 public:
+    static constexpr int kDevicesPerGroup = 1000;
+
     SiteMenu(Sim::SimSite* site, QWidget* parent);
     ~SiteMenu() override;
 
@@ -29,19 +38,20 @@ signals:
     void SignalSiteEvent(const QString& text);
 
 private:
-    void build();
-    void addDevice(qint64 id);
+    /// Lays the device entries out anew when devices came or went since the last time.
+    void refresh();
+    void fillGroup(QMenu* group, size_t first);
+    QMenu* makeDeviceMenu(qint64 id, QMenu* parent);
     void updateDevice(qint64 id);
-    void showAddBack(qint64 id, bool show);
+    void fillAddBack();
     void updateAlarmAction();
-    void queueUpdate(qint64 id);
 
     Sim::SimSite* m_site;
-    QHash<qint64, QMenu*> m_deviceMenus;
-    // "Add <name> back" for devices of the site file that are not in the registry.
-    QHash<qint64, QAction*> m_addBack;
-    QHash<qint64, int> m_siteDevices; ///< device id -> index in the site file
-    QAction* m_alarmSeparator = nullptr;
+    std::vector<int64_t> m_ids;                   ///< the registry's devices as of the last layout
+    QList<QPointer<QMenu>> m_entries;             ///< device entries or groups of this menu
+    QHash<qint64, QPointer<QMenu>> m_deviceMenus; ///< the device entries made so far
+    bool m_stale = true;
     QAction* m_noDevices = nullptr;
+    QMenu* m_addBack = nullptr; ///< devices of the site file that are not in the registry
     QAction* m_alarmAction = nullptr;
 };

@@ -16,14 +16,33 @@ Sim::SiteDescription twoDevices()
         {"id": 8, "name": "Lobby", "online": false, "channels": []}]})");
 }
 
+Sim::SiteDescription manyDevices(int count)
+{
+    QByteArray json = R"({"alarms": {"enabled": false}, "devices": [)";
+    for (int i = 0; i < count; ++i)
+        json += (i ? "," : "") + QByteArray(R"({"id": )") + QByteArray::number(100 + i) +
+                R"(, "name": "Box )" + QByteArray::number(i) + R"(", "channels": []})";
+    return TestSupport::SiteFromJson(json + "]}");
+}
+
+/// Opens menu (as a press on it does) and answers the entry whose title starts with title.
+QMenu* openEntry(QMenu* menu, const QString& title)
+{
+    emit menu->aboutToShow();
+    for (QAction* action : menu->actions()) {
+        if (action->menu() && action->isVisible() && action->text().startsWith(title))
+            return action->menu();
+    }
+    return nullptr;
+}
+
 QAction* findAction(QMenu* menu, const QString& device, const QString& text)
 {
-    for (QAction* action : menu->actions()) {
-        if (action->menu() && action->text().startsWith(device)) {
-            for (QAction* sub : action->menu()->actions()) {
-                if (sub->text() == text)
-                    return sub;
-            }
+    if (QMenu* sub = openEntry(menu, device)) {
+        emit sub->aboutToShow();
+        for (QAction* action : sub->actions()) {
+            if (action->text() == text)
+                return action;
         }
     }
     return nullptr;
@@ -38,8 +57,9 @@ class tst_SiteMenu : public QObject
 private slots:
     void actionsChangeTheSiteAndAreReported_data();
     void actionsChangeTheSiteAndAreReported();
-    void builtOnceAndFollowsTheSite();
+    void entriesAreMadeWhenShownAndFollowTheSite();
     void removedDeviceCanBeAddedBack();
+    void largeSiteIsListedInGroupsFilledWhenOpened();
 };
 
 void tst_SiteMenu::actionsChangeTheSiteAndAreReported_data()
@@ -86,22 +106,24 @@ void tst_SiteMenu::actionsChangeTheSiteAndAreReported()
     QTRY_VERIFY_WITH_TIMEOUT(!findAction(&menu, device, action), 10000);
 }
 
-void tst_SiteMenu::builtOnceAndFollowsTheSite()
+void tst_SiteMenu::entriesAreMadeWhenShownAndFollowTheSite()
 {
     Sim::SimSite site(twoDevices());
     SiteMenu menu(&site, nullptr);
+    QVERIFY(!menu.actions().isEmpty());
+    QCOMPARE(menu.findChildren<QMenu*>().size(), 1); // only "Add back": no device entry yet
     QPointer<QAction> gate = findAction(&menu, "Gate (online)", "Take offline");
     QVERIFY(gate);
     const QList<QAction*> before = menu.actions();
 
-    // Opening the menu builds nothing anew.
+    // Opening the menu again builds nothing anew.
     emit menu.aboutToShow();
     QCOMPARE(menu.actions(), before);
     QVERIFY(gate);
 
-    // A change made elsewhere (a script, another window) shows without opening the menu.
+    // A change made elsewhere (a script, another window) shows in the entry already made.
     QCOMPARE(site.DeviceManager()->SetDeviceOnline(7, false), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(findAction(&menu, "Gate (offline)", "Bring online"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(gate->text(), QString("Bring online"), 10000);
     QCOMPARE(findAction(&menu, "Gate (offline)", "Bring online"), gate.data());
     QCOMPARE(site.DeviceManager()->RemoveDevice(7), 0);
     QCOMPARE(site.DeviceManager()->RemoveDevice(8), 0);
@@ -118,25 +140,43 @@ void tst_SiteMenu::removedDeviceCanBeAddedBack()
     Sim::SimSite site(twoDevices());
     SiteMenu menu(&site, nullptr);
     QSignalSpy reports(&menu, &SiteMenu::SignalSiteEvent);
+    QVERIFY(!openEntry(&menu, "Add back"));
     QCOMPARE(site.DeviceManager()->RemoveDevice(8), 0);
     // The menu follows the removal (queued from the registry's thread) and offers the device back.
-    const auto findAddBack = [&menu]() -> QAction* {
-        for (QAction* action : menu.actions()) {
-            if (action->text() == "Add Lobby back" && action->isVisible())
-                return action;
-        }
-        return nullptr;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(findAddBack(), 10000);
-    QAction* addBack = findAddBack();
-    addBack->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(findAction(&menu, "Add back", "Add Lobby back"), 10000);
+    QCOMPARE(openEntry(&menu, "Add back")->actions().size(), 1);
+    QCOMPARE(openEntry(&menu, "Add back")->actions().first()->text(), QString("Add Lobby back"));
+    findAction(&menu, "Add back", "Add Lobby back")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(reports.count(), 2, 10000);
     QCOMPARE(reports.at(1).at(0).toString(), QString("Device 8 was added"));
     DeviceInfoRecord info;
     QCOMPARE(site.DeviceManager()->GetDeviceInfo(8, &info), 0);
     QVERIFY(!site.DeviceManager()->IsDeviceOnline(8));
-    QTRY_VERIFY_WITH_TIMEOUT(!findAddBack(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(findAction(&menu, "Lobby", "Remove"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!openEntry(&menu, "Add back"), 10000);
+    QVERIFY(findAction(&menu, "Lobby", "Remove"));
+}
+
+void tst_SiteMenu::largeSiteIsListedInGroupsFilledWhenOpened()
+{
+    const int count = 2 * SiteMenu::kDevicesPerGroup + 5;
+    Sim::SimSite site(manyDevices(count));
+    SiteMenu menu(&site, nullptr);
+    QCOMPARE(menu.findChildren<QMenu*>().size(), 1);
+
+    QMenu* last = openEntry(&menu, "Devices 2001 to 2005");
+    QVERIFY(openEntry(&menu, "Devices 1 to 1000"));
+    QVERIFY(last);
+    // Groups are made, their device entries not yet.
+    QCOMPARE(menu.findChildren<QMenu*>().size(), 1 + 3);
+    QAction* offline = findAction(last, "Box 2004 (online)", "Take offline");
+    QVERIFY(offline);
+    QCOMPARE(last->actions().size(), 5);
+    QCOMPARE(menu.findChildren<QMenu*>().size(), 1 + 3 + 5);
+
+    offline->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(offline->text(), QString("Bring online"), 10000);
+    QCOMPARE(site.DeviceManager()->RemoveDevice(100), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(openEntry(&menu, "Devices 2001 to 2004"), 10000);
 }
 
 QTEST_MAIN(tst_SiteMenu)

@@ -52,6 +52,7 @@ private slots:
     void deviceComboSummaries();
     void deviceComboReopensWithTheChoice();
     void deviceComboKeeps64BitIds();
+    void deviceComboMakesOnlyTheRowsInView();
 };
 
 void tst_FaceDBWidgets::fillers()
@@ -150,6 +151,36 @@ void tst_FaceDBWidgets::deviceComboKeeps64BitIds()
     choose(combo, {1});
     QCOMPARE(combo.GetSelection().size(), 1);
     QCOMPARE(combo.GetSelection().first().id, big);
+}
+
+void tst_FaceDBWidgets::deviceComboMakesOnlyTheRowsInView()
+{
+    const int devices = 2000;
+    QDevNameComboBox combo;
+    for (int i = 1; i <= devices; ++i)
+        combo.AddItem(i, QStringLiteral("d%1").arg(i), i);
+    combo.UpdateText();
+    combo.showPopup();
+    const int made = combo.findChildren<QTypeLabel*>().size();
+    QVERIFY(made > 0 && made < 100);
+    // "All" ticks the rows that have no check box yet too.
+    QTest::mouseClick(popupRow(combo, 0), Qt::LeftButton);
+    combo.hidePopup();
+    QCOMPARE(combo.currentText(), QStringLiteral("All"));
+    QCOMPARE(combo.GetSelection().size(), devices);
+
+    combo.showPopup();
+    auto* list = combo.findChild<QListWidget*>();
+    QVERIFY(!popupRow(combo, devices));
+    list->scrollToBottom();
+    QTypeLabel* last = popupRow(combo, devices);
+    QVERIFY(last && last->IsChecked());
+    QTest::mouseClick(last, Qt::LeftButton);
+    list->scrollToTop();
+    QVERIFY(!popupRow(combo, 0)->IsChecked());
+    combo.hidePopup();
+    QCOMPARE(combo.GetSelection().size(), devices - 1);
+    QCOMPARE(combo.GetSelection().last().name, QStringLiteral("d1999"));
 }
 
 QTEST_MAIN(tst_FaceDBWidgets)

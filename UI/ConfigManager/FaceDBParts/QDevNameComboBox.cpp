@@ -7,19 +7,29 @@
 #include <QuarnLogic/IDeviceManager.h>
 
 #include <QListWidget>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 constexpr int kRowHeight = 20;
 const QChar kSeparator = QLatin1Char(';');
+// Item data of a popup row: its name, its row number and its check mark.
+constexpr int kNameRole = Qt::UserRole + 1;
+constexpr int kRowRole = Qt::UserRole + 2;
+constexpr int kCheckedRole = Qt::UserRole + 3;
 } // namespace
 
 QDevNameComboBox::QDevNameComboBox(QWidget* parent)
     : QSkinCombox(parent), m_list(new QListWidget(this))
 {
+    m_list->setUniformItemSizes(true);
     ClearItems();
     m_list->setItemDelegate(new QNoFocusItemDelegateEx(m_list));
     setModel(m_list->model());
     setView(m_list);
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &QDevNameComboBox::makeRowsInView);
 }
 
 void QDevNameComboBox::ClearItems()
@@ -50,13 +60,36 @@ void QDevNameComboBox::FillOnlineFaceDevices(QuarnLogic::IDeviceManager* manager
 
 void QDevNameComboBox::addPopupRow(int row, const QString& name, bool checked)
 {
-    auto* label = new QTypeLabel(name, nullptr, row);
-    label->SetChecked(checked);
     auto* entry = new QListWidgetItem(m_list);
     entry->setFlags(Qt::ItemIsEnabled);
     entry->setSizeHint(QSize(width(), kRowHeight));
-    m_list->setItemWidget(entry, label);
-    connect(label, qOverload<int, bool>(&QTypeLabel::clicked), this, &QDevNameComboBox::OnChecked);
+    entry->setData(kNameRole, name);
+    entry->setData(kRowRole, row);
+    entry->setData(kCheckedRole, checked);
+    if (m_list->isVisible())
+        makeRowsInView();
+}
+
+void QDevNameComboBox::makeRowsInView()
+{
+    const int rows = m_list->count();
+    const QModelIndex top = m_list->indexAt(QPoint(0, 0));
+    const int first = top.isValid() ? top.row() : 0;
+    const int shown = std::max(maxVisibleItems(), m_list->viewport()->height() / kRowHeight) + 1;
+    for (int r = first; r < std::min(rows, first + shown); ++r) {
+        QListWidgetItem* entry = m_list->item(r);
+        if (!entry->data(kRowRole).isValid() || m_list->itemWidget(entry))
+            continue;
+        auto* label = new QTypeLabel(entry->data(kNameRole).toString(), nullptr,
+                                     entry->data(kRowRole).toInt());
+        label->SetChecked(entry->data(kCheckedRole).toBool());
+        m_list->setItemWidget(entry, label);
+        connect(label, qOverload<int, bool>(&QTypeLabel::clicked), this,
+                [this, entry](int row, bool checked) {
+                    entry->setData(kCheckedRole, checked);
+                    OnChecked(row, checked);
+                });
+    }
 }
 
 void QDevNameComboBox::SetDeviceManager(QuarnLogic::IDeviceManager* manager)
@@ -90,13 +123,17 @@ void QDevNameComboBox::SetDevice(int64_t deviceId, bool online)
 
 bool QDevNameComboBox::rowChecked(int row) const
 {
-    auto* label = qobject_cast<QTypeLabel*>(m_list->itemWidget(m_list->item(row)));
-    return label && label->IsChecked();
+    const QListWidgetItem* entry = m_list->item(row);
+    return entry && entry->data(kCheckedRole).toBool();
 }
 
 void QDevNameComboBox::setRowChecked(int row, bool checked)
 {
-    if (auto* label = qobject_cast<QTypeLabel*>(m_list->itemWidget(m_list->item(row))))
+    QListWidgetItem* entry = m_list->item(row);
+    if (!entry || !entry->data(kRowRole).isValid())
+        return;
+    entry->setData(kCheckedRole, checked);
+    if (auto* label = qobject_cast<QTypeLabel*>(m_list->itemWidget(entry)))
         label->SetChecked(checked);
 }
 
@@ -157,6 +194,7 @@ void QDevNameComboBox::showPopup()
     m_rebuilding = false;
     m_list->scrollToTop();
     QSkinCombox::showPopup();
+    makeRowsInView();
 }
 
 void QDevNameComboBox::hidePopup()

@@ -14,7 +14,9 @@ class IDeviceManager;
 
 /// A combo for choosing several devices: its popup lists the devices with check boxes under an
 /// "All" row; closed, it shows "None", "All" or the chosen names joined by ";". The popup rows are
-/// rebuilt from the items each time it opens; the selection is recomputed when it closes.
+/// rebuilt from the items each time it opens; the selection is recomputed when it closes. A row
+/// keeps its check mark as item data; its check box and label widget are made only once the row
+/// comes into view, so a list of many devices costs what is shown.
 class QDevNameComboBox : public QSkinCombox
 {
     Q_OBJECT
@@ -46,6 +48,8 @@ public slots:
 
 private:
     void addPopupRow(int row, const QString& name, bool checked);
+    /// Gives the rows in view their check box and label.
+    void makeRowsInView();
     bool rowChecked(int row) const;
     void setRowChecked(int row, bool checked);
 

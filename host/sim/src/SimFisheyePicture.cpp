@@ -2,6 +2,7 @@
 #include <Sim/SimRenderSurface.h>
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineF>
 #include <QPainter>
 #include <QPolygonF>
@@ -114,52 +115,53 @@ void paintScene(QPainter* painter, const PointMap& map, qint64 frames)
     painter->restore();
 }
 
-/// The whole picture bent into the lens circle of the pane, black around it.
-void paintRoundPicture(QPainter* painter, const QRect& pane, qint64 frames)
+/// The fisheye picture itself: the whole scene bent into the lens circle of a square of side
+/// pixels, black around it. Every pane of a layout is taken from it.
+QImage roundPicture(int side, qint64 frames)
 {
-    painter->fillRect(pane, Qt::black);
-    const QRectF area(pane);
+    QImage round(side, side, QImage::Format_RGB32);
+    round.fill(Qt::black);
+    QPainter painter(&round);
     paintScene(
-        painter,
-        [&](const QPointF& source) {
-            const QPointF lens = SimFisheyePicture::LensPoint(source);
-            return QPointF(area.left() + lens.x() * area.width(),
-                           area.top() + lens.y() * area.height());
-        },
+        &painter,
+        [side](const QPointF& source) { return SimFisheyePicture::LensPoint(source) * side; },
         frames);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(QColor(255, 222, 0, 160), 2));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawEllipse(area.adjusted(1, 1, -1, -1));
-    painter->restore();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 222, 0, 160), std::max(2, side / 200)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(round.rect()).adjusted(1, 1, -1, -1));
+    return round;
 }
 
-/// Maps rectangle from onto rectangle to.
-QPointF stretch(const QPointF& point, const QRectF& from, const QRectF& to)
+/// A dewarped view: each pixel of the pane looks up where its point of the flat part source lies
+/// in the round picture (a plain nearest-pixel remap).
+QImage dewarpedView(const QImage& round, const QSize& pane, const QRect& source)
 {
-    return QPointF(to.left() + (point.x() - from.left()) * to.width() / from.width(),
-                   to.top() + (point.y() - from.top()) * to.height() / from.height());
+    QImage view(pane, QImage::Format_RGB32);
+    const int side = round.width();
+    const auto clampPixel = [side](double fraction) {
+        return std::clamp(int(fraction * side), 0, side - 1);
+    };
+    for (int y = 0; y < pane.height(); ++y) {
+        const double sourceY = source.top() + (y + 0.5) * source.height() / pane.height();
+        auto* line = reinterpret_cast<QRgb*>(view.scanLine(y));
+        for (int x = 0; x < pane.width(); ++x) {
+            const double sourceX = source.left() + (x + 0.5) * source.width() / pane.width();
+            const QPointF lens = SimFisheyePicture::LensPoint(QPointF(sourceX, sourceY));
+            line[x] = reinterpret_cast<const QRgb*>(
+                round.constScanLine(clampPixel(lens.y())))[clampPixel(lens.x())];
+        }
+    }
+    return view;
 }
 
-/// A dewarped view: the part source of the flat scene stretched over the pane.
-void paintDewarpedView(QPainter* painter, const QRect& pane, const QRect& source, qint64 frames)
+/// The round picture's side for a layout: fine enough for its largest pane.
+int roundSide(const QVector<SimFisheyePicture::Pane>& list)
 {
-    paintScene(
-        painter, [&](const QPointF& point) { return stretch(point, source, pane); }, frames);
-}
-
-/// A plain view: the same part as the lens sees it, cut out of the round picture (the box
-/// around the bent part) and stretched over the pane.
-void paintPlainView(QPainter* painter, const QRect& pane, const QRect& source, qint64 frames)
-{
-    const QRectF box = SimFisheyePicture::LensOutline(source, kEdgeSteps).boundingRect();
-    paintScene(
-        painter,
-        [&](const QPointF& point) {
-            return stretch(SimFisheyePicture::LensPoint(point), box, pane);
-        },
-        frames);
+    int largest = 0;
+    for (const SimFisheyePicture::Pane& pane : list)
+        largest = std::max({largest, pane.rect.width(), pane.rect.height()});
+    return std::clamp(2 * largest, 256, 1024);
 }
 
 /// The pixel size of a pane's texts.
@@ -314,17 +316,23 @@ void SimFisheyePicture::Paint(QPainter* painter, const QRect& area, int mode,
 {
     painter->fillRect(area, Qt::black);
     const QVector<Pane> list = Panes(mode, area);
+    const int side = roundSide(list);
+    const QImage round = roundPicture(side, frames);
     for (int sub = 0; sub < list.size(); ++sub) {
         const Pane& pane = list.at(sub);
-        painter->save();
-        painter->setClipRect(pane.rect);
-        if (pane.kind == 4)
-            paintRoundPicture(painter, pane.rect, frames);
-        else if (pane.kind == 1)
-            paintDewarpedView(painter, pane.rect, ViewSource(sub), frames);
-        else
-            paintPlainView(painter, pane.rect, ViewSource(sub), frames);
-        painter->restore();
+        if (pane.rect.isEmpty())
+            continue;
+        if (pane.kind == 4) {
+            painter->drawImage(pane.rect, round);
+        } else if (pane.kind == 1) {
+            painter->drawImage(pane.rect.topLeft(),
+                               dewarpedView(round, pane.rect.size(), ViewSource(sub)));
+        } else {
+            // A plain view: the box around the bent part, cut out of the round picture.
+            const QRectF box = LensOutline(ViewSource(sub), kEdgeSteps).boundingRect();
+            painter->drawImage(pane.rect, round,
+                               QRectF(box.topLeft() * side, box.bottomRight() * side));
+        }
     }
     const int captioned = captionPane(list);
     for (int sub = 0; sub < list.size(); ++sub) {

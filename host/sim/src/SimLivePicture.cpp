@@ -18,6 +18,7 @@ const QSize kRoom(640, 360);
 const int kCeiling = 60;  // height of the dark band at the top
 const int kHorizon = 190; // where the floor meets the back wall
 const int kMaxRooms = 256;
+const qint64 kMaxScaledBytes = 96 << 20; ///< rooms kept at the sizes windows show them at
 
 QColor tinted(const QColor& base, uint seed, int spread)
 {
@@ -78,6 +79,52 @@ QImage roomOf(const QString& cameraName)
     return it.value();
 }
 
+struct ScaledKey
+{
+    QString cameraName;
+    int width;
+    int height;
+    bool operator==(const ScaledKey& other) const
+    {
+        return width == other.width && height == other.height && cameraName == other.cameraName;
+    }
+};
+
+uint qHash(const ScaledKey& key, uint seed = 0)
+{
+    return ::qHash(key.cameraName, seed) ^ uint(key.width * 4099 + key.height);
+}
+
+// Every window draws its camera's room at its own size on every frame: scaled once and kept.
+QImage scaledRoomOf(const QString& cameraName, const QSize& size)
+{
+    static QMutex mutex;
+    static QHash<ScaledKey, QImage> rooms;
+    static qint64 bytes = 0;
+    const ScaledKey key{cameraName, size.width(), size.height()};
+    {
+        QMutexLocker lock(&mutex);
+        auto it = rooms.constFind(key);
+        if (it != rooms.constEnd())
+            return it.value();
+    }
+    QImage scaled(size, QImage::Format_RGB32);
+    {
+        QPainter painter(&scaled);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), roomOf(cameraName));
+    }
+    QMutexLocker lock(&mutex);
+    if (bytes + scaled.sizeInBytes() > kMaxScaledBytes) {
+        rooms.clear();
+        bytes = 0;
+    }
+    if (!rooms.contains(key)) {
+        rooms.insert(key, scaled);
+        bytes += scaled.sizeInBytes();
+    }
+    return scaled;
+}
+
 /// A person seen from the side, feet at foot, height h, stepping with phase.
 void drawWalker(QPainter* p, const QPointF& foot, qreal h, double phase, const QColor& shirt)
 {
@@ -101,6 +148,17 @@ void SimLivePicture::Paint(QPainter* painter, const QSize& size, const QString& 
 {
     const QRectF area(QPointF(0, 0), QSizeF(size));
     painter->drawImage(area, roomOf(cameraName));
+    PaintPeople(painter, size, cameraName, frames);
+}
+
+QImage SimLivePicture::Room(const QString& cameraName, const QSize& size)
+{
+    return scaledRoomOf(cameraName, size);
+}
+
+void SimLivePicture::PaintPeople(QPainter* painter, const QSize& size, const QString& cameraName,
+                                 qint64 frames)
+{
     painter->save();
     painter->scale(size.width() / qreal(kRoom.width()), size.height() / qreal(kRoom.height()));
     painter->setRenderHint(QPainter::Antialiasing);

@@ -1,7 +1,7 @@
 // Still pictures of the simulated render: captures into the caller's buffer, record frames and
 // JPEG encoding.
+#include <Sim/SimFramePainter.h>
 #include <Sim/SimRenderService.h>
-#include <Sim/SimRenderSurface.h>
 
 #include <QBuffer>
 #include <QDateTime>
@@ -116,7 +116,7 @@ QImage SimRenderService::LivePicture(const QString& cameraName, double time, qin
 {
     QImage picture(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     QPainter painter(&picture);
-    SimRenderSurface::PaintPicture(&painter, picture.size(), cameraName, time, frames, false);
+    SimFramePainter::PaintPicture(&painter, picture.size(), cameraName, time, frames, false);
     return picture;
 }
 

@@ -1,4 +1,6 @@
+#include <Sim/SimFrameSlot.h>
 #include <Sim/SimIvsOverlayService.h>
+#include <Sim/SimRenderPool.h>
 #include <Sim/SimRenderService.h>
 #include <Sim/SimRenderSurface.h>
 
@@ -14,6 +16,12 @@ namespace Sim {
 namespace {
 
 const int kPlaybackMode = 1;
+
+/// Render threads beside the drawing thread, as a decoder would take a few cores.
+int renderWorkers()
+{
+    return std::clamp(QThread::idealThreadCount() / 4, 1, 3);
+}
 
 void dispose(SimRenderSurface* surface)
 {
@@ -46,17 +54,18 @@ Pelm::RenderMessage SimRenderService::pictureSizeMessage(int port)
 }
 
 SimRenderService::SimRenderService()
+    : m_gui(std::make_unique<QObject>()), m_pool(std::make_unique<SimRenderPool>(renderWorkers()))
 {
-    m_drawTimer.setInterval(kDrawPeriodMs);
-    QObject::connect(&m_drawTimer, &QTimer::timeout, [this] { draw(); });
-    m_drawTimer.start();
     m_thread = std::make_unique<SimServiceThread>([this] { tick(); }, kTickPeriodMs);
+    m_drawThread = std::make_unique<SimServiceThread>([this] { draw(); }, kDrawPeriodMs);
 }
 
 SimRenderService::~SimRenderService()
 {
+    m_drawThread.reset();
+    m_pool.reset();
     m_thread.reset();
-    m_drawTimer.stop();
+    m_gui.reset(); // drops window updates still queued
     for (auto& entry : m_ports)
         dispose(entry.second.surface);
 }
@@ -77,7 +86,7 @@ int SimRenderService::GetFreePort(int playMode, WId window, int* port)
     entry.mode = playMode;
     entry.window = widget;
     entry.surface = new SimRenderSurface(widget);
-    entry.surface->ShowNothing();
+    entry.slot = entry.surface->Slot();
     std::lock_guard<std::mutex> lock(m_mutex);
     *port = m_nextPort++;
     m_ports.emplace(*port, entry);
@@ -146,6 +155,10 @@ int SimRenderService::releasePort(int port, bool playbackOnly)
             return -1;
         surface = it->second.surface;
         m_ports.erase(it);
+    }
+    // A pass in flight may still call the port's draw callback: it is over when this returns.
+    {
+        std::lock_guard<std::mutex> pass(m_passMutex);
     }
     dispose(surface);
     return 0;
@@ -550,6 +563,11 @@ qint64 SimRenderService::DrawCount() const
     return m_draws;
 }
 
+void SimRenderService::SetDrawPeriodMs(int ms)
+{
+    m_drawThread->SetPeriod(std::max(1, ms));
+}
+
 bool SimRenderService::IsSoundOpen(int port, int index) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -694,47 +712,42 @@ void SimRenderService::tick()
 
 void SimRenderService::draw()
 {
-    struct Frame
+    struct Job
     {
-        QPointer<SimRenderSurface> surface;
-        bool active = false;
-        QString cameraName;
-        double time = 0;
-        qint64 frames = 0;
-        bool paused = false;
-        QRect region;
-        int fisheyeMode = -1;
+        int port = 0;
+        std::shared_ptr<SimFrameSlot> slot;
+        SimFrame frame;
         Pelm::IIvsOverlayService* overlay = nullptr;
         Pelm::RenderDrawCallback callback = nullptr;
         void* user = nullptr;
-        int port = 0;
     };
-    std::vector<Frame> frames;
+    std::lock_guard<std::mutex> pass(m_passMutex);
+    std::vector<Job> jobs;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const Clock::time_point now = Clock::now();
+        jobs.reserve(m_ports.size());
         for (auto& entry : m_ports) {
             Port& port = entry.second;
-            Frame frame;
-            frame.surface = port.surface;
-            frame.port = entry.first;
+            if (port.kind != WindowPort)
+                continue;
+            Job job;
+            job.port = entry.first;
+            job.slot = port.slot;
+            job.overlay = port.overlay;
+            SimFrame& frame = job.frame;
             frame.region = port.region;
             frame.fisheyeMode = port.fisheyeMode;
-            frame.overlay = port.overlay;
             if (port.live) {
                 if (showsPicture(port)) {
                     frame.active = true;
                     frame.time = QDateTime::currentMSecsSinceEpoch() / 1000.0;
                     frame.frames = ++port.frames;
                     frame.cameraName = port.liveCamera;
-                    frame.callback = port.drawCallback;
-                    frame.user = port.drawUser;
+                    job.callback = port.drawCallback;
+                    job.user = port.drawUser;
                 }
-                frames.push_back(frame);
-                continue;
-            }
-            auto feed = m_feeds.find(port.session);
-            if (port.started) {
+            } else if (port.started) {
                 frame.active = true;
                 frame.time = position(port, now);
                 if (frame.time != port.drawnTime) {
@@ -743,28 +756,67 @@ void SimRenderService::draw()
                 }
                 frame.frames = port.frames;
                 frame.paused = port.paused;
+                auto feed = m_feeds.find(port.session);
                 if (feed != m_feeds.end())
                     frame.cameraName = feed->second.cameraName;
             }
-            frames.push_back(frame);
+            jobs.push_back(std::move(job));
+        }
+    }
+    // The overlay draws through the port: its visible shapes go over the picture.
+    for (Job& job : jobs) {
+        if (auto* overlay = dynamic_cast<SimIvsOverlayService*>(job.overlay))
+            job.frame.shapes = overlay->VisibleRegions(job.port);
+    }
+    std::vector<char> changed(jobs.size(), 0);
+    std::vector<QSize> sizes(jobs.size());
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (size_t i = 0; i < jobs.size(); ++i) {
+            auto it = m_ports.find(jobs[i].port);
+            sizes[i] = jobs[i].slot->Size();
+            changed[i] = it != m_ports.end() && (!it->second.shown.SameAs(jobs[i].frame) ||
+                                                 it->second.shownSize != sizes[i]);
+        }
+    }
+    m_pool->Run(int(jobs.size()), [&](int i) {
+        Job& job = jobs[size_t(i)];
+        if (changed[size_t(i)])
+            job.slot->Publish(SimFramePainter::Draw(job.frame, sizes[size_t(i)]));
+        if (job.callback && job.frame.active)
+            job.callback(job.port, job.user);
+    });
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (size_t i = 0; i < jobs.size(); ++i) {
+            auto it = m_ports.find(jobs[i].port);
+            if (changed[i] && it != m_ports.end()) {
+                it->second.shown = std::move(jobs[i].frame);
+                it->second.shownSize = sizes[i];
+            }
         }
         ++m_draws;
     }
-    for (const Frame& frame : frames) {
-        if (frame.callback && frame.active)
-            frame.callback(frame.port, frame.user);
-        if (!frame.surface)
-            continue;
-        frame.surface->SetFisheyeMode(frame.fisheyeMode);
-        // The overlay draws through the port: its visible shapes go over the picture.
-        auto* overlay = dynamic_cast<SimIvsOverlayService*>(frame.overlay);
-        frame.surface->SetOverlayShapes(overlay ? overlay->VisibleRegions(frame.port)
-                                                : std::vector<Pelm::OverlayShape>());
-        if (frame.active)
-            frame.surface->ShowFrame(frame.cameraName, frame.time, frame.frames, frame.paused,
-                                     frame.region);
-        else
-            frame.surface->ShowNothing();
+    if (std::find(changed.begin(), changed.end(), 1) != changed.end() &&
+        !m_updatePosted.exchange(true))
+        QMetaObject::invokeMethod(
+            m_gui.get(), [this] { updateWindows(); }, Qt::QueuedConnection);
+}
+
+void SimRenderService::updateWindows()
+{
+    m_updatePosted = false;
+    std::vector<QPointer<SimRenderSurface>> surfaces;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto& entry : m_ports) {
+            if (entry.second.slot && entry.second.slot->TakeDirty())
+                surfaces.push_back(entry.second.surface);
+        }
+    }
+    for (const QPointer<SimRenderSurface>& surface : surfaces) {
+        if (surface)
+            surface->update();
     }
 }
 

@@ -27,6 +27,15 @@ void SimServiceThread::Post(Task task)
     m_changed.notify_all();
 }
 
+void SimServiceThread::SetPeriod(int periodMs)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_period = std::chrono::milliseconds(periodMs);
+    }
+    m_changed.notify_all();
+}
+
 void SimServiceThread::Flush()
 {
     if (IsCurrent())

@@ -16,10 +16,11 @@ namespace Sim {
 /// round picture, 0 a plain view), and the painting of the synthetic scene into them. The whole
 /// picture goes where the engine draws the outlines of the other views: the pane of view kind 4,
 /// or in the layouts of plain views the first pane (the centre one of the 3 x 3 layout). The scene
-/// is a car park level of twelve bays, each in its own colour and marked by a letter; the round
-/// picture shows all of it bent into the lens circle, a dewarped view the flat part of it that
-/// ViewSource names and a plain view the same part as the lens bends it, each stretched over its
-/// pane.
+/// is a car park level of twelve bays, each in its own colour and marked by a letter. The fisheye
+/// picture is drawn once a frame: all of the scene bent into the lens circle. Every pane is taken
+/// from it: the round picture stretched over its pane, a dewarped view remapped from it (each pixel
+/// of the flat part that ViewSource names looked up through LensPoint), a plain view the box around
+/// the same part as the lens bends it, cut out and stretched over its pane.
 class SimFisheyePicture
 {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Sim/SimFramePainter.h>
 #include <Sim/SimLiveSink.h>
 #include <Sim/SimPlaybackSink.h>
 #include <Sim/SimServiceThread.h>
@@ -9,8 +10,8 @@
 #include <QImage>
 #include <QPointer>
 #include <QRect>
-#include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -23,19 +24,24 @@ class QWidget;
 
 namespace Sim {
 
+class SimFrameSlot;
+class SimRenderPool;
 class SimRenderSurface;
 
 /// The simulated render: ports that draw a synthetic picture (camera name, time, frame counter)
-/// into the window they were given, driven by a timer on the GUI thread, and a thread of their own
-/// that raises the port messages. Playback ports are fed by the simulated playback client
-/// (SimPlaybackSink): the picture size when a port starts, flow control (hold the data back while
-/// more than kFlowHoldSeconds are buffered, let it flow again below kFlowReleaseSeconds) and data
-/// over once a port has shown the last data of its session. Live ports are fed by the simulated
-/// live-stream client (SimLiveSink) and show the current time. Talk ports draw nothing. Still
-/// captures are written into the caller's buffer on the render's thread, followed by the capture
-/// message. Live ports of a fisheye camera (SiteChannel::fisheye) take the fisheye and split
-/// operations, record them (FisheyeCalls) and draw the layout of the last view as separate panes
-/// (SimFisheyePicture); other ports answer them as a plain camera. Playback time runs at
+/// into the window they were given, and a thread of their own that raises the port messages. A
+/// drawing thread runs a pass over the ports every kDrawPeriodMs (or as SetDrawPeriodMs says): the
+/// frames of the pass are drawn on render threads into images of each window's size, and the
+/// windows' paint only shows the newest finished image (a window whose picture did not change is
+/// not drawn again). Draw callbacks are called on the render threads. Playback ports are fed by the simulated playback
+/// client (SimPlaybackSink): the picture size when a port starts, flow control (hold the data back
+/// while more than kFlowHoldSeconds are buffered, let it flow again below kFlowReleaseSeconds) and
+/// data over once a port has shown the last data of its session. Live ports are fed by the
+/// simulated live-stream client (SimLiveSink) and show the current time. Talk ports draw nothing.
+/// Still captures are written into the caller's buffer on the render's thread, followed by the
+/// capture message. Live ports of a fisheye camera (SiteChannel::fisheye) take the fisheye and
+/// split operations, record them (FisheyeCalls) and draw the layout of the last view as separate
+/// panes (SimFisheyePicture); other ports answer them as a plain camera. Playback time runs at
 /// ClockFactor() seconds per wall-clock second, as the playback client's clock; tests raise both
 /// together. Create and destroy it on the GUI thread; GetFreePort, FreePort and ReleasePlaybackPort
 /// run there too, everything else on any thread.
@@ -132,9 +138,12 @@ public:
     /// 0; -1 for a factor that is not above 0. Ports keep the position they have reached.
     int SetClockFactor(double factor);
     double ClockFactor() const;
-    /// Drawing passes over the ports so far: a test waits for a few to see that a paused port
-    /// shows the same frame.
+    /// Drawing passes over the ports so far, each counted once its images are ready for the
+    /// windows: a test waits for a few to see that a paused port shows the same frame.
     qint64 DrawCount() const;
+    /// The time between drawing passes, kDrawPeriodMs at first (the 25 frames a second of the
+    /// cameras); at least 1 ms.
+    void SetDrawPeriodMs(int ms);
     /// True while the sound of that track of the port is open.
     bool IsSoundOpen(int port, int index) const;
     /// The region the port shows, in picture pixels (the whole picture when none was set).
@@ -214,7 +223,10 @@ private:
         PortKind kind = WindowPort;
         int mode = 0;
         QPointer<QWidget> window;
-        QPointer<SimRenderSurface> surface;
+        QPointer<SimRenderSurface> surface; ///< GUI thread only
+        std::shared_ptr<SimFrameSlot> slot;
+        SimFrame shown; ///< the frame the window's image holds
+        QSize shownSize;
         int session = -1;
         bool live = false;
         QString liveCamera; ///< live ports: set once the first data arrived
@@ -256,7 +268,10 @@ private:
     void start(Port* port, const Feed& feed, Clock::time_point now);
     int releasePort(int port, bool playbackOnly);
     void tick();
+    /// One drawing pass, on the drawing thread.
     void draw();
+    /// On the GUI thread: the windows with a new image repaint.
+    void updateWindows();
     void deliver(const std::vector<Pelm::RenderMessage>& messages);
 
     mutable std::mutex m_mutex; ///< guards the ports and feeds
@@ -277,7 +292,11 @@ private:
     mutable std::recursive_mutex m_callbackMutex; ///< held while a message is delivered
     std::vector<std::pair<Pelm::RenderMessageCallback, void*>> m_callbacks;
 
-    QTimer m_drawTimer;
+    std::mutex m_passMutex; ///< held while a drawing pass draws and calls back
+    std::atomic<bool> m_updatePosted{false};
+    std::unique_ptr<QObject> m_gui; ///< lives on the GUI thread: window updates are queued to it
+    std::unique_ptr<SimRenderPool> m_pool;
+    std::unique_ptr<SimServiceThread> m_drawThread;
     std::unique_ptr<SimServiceThread> m_thread;
 };
 

@@ -25,6 +25,8 @@ public:
     SimServiceThread& operator=(const SimServiceThread&) = delete;
 
     void Post(Task task);
+    /// The tick's period from the next tick on.
+    void SetPeriod(int periodMs);
     /// Returns once every task posted so far has run (at once when called on this thread).
     void Flush();
     /// True on this thread.
