@@ -235,10 +235,8 @@ WndPlayInfo* CFaceDetectPlayFunction::record(int wnd) const
 
 WndPlayInfo* CFaceDetectPlayFunction::recordBySession(long session) const
 {
-    if (session <= 0)
-        return nullptr;
     for (const auto& entry : m_wndTable) {
-        if (entry.second->session == session && entry.second->state != WndStateIdle)
+        if (entry.second->session == session && entry.second->HoldsStream())
             return entry.second;
     }
     return nullptr;
@@ -291,11 +289,11 @@ int CFaceDetectPlayFunction::GetPlayWndInfoBySessionid(long session, long newSes
 
 void CFaceDetectPlayFunction::SetPlayWndInfoBySession(long session, const WndPlayInfo* in)
 {
-    if (!in || session <= 0)
+    if (!in)
         return;
     ztl::DMutexGuard lock(m_tableMutex);
     for (auto& entry : m_wndTable) {
-        if (entry.second->session == session && entry.second->state != WndStateIdle) {
+        if (entry.second->session == session && entry.second->HoldsStream()) {
             *entry.second = *in;
             entry.second->wndIndex = entry.first;
         }
@@ -406,7 +404,7 @@ int CFaceDetectPlayFunction::OpenVideo(int playMode, const char* cameraId, int s
         m_dialog->SetWndText(wnd, StreamOpenErrorText(1), 1);
         return code;
     };
-    if (session <= 0)
+    if (session < 0)
         return failed(PlayStreamRefused);
     int port = 0;
     if (const int bound = bindFreePort(playMode, window, session, &port); bound != PlayOk) {
@@ -472,7 +470,7 @@ void CFaceDetectPlayFunction::restoreScale(int wnd)
 void CFaceDetectPlayFunction::closeWindowStreams(const WndPlayInfo& copy)
 {
     m_zoom->RemoveWindow(copy.window);
-    if (copy.session > 0 && !copy.instantReplay)
+    if (copy.HoldsStream() && !copy.instantReplay)
         m_stream->CloseStream(copy.session);
     if (copy.scaleMode == 0)
         m_dialog->SetWndScale(copy.wndIndex, 1, 0, 0);
