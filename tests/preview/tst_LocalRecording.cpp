@@ -6,6 +6,8 @@
 
 #include "TestEnvironment.h"
 
+#include <Sim/SimRealStreamService.h>
+
 #include <QtTest>
 
 using namespace Orlenta;
@@ -29,6 +31,8 @@ private slots:
     void exchangeCarriesTheRecording();
     void refusedRecordLeavesTheWindowIdle();
     void windowWithoutVideoIsNotRecorded();
+    void windowThatIsNotPlayingIsRefused_data();
+    void windowThatIsNotPlayingIsRefused();
     void foreignFirstFrameChangesNothing();
 
 private:
@@ -220,6 +224,31 @@ void tst_LocalRecording::windowWithoutVideoIsNotRecorded()
     QCOMPARE(m_f->Main()->ToggleLocalRecord(2), -1);
     QCOMPARE(m_notes->count(), 0);
     QCOMPARE(m_f->site->RealStreamService()->OpenSessionCount(), 0);
+}
+
+void tst_LocalRecording::windowThatIsNotPlayingIsRefused_data()
+{
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("state");
+    QTest::newRow("failed") << int(Sim::SimRealStreamService::GetStreamFails)
+                            << int(WndStateFailed);
+    QTest::newRow("still requesting") << int(Sim::SimRealStreamService::NoAnswer)
+                                      << int(WndStateRequesting);
+}
+
+void tst_LocalRecording::windowThatIsNotPlayingIsRefused()
+{
+    QFETCH(int, outcome);
+    QFETCH(int, state);
+    m_f->site->RealStreamService()->SetNextOpen(Sim::SimRealStreamService::Outcome(outcome), 4);
+    m_f->OpenByTree(0, 1001, 0);
+    QVERIFY(QTest::qWaitFor([&] { return m_f->Info(0).state == state; }, 10000));
+    m_f->Control()->PlayDlg()->SelectWnd(0);
+    const int before = m_f->site->RealStreamService()->OpenSessionCount();
+    QCOMPARE(m_f->Main()->ToggleLocalRecord(0), -1);
+    QCOMPARE(notifications(), QStringList{"Prompt: Window1 local record failed."});
+    QCOMPARE(m_f->Main()->LocalRecord(0).session, -1L);
+    QCOMPARE(m_f->site->RealStreamService()->OpenSessionCount(), before);
 }
 
 void tst_LocalRecording::foreignFirstFrameChangesNothing()
