@@ -585,11 +585,11 @@ int CFaceDetectPlayFunction::CloseVideoByDevID(const char* deviceId, int reason)
         int64_t id = -1;
         int channel = -1;
         if (CFaceDetectCommon::ParseChannelId(info->cameraId.c_str(), &id, &channel) != 0)
-            ZTL_LOG(ztl::DLogError, "Get device id and channel id failed!");
+            ZTL_LOG(ztl::DLogNotice, "Get device id and channel id failed!");
         if (reason == WndPlayInfo::kCloseReasonOffline) {
             DeviceInfoRecord record;
             if (!m_devices || m_devices->GetDeviceInfo(id, &record) != 0) {
-                ZTL_LOG(ztl::DLogError, "Get device failed!");
+                ZTL_LOG(ztl::DLogNotice, "Get device failed!");
                 continue;
             }
             m_dialog->SetWndText(wnd, DeviceOfflineText(QString::fromStdString(record.name)), 1);
