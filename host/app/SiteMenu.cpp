@@ -13,6 +13,9 @@ SiteMenu::SiteMenu(Sim::SimSite* site, QWidget* parent) : QMenu(tr("&Site"), par
     m_site->DeviceManager()->AddObserver(this);
     build();
     connect(this, &QMenu::aboutToShow, this, &SiteMenu::updateAlarmAction);
+    // Observers are called on the registry's thread; the menu is changed on its own.
+    connect(this, &SiteMenu::SignalDeviceChanged, this, &SiteMenu::updateDevice,
+            Qt::QueuedConnection);
 }
 
 SiteMenu::~SiteMenu()
@@ -116,18 +119,11 @@ void SiteMenu::updateAlarmAction()
                                                    : tr("Resume face alarms"));
 }
 
-// Observers are called on the registry's thread; the menu is changed on its own.
-void SiteMenu::queueUpdate(qint64 id)
-{
-    QMetaObject::invokeMethod(
-        this, [this, id] { updateDevice(id); }, Qt::QueuedConnection);
-}
-
 int SiteMenu::OnDeviceChangeNotify(const DeviceNotifyMessage* message)
 {
     if (!message)
         return -1;
-    queueUpdate(message->deviceId);
+    emit SignalDeviceChanged(message->deviceId);
     const QString id = QString::number(message->deviceId);
     if (message->messageCode == DeviceNotifyRemoved)
         emit SignalSiteEvent(tr("Device %1 was removed").arg(id));
@@ -142,7 +138,7 @@ int SiteMenu::OnDeviceStatusNotify(const DeviceNotifyMessage* message)
 {
     if (!message)
         return -1;
-    queueUpdate(message->deviceId);
+    emit SignalDeviceChanged(message->deviceId);
     if (message->messageCode == DeviceNotifyLogin) {
         emit SignalSiteEvent(message->result == 0
                                  ? tr("Logged in to device %1").arg(message->deviceId)

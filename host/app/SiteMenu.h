@@ -27,6 +27,8 @@ public:
 signals:
     /// A line for the notification panel (emitted on the registry's thread, received queued).
     void SignalSiteEvent(const QString& text);
+    /// A device changed (emitted on the registry's thread; the menu follows on its own).
+    void SignalDeviceChanged(qint64 id);
 
 private:
     void build();
@@ -34,7 +36,6 @@ private:
     void updateDevice(qint64 id);
     void showAddBack(qint64 id, bool show);
     void updateAlarmAction();
-    void queueUpdate(qint64 id);
 
     Sim::SimSite* m_site;
     QHash<qint64, QMenu*> m_deviceMenus;
