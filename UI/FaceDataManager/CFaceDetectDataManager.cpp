@@ -111,11 +111,6 @@ QString faceDeviceName(QuarnLogic::IDevice* device)
     return text ? QString::fromUtf8(text) : QString();
 }
 
-void removeFiles(const QStringList& paths)
-{
-    for (const QString& path : paths)
-        QFile::remove(path);
-}
 
 QString timeStem(const char* kind, const Halvik::HalvikAlarmTime& t)
 {
@@ -164,6 +159,16 @@ bool registerResource(const QString& path)
         ZTL_LOG(ztl::DLogWarning, "the resource manager refused %s (%d)", qUtf8Printable(path),
                 answer);
     return answer == 0;
+}
+
+// Removes pictures that were written and registered for an event that is not kept: no file and
+// no registration of one is left.
+void removeWritten(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        QFile::remove(path);
+        ResourceManager::CResourceManager::RemoveResource(StoredPath(path).c_str());
+    }
 }
 
 } // namespace
@@ -346,19 +351,23 @@ CFaceDetectDataManager::WriteResult CFaceDetectDataManager::WritePending(Pending
     return result;
 }
 
-bool CFaceDetectDataManager::WriteGroupPictures(FaceEventEntry* entry, bool ownIsFace)
+bool CFaceDetectDataManager::WriteGroupPictures(FaceEventEntry* entry, bool ownIsFace,
+                                               QStringList* written)
 {
     QString path;
-    const bool written =
+    const bool ownWritten =
         ownIsFace ? SavePersonDetectPic(&entry->pendingFace, &path) == WriteResult::Written
                   : WritePending(&entry->pendingScene, &path) == WriteResult::Written;
-    if (!written)
+    if (!ownWritten)
         return false;
     (ownIsFace ? entry->iDetectPic : entry->iBigPic) = path;
+    *written << path;
     PendingPicture& other = ownIsFace ? entry->pendingScene : entry->pendingFace;
     if (!other.data.isEmpty()) {
         const bool otherWritten = WritePending(&other, &path) == WriteResult::Written;
         (ownIsFace ? entry->iBigPic : entry->iDetectPic) = otherWritten ? path : QString();
+        if (otherWritten)
+            *written << path;
     }
     return true;
 }
@@ -372,7 +381,7 @@ void CFaceDetectDataManager::SaveFaceDetectFaceData(char* pszCameraID, char* pBu
     if (!AcceptAlarm(pszCameraID, pBuffer, dwBuferSize, pAlarmInfo, info ? info->channel : 0,
                      &source))
         return;
-    ZTL_LOG(ztl::DLogError, "CFaceDetectDataManager::SaveFaceDetectFaceData::objectID = %d",
+    ZTL_LOG(ztl::DLogNotice, "CFaceDetectDataManager::SaveFaceDetectFaceData::objectID = %d",
             info->objectId);
 
     const FaceEventKey key(QString::fromLatin1(pszCameraID), info->groupId);
@@ -405,7 +414,8 @@ void CFaceDetectDataManager::SaveFaceDetectFaceData(char* pszCameraID, char* pBu
     const bool knownTagged = bRecog && !stranger;
     const bool signalled = entry->icurrent <= entry->itotal;
     // The alarm's own picture must be on disk; without it there is no row and no card.
-    if ((face || scene) && (!knownTagged || signalled) && WriteGroupPictures(entry, face)) {
+    QStringList written;
+    if ((face || scene) && (!knownTagged || signalled) && WriteGroupPictures(entry, face, &written)) {
         FaceData_info record = clearedRecord();
         fillAttributes(&record, *info);
         record.DEVICE_CODE = source.deviceId;
@@ -419,10 +429,16 @@ void CFaceDetectDataManager::SaveFaceDetectFaceData(char* pszCameraID, char* pBu
             record.EVENTTYPE = 2;
         record.DETECT_PICPATH = StoredPath(entry->iDetectPic);
         record.DETECT_GLOBALPICPATH = StoredPath(entry->iBigPic);
-        if (!knownTagged)
-            InsertRecord(record);
-        if (signalled)
+        // An event that is not stored leaves neither its pictures nor a card.
+        if (!knownTagged && !InsertRecord(record)) {
+            removeWritten(written);
+            if (written.contains(entry->iDetectPic))
+                entry->iDetectPic.clear();
+            if (written.contains(entry->iBigPic))
+                entry->iBigPic.clear();
+        } else if (signalled) {
             emit sgnTransPic(entry->iDetectPic, record);
+        }
     }
     if (entry->icurrent == entry->itotal) {
         RemoveGroup(m_eventMap.find(key));
@@ -455,7 +471,7 @@ void CFaceDetectDataManager::SaveFaceRecogData(char* pszCameraID, char* pBuffer,
     if (info->hasScenePicture != 0) {
         if (SaveGlobalPic(source.folder, &info->scenePicture, pBuffer, dwBuferSize, &scenePath) !=
             WriteResult::Written) {
-            removeFiles(written);
+            removeWritten(written);
             return;
         }
         written << scenePath;
@@ -464,7 +480,7 @@ void CFaceDetectDataManager::SaveFaceRecogData(char* pszCameraID, char* pBuffer,
     std::vector<CandidateRecord> rows;
     std::vector<RecogInfo_e> matches;
     if (!SaveCandidatePic(source, eventId, pBuffer, dwBuferSize, info, &rows, &matches, &written)) {
-        removeFiles(written);
+        removeWritten(written);
         return;
     }
 
@@ -479,9 +495,13 @@ void CFaceDetectDataManager::SaveFaceRecogData(char* pszCameraID, char* pBuffer,
     record.CHANNELNAME = source.channelName;
     record.EVENTTYPE = 1;
     if (!m_pDataBase || m_pDataBase->InsertRecognitionEvent(
-                            record, rows, CFaceDataBaseManager::CurrentDeleteTime()) != 0)
+                            record, rows, CFaceDataBaseManager::CurrentDeleteTime()) != 0) {
         ZTL_LOG(ztl::DLogError, "the event %s of device %lld was not stored", eventId.c_str(),
                 (long long)source.deviceId);
+        // Not stored: no picture of it stays behind and no card is shown.
+        removeWritten(written);
+        return;
+    }
     // The main thread is woken once per event, after its rows.
     for (const RecogInfo_e& match : matches)
         emit sgnTranRecogPics(match);
@@ -509,7 +529,7 @@ bool CFaceDetectDataManager::SaveCandidatePic(const AlarmSource& source, const s
             if (liesInside(picture, size))
                 chosen = j;
             else
-                ZTL_LOG(ztl::DLogError, "%s", kOutsideBuffer);
+                ZTL_LOG(ztl::DLogNotice, "%s", kOutsideBuffer);
         }
 
         QString facePath;
@@ -521,7 +541,7 @@ bool CFaceDetectDataManager::SaveCandidatePic(const AlarmSource& source, const s
                 stem + QStringLiteral("%1-%2-%3-").arg(info->pictureNumber).arg(i).arg(chosen),
                 buffer + picture.dwOffSet, picture.dwFileLenth, true, &candidatePath);
             if (result != WriteResult::Written)
-                QFile::remove(facePath);
+                removeWritten({facePath});
         }
         // A refusal ends the candidate step; a picture that could not be written drops its
         // candidate only.
@@ -608,7 +628,7 @@ CFaceDetectDataManager::WriteResult CFaceDetectDataManager::WritePicture(const Q
                                                                          QString* path)
 {
     if (!inside) {
-        ZTL_LOG(ztl::DLogError, "%s", kOutsideBuffer);
+        ZTL_LOG(ztl::DLogNotice, "%s", kOutsideBuffer);
         return WriteResult::Failed;
     }
     if (size <= 0)
@@ -647,12 +667,14 @@ CFaceDetectDataManager::WriteResult CFaceDetectDataManager::WritePicture(const Q
     }
 }
 
-void CFaceDetectDataManager::InsertRecord(const FaceData_info& record)
+bool CFaceDetectDataManager::InsertRecord(const FaceData_info& record)
 {
-    if (!m_pDataBase ||
-        m_pDataBase->InsertRecognition(&record, CFaceDataBaseManager::CurrentDeleteTime()) != 0)
-        ZTL_LOG(ztl::DLogError, "the event %s of device %lld was not stored",
-                record.EVENTID.c_str(), (long long)record.DEVICE_CODE);
+    if (m_pDataBase &&
+        m_pDataBase->InsertRecognition(&record, CFaceDataBaseManager::CurrentDeleteTime()) == 0)
+        return true;
+    ZTL_LOG(ztl::DLogError, "the event %s of device %lld was not stored", record.EVENTID.c_str(),
+            (long long)record.DEVICE_CODE);
+    return false;
 }
 
 QString CFaceDetectDataManager::GetDeviceName(int64_t deviceId)

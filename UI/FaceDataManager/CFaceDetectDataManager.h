@@ -139,8 +139,8 @@ private:
         Refused
     };
     /// Writes the group's pending pictures, the alarm's own first; false when that one was not
-    /// written (the other then stays pending).
-    bool WriteGroupPictures(FaceEventEntry* entry, bool ownIsFace);
+    /// written (the other then stays pending). written gets the files made.
+    bool WriteGroupPictures(FaceEventEntry* entry, bool ownIsFace, QStringList* written);
     /// Writes a pending picture and forgets it.
     WriteResult WritePending(PendingPicture* picture, QString* path);
     WriteResult SavePersonDetectPic(PendingPicture* picture, QString* path);
@@ -159,7 +159,8 @@ private:
     /// inside false: the picture does not lie in its buffer and is not written.
     WriteResult WritePicture(const QString& stem, const char* data, qint64 size, bool inside,
                              QString* path);
-    void InsertRecord(const FaceData_info& record);
+    /// False (with a log line) when the row was not stored.
+    bool InsertRecord(const FaceData_info& record);
 
     ResourceManagerList* m_pResourceList = nullptr;
     QuarnLogic::IDeviceManager* m_pDeviceManager = nullptr;

@@ -232,10 +232,8 @@ WndPlayInfo* CFaceDetectPlayFunction::record(int wnd) const
 
 WndPlayInfo* CFaceDetectPlayFunction::recordBySession(long session) const
 {
-    if (session <= 0)
-        return nullptr;
     for (const auto& entry : m_wndTable) {
-        if (entry.second->session == session && entry.second->state != WndStateIdle)
+        if (entry.second->session == session && entry.second->HoldsStream())
             return entry.second.get();
     }
     return nullptr;
@@ -288,11 +286,11 @@ int CFaceDetectPlayFunction::GetPlayWndInfoBySessionid(long session, long newSes
 
 void CFaceDetectPlayFunction::SetPlayWndInfoBySession(long session, const WndPlayInfo* in)
 {
-    if (!in || session <= 0)
+    if (!in)
         return;
     ztl::DMutexGuard lock(m_tableMutex);
     for (auto& entry : m_wndTable) {
-        if (entry.second->session == session && entry.second->state != WndStateIdle) {
+        if (entry.second->session == session && entry.second->HoldsStream()) {
             *entry.second = *in;
             entry.second->wndIndex = entry.first;
         }
@@ -403,7 +401,7 @@ int CFaceDetectPlayFunction::OpenVideo(int playMode, const char* cameraId, int s
         m_dialog->SetWndText(wnd, StreamOpenErrorText(1), 1);
         return code;
     };
-    if (session <= 0)
+    if (session < 0)
         return failed(PlayStreamRefused);
     int port = 0;
     if (const int bound = bindFreePort(playMode, window, session, &port); bound != PlayOk) {
@@ -475,7 +473,7 @@ void CFaceDetectPlayFunction::closeWindowStreams(const WndPlayInfo& copy)
     m_zoom->RemoveWindow(copy.window);
     m_ruleRequests.Remove(m_ruleRequests.MatchHandle(
         kRuleAnswers, Halvik::HalvikIvsRuleMessage::kIvsRuleMessage, copy.session));
-    if (copy.session > 0 && !copy.instantReplay)
+    if (copy.HoldsStream() && !copy.instantReplay)
         m_stream->CloseStream(copy.session);
     if (copy.scaleMode == 0)
         m_dialog->SetWndScale(copy.wndIndex, 1, 0, 0);
@@ -590,11 +588,11 @@ int CFaceDetectPlayFunction::CloseVideoByDevID(const char* deviceId, int reason)
         int64_t id = -1;
         int channel = -1;
         if (CFaceDetectCommon::ParseChannelId(info->cameraId.c_str(), &id, &channel) != 0)
-            ZTL_LOG(ztl::DLogError, "Get device id and channel id failed!");
+            ZTL_LOG(ztl::DLogNotice, "Get device id and channel id failed!");
         if (reason == WndPlayInfo::kCloseReasonOffline) {
             DeviceInfoRecord record;
             if (!m_devices || m_devices->GetDeviceInfo(id, &record) != 0) {
-                ZTL_LOG(ztl::DLogError, "Get device failed!");
+                ZTL_LOG(ztl::DLogNotice, "Get device failed!");
                 continue;
             }
             m_dialog->SetWndText(wnd, DeviceOfflineText(QString::fromStdString(record.name)), 1);

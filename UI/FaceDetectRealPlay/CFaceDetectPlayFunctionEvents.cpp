@@ -146,7 +146,7 @@ int CFaceDetectPlayFunction::fIvsGetRullCallBack(int, const Halvik::HalvikCBMess
     ztl::DMutexGuard lock(engine->m_tableMutex);
     WndPlayInfo* info = engine->recordBySession(rules->session);
     if (!info) {
-        ZTL_LOG(ztl::DLogError, "%s failed, GetPlayWndInfoBySessionid return error.",
+        ZTL_LOG(ztl::DLogNotice, "%s failed, GetPlayWndInfoBySessionid return error.",
                 "CFaceDetectPlayFunction::fIvsGetRullCallBack");
         return 0;
     }

@@ -78,10 +78,10 @@ int CFaceDetectPlayFunction::CloseInstantReplay(int wnd, bool clearAudioFlags)
     }
     m_zoom->ResetWindow(info->window, true);
     m_zoom->RemoveWindow(info->window);
-    if (info->session > 0)
+    if (info->renderPort > 0) {
         m_playback->ClosePlayback(info->session);
-    if (info->renderPort > 0)
         m_render->FreePort(info->renderPort);
+    }
     info->session = 0;
     info->renderPort = 0;
     info->instantReplay = 0;
@@ -110,8 +110,7 @@ int CFaceDetectPlayFunction::CloseLiveForReplay(int wnd)
         m_overlay->Detach(info->renderPort);
     m_zoom->ResetWindow(info->window, true);
     m_zoom->RemoveWindow(info->window);
-    if (info->session > 0)
-        m_stream->CloseStream(info->session);
+    m_stream->CloseStream(info->session);
     stopPort(info->renderPort);
     m_render->FreePort(info->renderPort);
     info->session = 0;
@@ -134,7 +133,7 @@ int CFaceDetectPlayFunction::ResumeLiveVideo(int wnd)
     info->state = WndStateRequesting;
     const int session = m_stream->OpenStream(info->cameraId.c_str(), info->streamType, m_renderId,
                                              m_render, this, -1, -1);
-    if (session <= 0)
+    if (session < 0)
         return PlayStreamRefused;
     int port = 0;
     if (const int bound = bindFreePort(info->playMode, info->window, session, &port);

@@ -56,8 +56,10 @@ PicAccessForRecord::~PicAccessForRecord()
         if (task.requested)
             keepForTheRender(task.buffer, task.renderLength);
     }
-    for (const RetiredCapture& retired : qAsConst(m_retired))
-        keepForTheRender(retired.buffer, retired.length);
+    for (const QList<RetiredCapture>& retired : qAsConst(m_retired)) {
+        for (const RetiredCapture& capture : retired)
+            keepForTheRender(capture.buffer, capture.length);
+    }
 }
 
 void PicAccessForRecord::SetClock(std::function<QDateTime()> clock)
@@ -141,7 +143,7 @@ void PicAccessForRecord::finish(int port, bool success)
         return;
     const QString path = it->path;
     if (it->requested)
-        m_retired[port] = {it->buffer, it->renderLength};
+        m_retired[port].append({it->buffer, it->renderLength});
     m_tasks.erase(it);
     emit SignalCaptureResult(port, success, path);
 }
@@ -189,8 +191,15 @@ int PicAccessForRecord::OnRenderMessage(const Pelm::RenderMessage* message, void
 
 void PicAccessForRecord::OnPicCaptured(int port, int length, int result)
 {
-    // The render has answered: it writes that buffer no more.
-    m_retired.remove(port);
+    // The render answers the port's oldest request: a given-up one before the task's own. It
+    // writes that buffer no more.
+    auto retired = m_retired.find(port);
+    if (retired != m_retired.end()) {
+        retired->removeFirst();
+        if (retired->isEmpty())
+            m_retired.erase(retired);
+        return;
+    }
     auto it = m_tasks.find(port);
     if (it == m_tasks.end() || !it->requested)
         return;

@@ -21,8 +21,9 @@ namespace Orlenta {
 /// port's picture, asks the render to capture into it, waits for the render's message and
 /// writes the bytes. One capture per port at a time; a task that has not ended kMaxWaitMs after
 /// it began is given up, whether its request was answered or not, and never holds up the tasks
-/// of other ports. A buffer handed to the render is kept until the render's message for the port
-/// arrives, also when its task was given up. The task table is used on the GUI thread only.
+/// of other ports. A buffer handed to the render is kept until the render's message for that
+/// request arrives, also when its task was given up; such a late answer never reaches the next
+/// task of the port. The task table is used on the GUI thread only.
 class PicAccessForRecord : public QObject
 {
     Q_OBJECT
@@ -70,8 +71,9 @@ private:
         std::shared_ptr<std::vector<char>> buffer;
         std::shared_ptr<int> length;
     };
-    /// Given-up requests the render has not answered yet, by port.
-    QMap<int, RetiredCapture> m_retired;
+    /// Given-up requests the render has not answered yet, by port, oldest first. The render
+    /// answers a port's requests in order, so a port's next answer is its oldest one's.
+    QMap<int, QList<RetiredCapture>> m_retired;
     QTimer m_timer;
     std::function<QDateTime()> m_clock;
 };

@@ -172,15 +172,33 @@ int QPicAccessCtrl::StartCapture(const CaptureCameraInfo& camera, int port, int 
 {
     SetCameraInfo(camera, streamType, useGivenTime, time);
     m_recordMode = recordMode;
+    const CaptureRequest request{camera, streamType, useGivenTime, time ? *time : QDateTime(),
+                                 recordMode};
     if (recordMode) {
         if (!m_render)
             return -1;
+        m_frameRequests.push_back(request);
         m_render->CaptureRecordFrame(port, 1);
         return 1;
     }
     if (!m_store)
         return -1;
-    return m_store->CapturePort(this, port, arg);
+    // Queued before the request: a store may answer before CapturePort returns.
+    m_storeRequests.push_back(request);
+    const int result = m_store->CapturePort(this, port, arg);
+    if (result != 0 && !m_storeRequests.empty())
+        m_storeRequests.pop_back();
+    return result;
+}
+
+void QPicAccessCtrl::takeRequest(std::deque<CaptureRequest>* queue)
+{
+    if (queue->empty())
+        return;
+    const CaptureRequest request = queue->front();
+    queue->pop_front();
+    SetCameraInfo(request.camera, request.streamType, request.useGivenTime, &request.time);
+    m_recordMode = request.recordMode;
 }
 
 int QPicAccessCtrl::CaptureToStore(const CaptureCameraInfo& camera, int a, int b, int streamType)
@@ -221,7 +239,10 @@ int QPicAccessCtrl::OnRenderMessage(const Pelm::RenderMessage* message, void* us
 void QPicAccessCtrl::OnSnapPicture(int, char* pBuf, long size, long width, long height, int YUVtype)
 {
     const std::unique_ptr<char[]> frame(pBuf);
-    if (!m_render || !m_recordMode)
+    if (!m_render)
+        return;
+    takeRequest(&m_frameRequests);
+    if (!m_recordMode)
         return;
     const QString file = RecordFrameFile();
     QDir().mkpath(QFileInfo(file).absolutePath());
@@ -280,6 +301,14 @@ int QPicAccessCtrl::OnMultiCaptureResult(int index, int result,
 
 int QPicAccessCtrl::OnCaptureFailed(int, void*)
 {
+    // The request is answered: queued behind the results before it, so each keeps its camera.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_storeRequests.empty())
+                m_storeRequests.pop_front();
+        },
+        Qt::QueuedConnection);
     return 0;
 }
 
@@ -301,6 +330,7 @@ void QPicAccessCtrl::DealMultiCaptureResult(int nIndex, int res,
 
 int QPicAccessCtrl::ProcessCaptureResult(const CapturedPicture* picture)
 {
+    takeRequest(&m_storeRequests);
     if (!picture || !picture->IsValid())
         return -1;
     m_capture = *picture;

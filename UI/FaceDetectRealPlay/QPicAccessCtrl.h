@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QMap>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -120,6 +121,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// What one capture was asked for; its answer is saved under this camera, whatever was asked
+    /// after it.
+    struct CaptureRequest
+    {
+        CaptureCameraInfo camera;
+        int streamType = 1;
+        bool useGivenTime = false;
+        QDateTime time;
+        bool recordMode = false;
+    };
+    /// The oldest request of queue becomes the current camera; nothing changes when it is empty.
+    void takeRequest(std::deque<CaptureRequest>* queue);
+
     QString captureFolder() const;
     /// The folder pictures are saved into: the record folder in record mode.
     QString saveFolder() const;
@@ -145,6 +159,9 @@ private:
     bool m_useGivenTime = false;
     QDateTime m_givenTime;
     bool m_recordMode = false;
+    /// Requests answered in order: by the capture store, and by the render's record frames.
+    std::deque<CaptureRequest> m_storeRequests;
+    std::deque<CaptureRequest> m_frameRequests;
     QMap<QString, int> m_pendingSnaps;
     PicAccessForRecord* m_recordCapture = nullptr;
     std::unique_ptr<Ui::QPicAccessCtrl> m_ui;

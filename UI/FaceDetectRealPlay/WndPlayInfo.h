@@ -32,7 +32,7 @@ enum StreamType
 struct WndPlayInfo
 {
     std::string cameraId;   ///< "<device id>$1$0$<channel>" of the open video
-    int32_t session = 0;    ///< 0 = none
+    int32_t session = 0;    ///< any value from 0 up; held only while a render port is bound
     int32_t renderPort = 0; ///< 0 = none
     WId window = 0;
     int32_t streamType = 0;
@@ -86,6 +86,9 @@ struct WndPlayInfo
     /// Back to a fresh record after a close; keeps the window index, the extra stream arguments,
     /// the scale mode and the layout parameters.
     void Reset();
+    /// The window holds a stream (live or replay) on its session: a port is bound to it. Session 0
+    /// is a session like any other, so the session alone never tells.
+    bool HoldsStream() const { return state != WndStateIdle && renderPort > 0; }
     bool IsTalking() const { return talk1 != 0 || talk2 != 0 || talkPort >= 1; }
 };
 

@@ -95,7 +95,7 @@ public:
     /// Closes the window's video, forgets its entry and refreshes the intake's camera list.
     void CloseWindow(int wnd);
     /// Applies entry index of the normal split group and reopens the remembered cameras.
-    void SetSplit(int index);
+    Q_INVOKABLE void SetSplit(int index);
     /// The cameras the windows of the current split show.
     void GetOpenChannelList(QList<QString>& out);
 

@@ -81,6 +81,12 @@ int CFaceDetectMainWnd::ToggleLocalRecord(int wnd)
     }
     if (info.cameraId.empty())
         return -1;
+    // Only a window that shows its video can be recorded: a failed or pending one would leave a
+    // stream open that never delivers a frame.
+    if (info.state != WndStatePlaying) {
+        recordFailed(wnd, tr("Window%1 local record failed."));
+        return -1;
+    }
     int64_t deviceId = -1;
     int channelNo = -1;
     CFaceDetectCommon::ParseChannelId(info.cameraId.c_str(), &deviceId, &channelNo);

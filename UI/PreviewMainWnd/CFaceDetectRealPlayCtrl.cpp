@@ -397,7 +397,8 @@ void CFaceDetectRealPlayCtrl::onFirstStreamOccur(int, long sessionid, void*)
     m_dialog->GetSplitInfo(&layout);
     for (int wnd = 0; wnd < layout.count && wnd < kMaxVideoWnd; ++wnd) {
         WndPlayInfo info;
-        if (m_engine->GetPlayWndInfo(wnd, &info) == 0 && info.session == sessionid) {
+        if (m_engine->GetPlayWndInfo(wnd, &info) == 0 && info.HoldsStream() &&
+            info.session == sessionid) {
             OnCheckSelVideoWindow(wnd, 0);
             return;
         }

@@ -74,7 +74,7 @@ public:
     int GetFocusWndPlayInfo(Orlenta::WndPlayInfo* info);
     int GetPlayWndInfo(int wnd, Orlenta::WndPlayInfo* info);
     int SetPlayWndInfo(int wnd, const Orlenta::WndPlayInfo* info);
-    int GetWndCount();
+    Q_INVOKABLE int GetWndCount();
     int OpenAudio(int wnd, int open, int track, bool force);
     void StartStopAudioTalk(int wnd, bool start, bool showErrors, int kind);
     int SetWndCount(int count);

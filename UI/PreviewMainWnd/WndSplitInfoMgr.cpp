@@ -1,8 +1,12 @@
 #include "PreviewMainWnd/WndSplitInfoMgr.h"
 
+#include <UICommonMdl/ReadBoundedFile.h>
 #include <ztl/DPrintLog.h>
 
+#include <QFile>
 #include <QtGlobal>
+
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -12,6 +16,8 @@ namespace Orlenta {
 namespace {
 
 const char* const kGroupNames[] = {"NormalSplit", "CustomSplit", "SpecialSplit"};
+/// Far more than twelve layouts of 64 positions take in each group.
+constexpr qint64 kMaxSplitFileBytes = 4 * 1024 * 1024;
 
 SplitGroup emptyGroup()
 {
@@ -32,7 +38,8 @@ WndCell readCell(const pugi::xml_node& node)
     return cell;
 }
 
-void readGroup(const pugi::xml_node& node, SplitGroup* group)
+/// Reads the group's layouts; answers how many "Split" elements it read.
+int readGroup(const pugi::xml_node& node, SplitGroup* group)
 {
     group->count = qBound(0, node.attribute("count").as_int(0), kSplitsPerGroup);
     group->split[0] = ZeroSplitEntry();
@@ -53,6 +60,7 @@ void readGroup(const pugi::xml_node& node, SplitGroup* group)
         }
         entry = WndSplitInfoMgr::Clamped(entry);
     }
+    return index;
 }
 
 void writeGroup(pugi::xml_node parent, const char* name, const SplitGroup& group)
@@ -114,6 +122,13 @@ SplitEntry WndSplitInfoMgr::Clamped(const SplitEntry& entry)
         cell.x2 = qBound(0, int(cell.x2), int(out.col));
         cell.y1 = qBound(0, int(cell.y1), int(out.row));
         cell.y2 = qBound(0, int(cell.y2), int(out.row));
+        // An inverted span is the same span; a window of no width or height is none.
+        if (cell.x2 < cell.x1)
+            std::swap(cell.x1, cell.x2);
+        if (cell.y2 < cell.y1)
+            std::swap(cell.y1, cell.y2);
+        if (cell.x1 == cell.x2 || cell.y1 == cell.y2)
+            cell.enable = false;
     }
     return out;
 }
@@ -127,11 +142,19 @@ void WndSplitInfoMgr::useBuiltIn()
 
 bool WndSplitInfoMgr::LoadSplitFile(const char* path)
 {
+    const char* name = path ? path : "(null)";
+    // Read like every settings file: a regular file of bounded size, never a FIFO or a folder.
+    QByteArray bytes;
+    if (!path || !UICommonMdl::ReadBoundedFile(QFile::decodeName(path), kMaxSplitFileBytes, &bytes)) {
+        ZTL_LOG(ztl::DLogWarning, "%s cannot be read; built-in split layouts used", name);
+        useBuiltIn();
+        return false;
+    }
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_file(path ? path : "");
+    const pugi::xml_parse_result parsed = doc.load_buffer(bytes.constData(), size_t(bytes.size()));
     if (!parsed) {
         ZTL_LOG(ztl::DLogWarning, "%s unusable (%s at offset %lld); built-in split layouts used",
-                path ? path : "(null)", parsed.description(), (long long)parsed.offset);
+                name, parsed.description(), (long long)parsed.offset);
         useBuiltIn();
         return false;
     }
@@ -141,15 +164,20 @@ bool WndSplitInfoMgr::LoadSplitFile(const char* path)
         groups[i] = root.child(kGroupNames[i]);
     if (!root || !groups[0] || !groups[1] || !groups[2]) {
         ZTL_LOG(ztl::DLogWarning,
-                "%s lacks the WndSplit root or a group; built-in split layouts used", path);
+                "%s lacks the WndSplit root or a group; built-in split layouts used", name);
         useBuiltIn();
         return false;
     }
     SplitGroup* targets[] = {&m_normal, &m_custom, &m_special};
+    int read[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
         *targets[i] = emptyGroup();
-        readGroup(groups[i], targets[i]);
+        read[i] = readGroup(groups[i], targets[i]);
     }
+    // The split selection reads NormalSplit by index: layouts the file lacks are the built-in ones.
+    const SplitGroup builtIn = BuiltInNormalSplit();
+    for (int i = read[0]; i < builtIn.count; ++i)
+        m_normal.split[size_t(i)] = builtIn.split[size_t(i)];
     return true;
 }
 

@@ -22,6 +22,9 @@ SiteMenu::SiteMenu(Sim::SimSite* site, QWidget* parent) : QMenu(tr("&Site"), par
     }
     connect(this, &QMenu::aboutToShow, this, &SiteMenu::refresh);
     connect(this, &QMenu::aboutToShow, this, &SiteMenu::updateAlarmAction);
+    // Observers are called on the registry's thread; the menu is changed on its own.
+    connect(this, &SiteMenu::SignalDeviceChanged, this, &SiteMenu::onDeviceChanged,
+            Qt::QueuedConnection);
     m_site->DeviceManager()->AddObserver(this);
 }
 
@@ -93,6 +96,13 @@ QMenu* SiteMenu::makeDeviceMenu(qint64 id, QMenu* parent)
     return sub;
 }
 
+void SiteMenu::onDeviceChanged(qint64 id, bool listChanged)
+{
+    if (listChanged)
+        m_stale = true;
+    updateDevice(id);
+}
+
 void SiteMenu::updateDevice(qint64 id)
 {
     QMenu* sub = m_deviceMenus.value(id);
@@ -133,20 +143,12 @@ void SiteMenu::updateAlarmAction()
                                                    : tr("Resume face alarms"));
 }
 
-// Observers are called on the registry's thread; the menu is changed on its own.
 int SiteMenu::OnDeviceChangeNotify(const DeviceNotifyMessage* message)
 {
     if (!message)
         return -1;
-    const qint64 id = message->deviceId;
-    QMetaObject::invokeMethod(
-        this,
-        [this, id] {
-            m_stale = true;
-            updateDevice(id);
-        },
-        Qt::QueuedConnection);
-    const QString text = QString::number(id);
+    emit SignalDeviceChanged(message->deviceId, true);
+    const QString text = QString::number(message->deviceId);
     if (message->messageCode == DeviceNotifyRemoved)
         emit SignalSiteEvent(tr("Device %1 was removed").arg(text));
     else if (message->messageCode == DeviceNotifyAdded)
@@ -160,9 +162,8 @@ int SiteMenu::OnDeviceStatusNotify(const DeviceNotifyMessage* message)
 {
     if (!message)
         return -1;
+    emit SignalDeviceChanged(message->deviceId, false);
     const qint64 id = message->deviceId;
-    QMetaObject::invokeMethod(
-        this, [this, id] { updateDevice(id); }, Qt::QueuedConnection);
     if (message->messageCode == DeviceNotifyLogin) {
         emit SignalSiteEvent(message->result == 0 ? tr("Logged in to device %1").arg(id)
                                                   : tr("Login to device %1 failed").arg(id));

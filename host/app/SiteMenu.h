@@ -36,12 +36,16 @@ public:
 signals:
     /// A line for the notification panel (emitted on the registry's thread, received queued).
     void SignalSiteEvent(const QString& text);
+    /// A device changed, or devices came or went (emitted on the registry's thread; the menu
+    /// follows on its own).
+    void SignalDeviceChanged(qint64 id, bool listChanged);
 
 private:
     /// Lays the device entries out anew when devices came or went since the last time.
     void refresh();
     void fillGroup(QMenu* group, size_t first);
     QMenu* makeDeviceMenu(qint64 id, QMenu* parent);
+    void onDeviceChanged(qint64 id, bool listChanged);
     void updateDevice(qint64 id);
     void fillAddBack();
     void updateAlarmAction();

@@ -8,6 +8,7 @@
 
 #include <Common/CGlobalDataCenter.h>
 #include <Sim/SimSite.h>
+#include <ztl/DPrintLog.h>
 #include <ZtGUI/ZtToolListView.h>
 #include <ZtPluginAPI/QRecoverSubWndBase.h>
 
@@ -58,8 +59,14 @@ void describeOptions(QCommandLineParser* parser, const QString& appDir)
         {"quit-after", "Quit after this many milliseconds.", "MS"},
         {"recover", "Send the window-recovery query after start."},
         {"page", "Switch to this tool-list page after start.", "INDEX"},
-        {"open-cameras", "Open the first N cameras of the device tree after start (0: none).", "N",
-         "4"},
+        {"split", "Show split layout INDEX of WndSplit.xml after start (0: one window, 1: four, "
+                  "up to 64 windows).",
+         "INDEX"},
+        {"open-cameras",
+         "Open the first N cameras of the device tree after start (0: none), at most one for each "
+         "window of the grid.",
+         "N", "4"},
+        {"verbose", "Log every line; without it only warnings and errors are logged."},
     });
 }
 
@@ -93,6 +100,7 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     describeOptions(&parser, QCoreApplication::applicationDirPath());
     parser.process(app);
+    ztl::SetLogThreshold(parser.isSet("verbose") ? ztl::DLogDebug : ztl::DLogWarning);
 
     const QString dataDir = QDir(parser.value("data")).absolutePath();
     const QString configDir = QDir(parser.value("config")).absolutePath();
@@ -140,8 +148,26 @@ int main(int argc, char** argv)
             }
         });
     }
+    if (parser.isSet("split")) {
+        const QString text = parser.value("split");
+        bool number = false;
+        const int split = text.toInt(&number);
+        QTimer::singleShot(0, frame, [frame, text, split, number] {
+            if (!number || !DemoOperator::SetSplit(frame, split))
+                std::fprintf(stderr, "orlenta-host: no split layout %s\n", qPrintable(text));
+        });
+    }
     const int cameras = parser.value("open-cameras").toInt();
-    QTimer::singleShot(0, frame, [frame, cameras] { DemoOperator::OpenCameras(frame, cameras); });
+    QTimer::singleShot(0, frame, [frame, cameras] {
+        const int windows = DemoOperator::WindowCount(frame);
+        if (cameras > windows) {
+            std::printf("orlenta-host: the grid has %d windows: at most %d of the %d cameras asked "
+                        "for are opened\n",
+                        windows, windows, cameras);
+            std::fflush(stdout);
+        }
+        DemoOperator::OpenCameras(frame, cameras);
+    });
     if (parser.isSet("recover"))
         QTimer::singleShot(0, frame, [frame, w = window.get()] { postRecoveryQuery(frame, w); });
 

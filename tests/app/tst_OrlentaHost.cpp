@@ -47,6 +47,9 @@ private slots:
     void headlessRun_data();
     void headlessRun();
     void previewPageFillsFromTheSite();
+    void logsShowWarningsUnlessVerbose();
+    void splitLimitsTheCamerasOpened_data();
+    void splitLimitsTheCamerasOpened();
     void helpWithoutADisplay();
 
 private:
@@ -175,6 +178,73 @@ void tst_OrlentaHost::previewPageFillsFromTheSite()
              qPrintable(pictures.join(' ')));
     QVERIFY2(!pictures.filter(QRegularExpression("^Candidate")).isEmpty(),
              qPrintable(pictures.join(' ')));
+    // Routine lines of every face event stay out of the default log.
+    QVERIFY2(!run.err.contains("objectID"), run.err.constData());
+}
+
+void tst_OrlentaHost::logsShowWarningsUnlessVerbose()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const HostRun run = runHost(root.path(), {"--page", "0", "--quit-after", "4000", "--verbose"});
+    QVERIFY2(run.finished && run.exitStatus == QProcess::NormalExit && run.exitCode == 0,
+             run.err.constData());
+    // Information lines are written, naming their sources from the top of the source tree.
+    const QRegularExpression line(
+        "^\\[6\\] UI/FaceDataManager/CFaceDetectDataManager\\.cpp:\\d+ \\w+: "
+        "CFaceDetectDataManager::SaveFaceDetectFaceData::objectID = ",
+        QRegularExpression::MultilineOption);
+    QVERIFY2(line.match(QString::fromUtf8(run.err)).hasMatch(), run.err.constData());
+    QVERIFY2(!run.err.contains(ORLENTA_SOURCE_DIR), run.err.constData());
+}
+
+void tst_OrlentaHost::splitLimitsTheCamerasOpened_data()
+{
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QByteArray>("limit"); // empty: no limit is reported
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("four windows") << QStringList{"--open-cameras", "16"}
+                                  << QByteArray("the grid has 4 windows: at most 4 of the 16")
+                                  << QString();
+    QTest::newRow("sixteen windows")
+        << QStringList{"--split", "3", "--open-cameras", "16"} << QByteArray()
+        << QStringLiteral("orlenta-host-16-windows.png");
+    QTest::newRow("64 windows, 20 asked")
+        << QStringList{"--split", "10", "--open-cameras", "20"} << QByteArray() << QString();
+}
+
+void tst_OrlentaHost::splitLimitsTheCamerasOpened()
+{
+    QFETCH(QStringList, extra);
+    QFETCH(QByteArray, limit);
+    QFETCH(QString, kept);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    // One device of twenty cameras.
+    QByteArray channels;
+    for (int i = 0; i < 20; ++i)
+        channels += QByteArray(i ? "," : "") + "{\"number\": " + QByteArray::number(i) +
+                    ", \"name\": \"Hall " + QByteArray::number(i + 1) + "\", \"kind\": 1}";
+    QFile site(root.filePath("site.json"));
+    QVERIFY(site.open(QIODevice::WriteOnly));
+    site.write("{\"name\": \"hall\", \"devices\": [{\"id\": 3001, \"name\": \"Hall NVR\", "
+               "\"address\": \"192.0.2.30\", \"type\": 1, \"kind\": 2, \"online\": true, "
+               "\"channels\": [" +
+               channels + "]}]}");
+    site.close();
+    const HostRun run =
+        runHost(root.path(), extra + QStringList{"--site", site.fileName(), "--quit-after", "3000"});
+    const QByteArray log = "stdout:\n" + run.out + "\nstderr:\n" + run.err;
+    QVERIFY2(run.finished && run.exitStatus == QProcess::NormalExit && run.exitCode == 0,
+             log.constData());
+    QCOMPARE(run.out.contains("the grid has"), !limit.isEmpty());
+    if (!limit.isEmpty())
+        QVERIFY2(run.out.contains(limit), log.constData());
+    QVERIFY2(!run.err.contains("no split layout"), log.constData());
+    if (!kept.isEmpty()) {
+        QFile::remove(TestSupport::OutputDir() + "/" + kept);
+        QVERIFY(QFile::copy(root.path() + "/shot.png", TestSupport::OutputDir() + "/" + kept));
+    }
 }
 
 void tst_OrlentaHost::helpWithoutADisplay()

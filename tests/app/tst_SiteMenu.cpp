@@ -93,16 +93,19 @@ void tst_SiteMenu::actionsChangeTheSiteAndAreReported()
     QCOMPARE(description.devices.size(), 2);
     Sim::SimSite site(description);
     SiteMenu menu(&site, nullptr);
-    QSignalSpy reports(&menu, &SiteMenu::SignalSiteEvent);
+    // The menu reports on the registry's thread: the reports are taken on this one, queued.
+    QStringList reports;
+    QObject receiver;
+    connect(&menu, &SiteMenu::SignalSiteEvent, &receiver,
+            [&reports](const QString& text) { reports << text; }, Qt::QueuedConnection);
     QAction* item = findAction(&menu, device, action);
     QVERIFY(item);
     item->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(reports.count(), 1, 10000);
-    QCOMPARE(reports.at(0).at(0).toString(), report);
+    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 1, 10000);
+    QCOMPARE(reports.at(0), report);
     if (action.startsWith("Report"))
         return;
-    // The menu follows: the action done is no longer offered (the report may come first, as the
-    // spy hears it on the registry's thread).
+    // The menu follows: the action done is no longer offered (the report may come first).
     QTRY_VERIFY_WITH_TIMEOUT(!findAction(&menu, device, action), 10000);
 }
 
@@ -139,7 +142,11 @@ void tst_SiteMenu::removedDeviceCanBeAddedBack()
 {
     Sim::SimSite site(twoDevices());
     SiteMenu menu(&site, nullptr);
-    QSignalSpy reports(&menu, &SiteMenu::SignalSiteEvent);
+    // The menu reports on the registry's thread: the reports are taken on this one, queued.
+    QStringList reports;
+    QObject receiver;
+    connect(&menu, &SiteMenu::SignalSiteEvent, &receiver,
+            [&reports](const QString& text) { reports << text; }, Qt::QueuedConnection);
     QVERIFY(!openEntry(&menu, "Add back"));
     QCOMPARE(site.DeviceManager()->RemoveDevice(8), 0);
     // The menu follows the removal (queued from the registry's thread) and offers the device back.
@@ -147,8 +154,8 @@ void tst_SiteMenu::removedDeviceCanBeAddedBack()
     QCOMPARE(openEntry(&menu, "Add back")->actions().size(), 1);
     QCOMPARE(openEntry(&menu, "Add back")->actions().first()->text(), QString("Add Lobby back"));
     findAction(&menu, "Add back", "Add Lobby back")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(reports.count(), 2, 10000);
-    QCOMPARE(reports.at(1).at(0).toString(), QString("Device 8 was added"));
+    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 2, 10000);
+    QCOMPARE(reports.at(1), QString("Device 8 was added"));
     DeviceInfoRecord info;
     QCOMPARE(site.DeviceManager()->GetDeviceInfo(8, &info), 0);
     QVERIFY(!site.DeviceManager()->IsDeviceOnline(8));

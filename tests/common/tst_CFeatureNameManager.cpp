@@ -3,6 +3,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <thread>
+
 #include <memory>
 #include <vector>
 
@@ -68,14 +70,11 @@ private slots:
     void oneInstanceAcrossThreads()
     {
         std::vector<CFeatureNameManager*> seen(8, nullptr);
-        std::vector<std::unique_ptr<QThread>> threads;
+        std::vector<std::thread> threads;
         for (size_t i = 0; i < seen.size(); ++i)
-            threads.emplace_back(
-                QThread::create([&seen, i] { seen[i] = CFeatureNameManager::Instance(); }));
-        for (auto& thread : threads)
-            thread->start();
-        for (auto& thread : threads)
-            QVERIFY(thread->wait(10000));
+            threads.emplace_back([&seen, i] { seen[i] = CFeatureNameManager::Instance(); });
+        for (std::thread& thread : threads)
+            thread.join();
         for (CFeatureNameManager* instance : seen)
             QCOMPARE(instance, CFeatureNameManager::Instance());
     }

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <thread>
+
 #include <memory>
 
 namespace {
@@ -98,7 +100,7 @@ private slots:
                     gotCount = count;
                 });
 
-        std::unique_ptr<QThread> thread(QThread::create([&sender] {
+        std::thread platform([&sender] {
             FaceData_info r = TestSupport::FullEvent();
             RecogInfo_e m = TestSupport::FullMatch();
             emit sender.sgnTransPic(QStringLiteral("/faces/\u5f20.jpg"), r);
@@ -107,9 +109,8 @@ private slots:
             // The receivers hold their own copies.
             r.EXPRESS_CODES[31] = 0;
             m.CANDIDATE_NAME.clear();
-        }));
-        thread->start();
-        QVERIFY(thread->wait(10000));
+        });
+        platform.join();
         QTRY_COMPARE_WITH_TIMEOUT(calls, 3, 10000);
 
         QVERIFY(allOnMainThread);

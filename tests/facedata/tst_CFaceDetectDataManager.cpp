@@ -168,7 +168,10 @@ private slots:
     void scenesOfBothTypesFromSeveralThreads();
     void withoutAlarmInterfaceNothingArrives_data();
     void withoutAlarmInterfaceNothingArrives();
-    void failedInsertIsLogged();
+    void unstoredEventLeavesNoPictureAndNoCard_data();
+    void unstoredEventLeavesNoPictureAndNoCard();
+    void registrationsOfRemovedFilesAreTakenBack_data();
+    void registrationsOfRemovedFilesAreTakenBack();
     void destructionUnregisters();
     void freeDiskSpace();
 
@@ -767,23 +770,68 @@ void tst_CFaceDetectDataManager::withoutAlarmInterfaceNothingArrives()
     QCOMPARE(f.Alarm()->DeliveredCount(), 2);
 }
 
-void tst_CFaceDetectDataManager::failedInsertIsLogged()
+void tst_CFaceDetectDataManager::unstoredEventLeavesNoPictureAndNoCard_data()
 {
+    QTest::addColumn<QByteArray>("breakStore"); // empty: the databases are closed
+    QTest::newRow("databases closed") << QByteArray();
+    QTest::newRow("event rows refused")
+        << QByteArray("CREATE TRIGGER refuse BEFORE INSERT ON FaceRecognition "
+                      "BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    QTest::newRow("table of another schema")
+        << QByteArray("DROP TABLE FaceRecognition; CREATE TABLE FaceRecognition (other TEXT)");
+}
+
+void tst_CFaceDetectDataManager::unstoredEventLeavesNoPictureAndNoCard()
+{
+    QFETCH(QByteArray, breakStore);
     Fixture& f = *m_fixture;
-    f.db.CloseAll();
+    if (breakStore.isEmpty())
+        f.db.CloseAll();
+    else
+        QCOMPARE(sqlite3_exec(f.db.GetRecognitionDB(), breakStore.constData(), nullptr, nullptr,
+                              nullptr),
+                 SQLITE_OK);
     QCOMPARE(f.Start(), 0);
     f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
     f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
     f.Send(m_alarms.Recognition(kCameraA));
     f.Settle();
-    // Still delivered; every lost event is in the log.
-    QCOMPARE(f.receiver.snapshots.size(), 1);
-    QCOMPARE(f.receiver.matches.size(), 3);
+    QCOMPARE(filesUnder(f.faceDir), QStringList());
+    QVERIFY(f.receiver.snapshots.isEmpty());
+    QVERIFY(f.receiver.matches.isEmpty());
+    // Every lost event is in the log.
     int events = 0;
     for (const QString& line : LogLines())
         events +=
             line.contains(QRegularExpression("^the event [\\d_]+ of device 1001 was not stored"));
     QCOMPARE(events, 2);
+}
+
+void tst_CFaceDetectDataManager::registrationsOfRemovedFilesAreTakenBack_data()
+{
+    QTest::addColumn<QString>("refused"); // registrations of these pictures are refused
+    QTest::newRow("scene after the face") << "GlobalPic";
+    QTest::newRow("candidate after its face") << "Candidate";
+}
+
+void tst_CFaceDetectDataManager::registrationsOfRemovedFilesAreTakenBack()
+{
+    QFETCH(QString, refused);
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    ResourceManager::CResourceManager::SetInsertFilter([refused](const std::string& path, int, int) {
+        return PathFromStored(path).contains(refused) ? 1 : 0;
+    });
+    f.Send(m_alarms.Recognition(kCameraA));
+    f.Settle();
+    ResourceManager::CResourceManager::SetInsertFilter({});
+    QStringList registered;
+    for (const std::string& path : ResourceManager::CResourceManager::RegisteredPaths()) {
+        if (PathFromStored(path).startsWith(f.faceDir))
+            registered << PathFromStored(path);
+    }
+    registered.sort();
+    QCOMPARE(registered, filesUnder(f.faceDir));
 }
 
 void tst_CFaceDetectDataManager::destructionUnregisters()

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <thread>
+
 #include <memory>
 
 namespace {
@@ -213,10 +215,7 @@ void tst_PersonRecords::birthday()
 
 void tst_PersonRecords::queuedFromAnotherThread()
 {
-    QThread thread;
     Sender sender;
-    sender.moveToThread(&thread);
-    thread.start();
 
     QVector<Person_info> people;
     QVector<Person_info> lists;
@@ -232,10 +231,10 @@ void tst_PersonRecords::queuedFromAnotherThread()
             [&](Halvik::OperateFacerecognitionDB_t o) { operations << o; });
     connect(&sender, &Sender::sgnCard, this, [&](CardReader::PersonIDEvent_t c) { cards << c; });
 
-    QMetaObject::invokeMethod(&sender, &Sender::SendAll, Qt::QueuedConnection);
+    // Emitted on a thread of its own, as a platform callback would: every signal is queued.
+    std::thread platform([&sender] { sender.SendAll(); });
+    platform.join();
     QTRY_COMPARE_WITH_TIMEOUT(cards.size(), 1, 10000);
-    thread.quit();
-    thread.wait();
 
     QCOMPARE(receivingThread, QThread::currentThread());
     QCOMPARE(people.size(), 1);

@@ -6,6 +6,8 @@
 
 #include "TestEnvironment.h"
 
+#include <Sim/SimRealStreamService.h>
+
 #include <QtTest>
 
 using namespace Orlenta;
@@ -29,6 +31,8 @@ private slots:
     void exchangeCarriesTheRecording();
     void refusedRecordLeavesTheWindowIdle();
     void windowWithoutVideoIsNotRecorded();
+    void windowThatIsNotPlayingIsRefused_data();
+    void windowThatIsNotPlayingIsRefused();
     void foreignFirstFrameChangesNothing();
 
 private:
@@ -38,7 +42,10 @@ private:
 
     std::unique_ptr<TestSupport::TestEnvironment> m_env;
     std::unique_ptr<PreviewFixture> m_f;
-    std::unique_ptr<QSignalSpy> m_notes;
+    /// Titles and texts of the notifications, taken on this thread (some are sent from the stream
+    /// client's thread).
+    QStringList m_notes;
+    std::unique_ptr<QObject> m_noteReceiver;
     QString m_records;
 };
 
@@ -54,12 +61,17 @@ void tst_LocalRecording::init()
     QVERIFY(m_env->WriteConfigFile("SystemConfig.ini",
                                    "[FileConfig]\nRecordPath=" + m_records.toUtf8() + "\n"));
     m_f = std::make_unique<PreviewFixture>();
-    m_notes = std::make_unique<QSignalSpy>(m_f->Main(), &CFaceDetectMainWnd::sgnNotification);
+    m_notes.clear();
+    m_noteReceiver = std::make_unique<QObject>();
+    connect(
+        m_f->Main(), &CFaceDetectMainWnd::sgnNotification, m_noteReceiver.get(),
+        [this](const QString& title, const QString& text, int) { m_notes << title + ": " + text; },
+        Qt::QueuedConnection);
 }
 
 void tst_LocalRecording::cleanup()
 {
-    m_notes.reset();
+    m_noteReceiver.reset();
     m_f.reset();
 }
 
@@ -72,10 +84,9 @@ void tst_LocalRecording::playWindow0()
 
 QStringList tst_LocalRecording::notifications() const
 {
-    QStringList texts;
-    for (const QList<QVariant>& note : *m_notes)
-        texts << note.at(0).toString() + ": " + note.at(1).toString();
-    return texts;
+    // Those sent on this thread are queued too.
+    QCoreApplication::sendPostedEvents(m_noteReceiver.get());
+    return m_notes;
 }
 
 void tst_LocalRecording::folder_data()
@@ -218,8 +229,34 @@ void tst_LocalRecording::windowWithoutVideoIsNotRecorded()
 {
     m_f->Control()->PlayDlg()->SelectWnd(2);
     QCOMPARE(m_f->Main()->ToggleLocalRecord(2), -1);
-    QCOMPARE(m_notes->count(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_notes.size(), 0);
     QCOMPARE(m_f->site->RealStreamService()->OpenSessionCount(), 0);
+}
+
+void tst_LocalRecording::windowThatIsNotPlayingIsRefused_data()
+{
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("state");
+    QTest::newRow("failed") << int(Sim::SimRealStreamService::GetStreamFails)
+                            << int(WndStateFailed);
+    QTest::newRow("still requesting") << int(Sim::SimRealStreamService::NoAnswer)
+                                      << int(WndStateRequesting);
+}
+
+void tst_LocalRecording::windowThatIsNotPlayingIsRefused()
+{
+    QFETCH(int, outcome);
+    QFETCH(int, state);
+    m_f->site->RealStreamService()->SetNextOpen(Sim::SimRealStreamService::Outcome(outcome), 4);
+    m_f->OpenByTree(0, 1001, 0);
+    QVERIFY(QTest::qWaitFor([&] { return m_f->Info(0).state == state; }, 10000));
+    m_f->Control()->PlayDlg()->SelectWnd(0);
+    const int before = m_f->site->RealStreamService()->OpenSessionCount();
+    QCOMPARE(m_f->Main()->ToggleLocalRecord(0), -1);
+    QCOMPARE(notifications(), QStringList{"Prompt: Window1 local record failed."});
+    QCOMPARE(m_f->Main()->LocalRecord(0).session, -1L);
+    QCOMPARE(m_f->site->RealStreamService()->OpenSessionCount(), before);
 }
 
 void tst_LocalRecording::foreignFirstFrameChangesNothing()

@@ -5,9 +5,12 @@
 
 #include <ztl/DPrintLog.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace Orlenta;
 
@@ -48,6 +51,8 @@ private slots:
 
     void load_data();
     void load();
+    void fileThatIsNotARegularFileIsNotRead_data();
+    void fileThatIsNotARegularFileIsNotRead();
     void shippedFileHasOneAndFourWindowLayouts();
     void saveThenLoadGivesTheSameLayouts();
     void saveToAnUnwritablePathFails();
@@ -89,9 +94,9 @@ void tst_WndSplitInfoMgr::load_data()
         << document("<Split row=\"1\" col=\"1\" count=\"1\"><Wnd/></Split>") << true << 0
         << QList<int>{1, 1, 1} << 0 << QList<int>{0, 0, 0, 0, 0, 0};
     QTest::newRow("enable yes") << document("<Split row=\"1\" col=\"1\" count=\"1\">" +
-                                            wnd("enable=\"yes\"") + "</Split>")
+                                            wnd("enable=\"yes\" x2=\"1\" y2=\"1\"") + "</Split>")
                                 << true << 0 << QList<int>{1, 1, 1} << 0
-                                << QList<int>{1, 0, 0, 0, 0, 0};
+                                << QList<int>{1, 0, 0, 0, 1, 1};
     QTest::newRow("enable on") << document("<Split row=\"1\" col=\"1\" count=\"1\">" +
                                            wnd("enable=\"on\"") + "</Split>")
                                << true << 0 << QList<int>{1, 1, 1} << 0
@@ -111,6 +116,16 @@ void tst_WndSplitInfoMgr::load_data()
                     wnd("enable=\"true\" x1=\"-4\" y1=\"abc\" x2=\"9\" y2=\"1000000\"") +
                     "</Split>")
         << true << 0 << QList<int>{2, 3, 1} << 0 << QList<int>{1, 0, 0, 0, 3, 2};
+    QTest::newRow("inverted span turned round")
+        << document("<Split row=\"2\" col=\"2\" count=\"1\">" +
+                    wnd("enable=\"true\" x1=\"2\" y1=\"2\" x2=\"0\" y2=\"1\"") + "</Split>")
+        << true << 0 << QList<int>{2, 2, 1} << 0 << QList<int>{1, 0, 0, 1, 2, 2};
+    QTest::newRow("window without width disabled")
+        << document("<Split row=\"2\" col=\"2\" count=\"1\">" +
+                    wnd("enable=\"true\" x1=\"1\" y1=\"0\" x2=\"1\" y2=\"2\"") + "</Split>")
+        << true << 0 << QList<int>{2, 2, 1} << 0 << QList<int>{0, 0, 1, 0, 1, 2};
+    QTest::newRow("layouts the file lacks are built in")
+        << document(kOneWindow) << true << 1 << builtIn4 << 3 << builtIn4Pos3;
 }
 
 void tst_WndSplitInfoMgr::load()
@@ -141,6 +156,38 @@ void tst_WndSplitInfoMgr::load()
         QCOMPARE(mgr.NormalSplit().split[0].count, 1);
         QCOMPARE(mgr.CustomSplit().count, 0);
     }
+}
+
+void tst_WndSplitInfoMgr::fileThatIsNotARegularFileIsNotRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("fifo without a writer") << "fifo";
+    QTest::newRow("oversized") << "oversized";
+}
+
+void tst_WndSplitInfoMgr::fileThatIsNotARegularFileIsNotRead()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("WndSplit.xml");
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray valid = document(kOneWindow);
+        QCOMPARE(file.write(valid.left(valid.size() - 11)), qint64(valid.size() - 11));
+        QVERIFY(file.write(QByteArray(5 * 1024 * 1024, ' ')) > 0);
+        QVERIFY(file.write("</WndSplit>") > 0);
+    }
+    WndSplitInfoMgr mgr;
+    QVERIFY(!mgr.LoadSplitFile(name.constData()));
+    const SplitEntry& four = mgr.NormalSplit().split[1];
+    QCOMPARE((QList<int>{four.row, four.col, four.count}), (QList<int>{2, 2, 4}));
 }
 
 void tst_WndSplitInfoMgr::shippedFileHasOneAndFourWindowLayouts()

@@ -28,6 +28,7 @@ private slots:
     void eventsOfForeignSessionsChangeNothing();
     void eventsFromAHostThreadReachTheGuiThread();
     void closeNeverHandsTheHostZero();
+    void sessionZeroIsASession();
     void openIntoAPlayingWindowClosesItFirst();
     void deviceOfflineAndBack();
     void offlineDeviceThatIsGoneKeepsItsText();
@@ -206,6 +207,31 @@ void tst_CFaceDetectPlayFunction::closeNeverHandsTheHostZero()
     QCOMPARE(f.site->RenderService()->PortCount(), 0);
     QVERIFY(f.site->IvsOverlayService()->Calls().contains("Detach " +
                                                           QString::number(info.renderPort)));
+}
+
+void tst_CFaceDetectPlayFunction::sessionZeroIsASession()
+{
+    EngineFixture f;
+    SimRealStreamService* stream = f.site->RealStreamService();
+    stream->SetNextSessionNumber(0);
+    QCOMPARE(f.Open(0), int(PlayOk));
+    QCOMPARE(f.Info(0).session, 0);
+    QVERIFY(f.WaitState(0, WndStatePlaying));
+    QCOMPARE(f.Open(1, 1001, 1), int(PlayOk));
+    QVERIFY(f.WaitState(1, WndStatePlaying));
+    WndPlayInfo info;
+    QCOMPARE(f.engine->GetPlayWndInfoBySessionid(0, 0, false, &info), 0);
+    QCOMPARE(info.wndIndex, 0);
+
+    // Idle and device-closed windows never close session 0 again; the window holding it does.
+    QCOMPARE(f.engine->CloseVideo(2, true), 0);
+    QCOMPARE(f.engine->CloseVideo(0, true), 0);
+    QCOMPARE(stream->CloseCalls(), std::vector<long>{0});
+    QCOMPARE(stream->SessionCamera(0), QString());
+    QCOMPARE(f.engine->CloseVideo(0, true), 0);
+    QCOMPARE(f.engine->GetPlayWndInfoBySessionid(0, 0, false, &info), -1);
+    QCOMPARE(stream->CloseCalls(), std::vector<long>{0});
+    QCOMPARE(stream->OpenSessionCount(), 1);
 }
 
 void tst_CFaceDetectPlayFunction::openIntoAPlayingWindowClosesItFirst()

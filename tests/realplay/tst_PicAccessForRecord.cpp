@@ -22,6 +22,7 @@ private slots:
     void refusals();
     void unansweredRequestTimesOutAlone();
     void overlongLengthIsClamped();
+    void lateAnswerNeverReachesTheNextTask();
     void requestFromAnotherThreadIsPosted();
     void namesAreCleaned();
 
@@ -145,6 +146,32 @@ void tst_PicAccessForRecord::overlongLengthIsClamped()
     QCOMPARE(results.at(0).at(1).toBool(), true);
     QCOMPARE(QFileInfo(results.at(0).at(2).toString()).size(),
              qint64(CaptureBufferSize(1, 1280, 720)));
+}
+
+void tst_PicAccessForRecord::lateAnswerNeverReachesTheNextTask()
+{
+    Setup s;
+    const int port = s.PlayingPort(0);
+    const int other = s.PlayingPort(1, 1);
+    SimRenderService* render = s.fixture.site->RenderService();
+    QSignalSpy results(s.capture.get(), &PicAccessForRecord::SignalCaptureResult);
+    const QString first = s.record + "/first.jpg";
+    const QString next = s.record + "/next.jpg";
+    QCOMPARE(s.capture->CapturePicForRecord(port, "1001$1$0$0", 1, 1, first), 0);
+    // Given up before its answer is handled; the port's next request is never answered.
+    s.now = s.now.addMSecs(PicAccessForRecord::kMaxWaitMs);
+    s.capture->OnDealingTimer();
+    QCOMPARE(results.count(), 1);
+    render->SetCaptureAnswer(SimRenderService::CaptureNever);
+    QCOMPARE(s.capture->CapturePicForRecord(port, "1001$1$0$0", 1, 1, next), 0);
+    render->SetCaptureAnswer(SimRenderService::CaptureNormally);
+    // The render answers in order: once the other port's answer is in, the late one is handled.
+    QCOMPARE(s.capture->CapturePicForRecord(other, "1001$1$0$1", 1, 1, QString()), 0);
+    QTRY_COMPARE(results.count(), 2);
+    QCOMPARE(results.at(1).at(0).toInt(), other);
+    QVERIFY(s.capture->HasTask(port));
+    QVERIFY(!QFile::exists(next));
+    QVERIFY(!QFile::exists(first));
 }
 
 void tst_PicAccessForRecord::requestFromAnotherThreadIsPosted()

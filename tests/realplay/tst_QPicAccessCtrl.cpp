@@ -64,6 +64,7 @@ private slots:
     void stems_data();
     void stems();
     void capturesAPlayingWindow();
+    void capturesInFlightKeepTheirCameras();
     void storeFailures_data();
     void storeFailures();
     void pathLengthLimit();
@@ -188,6 +189,42 @@ void tst_QPicAccessCtrl::capturesAPlayingWindow()
     QCOMPARE(notices[0].file, saved);
     // Saved: the capture is reset.
     QVERIFY(!s.dialog->CurrentCapture().IsValid());
+}
+
+void tst_QPicAccessCtrl::capturesInFlightKeepTheirCameras()
+{
+    Setup s;
+    QCOMPARE(s.fixture.Open(0, 1001, 0), 0);
+    QCOMPARE(s.fixture.Open(1, 1002, 0), 0);
+    QVERIFY(s.fixture.WaitState(0, WndStatePlaying) && s.fixture.WaitState(1, WndStatePlaying));
+    Sim::SimCaptureStore* store = s.fixture.site->CaptureStore();
+    // Both are asked for before either answer arrives.
+    QCOMPARE(s.dialog->StartCapture(camera("Gate", "Cam 1", "1001"), s.fixture.Info(0).renderPort,
+                                    0, 1, false, nullptr, false),
+             0);
+    QCOMPARE(s.dialog->StartCapture(camera("Yard", "Yard cam", "1002"),
+                                    s.fixture.Info(1).renderPort, 0, 2, false, nullptr, false),
+             0);
+    QTRY_COMPARE(store->Records().size(), size_t(2));
+    const struct
+    {
+        const char* device;
+        const char* channel;
+        const char* id;
+        const char* stem;
+    } expected[] = {{"Gate", "Cam 1", "1001", "Gate_Cam 1_main_"},
+                    {"Yard", "Yard cam", "1002", "Yard_Yard cam_sub_"}};
+    const std::vector<Pelm::PictureCaptureRecord> records = store->Records();
+    const std::vector<QString> files = store->SavedFiles();
+    for (size_t i = 0; i < 2; ++i) {
+        const Pelm::PictureCaptureRecord& record = records[i];
+        QCOMPARE(QString::fromUtf8(record.deviceName), QString(expected[i].device));
+        QCOMPARE(QString::fromUtf8(record.channelName), QString(expected[i].channel));
+        QCOMPARE(QString::fromUtf8(record.deviceId), QString(expected[i].id));
+        QCOMPARE(QString::fromUtf8(record.cameraId), QString(expected[i].id) + "$1$0$0");
+        QVERIFY2(QString::fromUtf8(record.fileName).startsWith(expected[i].stem), record.fileName);
+        QVERIFY(QFileInfo(files[i]).fileName().startsWith(expected[i].stem));
+    }
 }
 
 void tst_QPicAccessCtrl::storeFailures_data()

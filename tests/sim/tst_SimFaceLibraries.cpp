@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -405,7 +407,8 @@ void tst_SimFaceLibraries::exportThenImportRestoresTheLibrary()
 
 void tst_SimFaceLibraries::importOutcomes_data()
 {
-    QTest::addColumn<QString>("content"); // "library", "garbage" or "" (no file)
+    // "library", "truncated", "garbage", "fifo", "device" (/dev/zero) or "" (no file)
+    QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("password");
     QTest::addColumn<int>("state");
     QTest::newRow("wrong password") << "library"
@@ -416,6 +419,12 @@ void tst_SimFaceLibraries::importOutcomes_data()
                                    << "pw" << int(Halvik::ImportStateDataError);
     QTest::newRow("no file") << ""
                              << "pw" << int(Halvik::ImportStateFailed);
+    QTest::newRow("truncated library") << "truncated"
+                                       << "pw" << int(Halvik::ImportStateDataError);
+    QTest::newRow("fifo without a writer") << "fifo"
+                                           << "pw" << int(Halvik::ImportStateFailed);
+    QTest::newRow("endless device") << "device"
+                                    << "pw" << int(Halvik::ImportStateFailed);
 }
 
 void tst_SimFaceLibraries::importOutcomes()
@@ -424,11 +433,18 @@ void tst_SimFaceLibraries::importOutcomes()
     QFETCH(QString, password);
     QFETCH(int, state);
     QTemporaryDir dir;
-    const QString path = dir.filePath("lib.bin");
-    if (!content.isEmpty()) {
+    QString path = dir.filePath("lib.bin");
+    if (content == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (content == "device") {
+        path = "/dev/zero";
+    } else if (!content.isEmpty()) {
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(content == "library" ? exportLibrary(7, "3", "pw") : QByteArray(500, 'x'));
+        const QByteArray library = exportLibrary(7, "3", "pw");
+        out.write(content == "library"     ? library
+                  : content == "truncated" ? library.left(library.size() - 100)
+                                           : QByteArray(500, 'x'));
     }
     m_answers.Clear();
     char buffer[Halvik::FaceDBImportTask_t::kPathBufferSize];
@@ -551,10 +567,13 @@ void tst_SimFaceLibraries::libraryFileResistsTampering()
     QCOMPARE(read.persons.size(), library.persons.size());
     // Two files of the same library differ (salt and nonce are fresh each time).
     QVERIFY(Sim::FaceLibraryFile::Write(library, "pw") != file);
+    // A wrong key is told from a damaged file.
+    QCOMPARE(Sim::FaceLibraryFile::Read(file, "pW", &read), Sim::FaceLibraryFile::WrongPassword);
+    for (int cut : {20, file.size() / 2, file.size() - 1})
+        QCOMPARE(Sim::FaceLibraryFile::Read(file.left(cut), "pw", &read),
+                 Sim::FaceLibraryFile::NotALibraryFile);
     file[file.size() / 2] = char(file[file.size() / 2] ^ 1);
-    QCOMPARE(Sim::FaceLibraryFile::Read(file, "pw", &read), Sim::FaceLibraryFile::WrongPassword);
-    QCOMPARE(Sim::FaceLibraryFile::Read(file.left(20), "pw", &read),
-             Sim::FaceLibraryFile::NotALibraryFile);
+    QCOMPARE(Sim::FaceLibraryFile::Read(file, "pw", &read), Sim::FaceLibraryFile::NotALibraryFile);
 }
 
 void tst_SimFaceLibraries::demoSiteDevicesKeepTheirLibraries()

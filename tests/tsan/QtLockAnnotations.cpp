@@ -11,9 +11,17 @@
 // a queued slot then runs after the emission that queued it. The token orders more than the queue
 // does (any emission before any later event); races of a thread that only receives, such as the
 // platform threads, stay visible.
+//
+// Tasks of the thread pool (QtConcurrent::run) are handed over the same way: starting a task
+// releases a token that the task acquires when it begins (the task's first call asks whether it
+// was cancelled), and finishing it releases one that whoever waits for it or asks whether it has
+// finished acquires.
+#include <QFutureInterfaceBase>
 #include <QMutex>
 #include <QObject>
+#include <QRunnable>
 #include <QSemaphore>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <dlfcn.h>
@@ -36,6 +44,9 @@ template <typename Function> Function qtFunction(const char* symbol)
 
 // The ordering token of queued signals.
 char g_queuedSignals;
+// The ordering tokens of thread-pool tasks: started, and finished.
+char g_poolTaskStarted;
+char g_poolTaskFinished;
 
 } // namespace
 
@@ -117,4 +128,46 @@ void QSemaphore::release(int n)
     static const auto next = qtFunction<void (*)(QSemaphore*, int)>("_ZN10QSemaphore7releaseEi");
     __tsan_release(this);
     next(this, n);
+}
+
+void QThreadPool::start(QRunnable* runnable, int priority)
+{
+    static const auto next = qtFunction<void (*)(QThreadPool*, QRunnable*, int)>(
+        "_ZN11QThreadPool5startEP9QRunnablei");
+    __tsan_release(&g_poolTaskStarted);
+    next(this, runnable, priority);
+}
+
+bool QFutureInterfaceBase::isCanceled() const
+{
+    static const auto next = qtFunction<bool (*)(const QFutureInterfaceBase*)>(
+        "_ZNK20QFutureInterfaceBase10isCanceledEv");
+    __tsan_acquire(&g_poolTaskStarted);
+    return next(this);
+}
+
+void QFutureInterfaceBase::reportFinished()
+{
+    static const auto next = qtFunction<void (*)(QFutureInterfaceBase*)>(
+        "_ZN20QFutureInterfaceBase14reportFinishedEv");
+    __tsan_release(&g_poolTaskFinished);
+    next(this);
+}
+
+void QFutureInterfaceBase::waitForFinished()
+{
+    static const auto next = qtFunction<void (*)(QFutureInterfaceBase*)>(
+        "_ZN20QFutureInterfaceBase15waitForFinishedEv");
+    next(this);
+    __tsan_acquire(&g_poolTaskFinished);
+}
+
+bool QFutureInterfaceBase::isFinished() const
+{
+    static const auto next = qtFunction<bool (*)(const QFutureInterfaceBase*)>(
+        "_ZNK20QFutureInterfaceBase10isFinishedEv");
+    const bool finished = next(this);
+    if (finished)
+        __tsan_acquire(&g_poolTaskFinished);
+    return finished;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ResourceManager {
 
@@ -17,6 +18,12 @@ public:
     /// Registers a file (path in the local 8-bit text). 0 accepted, non-zero refused; a null path
     /// is refused with -1.
     static int InsertResource(const char* path, int kind, int alarmType);
+
+    /// Takes back one registration of a file that is removed again. 0 done; -1 for a null path
+    /// or a path that holds no registration.
+    static int RemoveResource(const char* path);
+    /// The paths registered now, one entry per registration, in no particular order.
+    static std::vector<std::string> RegisteredPaths();
 
     /// Replaces the filter (an empty one accepts everything) and answers the previous one.
     static InsertFilter SetInsertFilter(InsertFilter filter);

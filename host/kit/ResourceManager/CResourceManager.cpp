@@ -1,6 +1,7 @@
 #include <ResourceManager/CResourceManager.h>
 
 #include <mutex>
+#include <set>
 
 namespace ResourceManager {
 namespace {
@@ -23,6 +24,12 @@ long long& acceptedCount()
     return count;
 }
 
+std::multiset<std::string>& registered()
+{
+    static std::multiset<std::string> paths;
+    return paths;
+}
+
 } // namespace
 
 int CResourceManager::InsertResource(const char* path, int kind, int alarmType)
@@ -31,9 +38,29 @@ int CResourceManager::InsertResource(const char* path, int kind, int alarmType)
         return -1;
     std::lock_guard<std::mutex> lock(registryMutex());
     const int answer = currentFilter() ? currentFilter()(path, kind, alarmType) : 0;
-    if (answer == 0)
+    if (answer == 0) {
         ++acceptedCount();
+        registered().insert(path);
+    }
     return answer;
+}
+
+int CResourceManager::RemoveResource(const char* path)
+{
+    if (!path)
+        return -1;
+    std::lock_guard<std::mutex> lock(registryMutex());
+    auto it = registered().find(path);
+    if (it == registered().end())
+        return -1;
+    registered().erase(it);
+    return 0;
+}
+
+std::vector<std::string> CResourceManager::RegisteredPaths()
+{
+    std::lock_guard<std::mutex> lock(registryMutex());
+    return {registered().begin(), registered().end()};
 }
 
 CResourceManager::InsertFilter CResourceManager::SetInsertFilter(InsertFilter filter)

@@ -21,13 +21,46 @@ DLogSink& currentSink()
     return sink;
 }
 
+// Level 6 is information, though its number lies above the warning's.
+int severity(int level)
+{
+    if (level <= DLogDebug)
+        return 0;
+    if (level < DLogWarning)
+        return 1;
+    if (level == DLogNotice)
+        return 2;
+    if (level == DLogWarning)
+        return 3;
+    return 4;
+}
+
 int& threshold()
 {
     static int level = [] {
         const char* env = std::getenv("ZTL_LOG_LEVEL");
-        return env ? std::atoi(env) : int(DLogInfo);
+        return env ? std::atoi(env) : int(DLogWarning);
     }();
     return level;
+}
+
+bool shown(int level)
+{
+    return severity(level) >= severity(threshold());
+}
+
+// A build names its sources by absolute paths or relative to its build folder ("../../UI/...");
+// a line names them from the top of the source tree ("UI/...").
+std::string sourceName(const char* file)
+{
+    std::string name = file ? file : "";
+    const std::string root = ZTL_SOURCE_ROOT;
+    if (name.compare(0, root.size(), root) == 0)
+        return name.substr(root.size());
+    std::size_t start = 0;
+    while (name.compare(start, 3, "../") == 0 || name.compare(start, 2, "./") == 0)
+        start += name[start + 1] == '.' ? 3 : 2;
+    return name.substr(start);
 }
 
 void writeDefault(const DLogRecord& r)
@@ -41,7 +74,7 @@ void writeDefault(const DLogRecord& r)
 void DPrintLog(const char* file, int line, const char* function, int level, const char* format, ...)
 {
     DLogRecord record;
-    record.file = file ? file : "";
+    record.file = sourceName(file);
     record.line = line;
     record.function = function ? function : "";
     record.level = level;
@@ -61,7 +94,7 @@ void DPrintLog(const char* file, int line, const char* function, int level, cons
     std::lock_guard<std::mutex> lock(sinkMutex());
     if (currentSink())
         currentSink()(record);
-    else if (level >= threshold())
+    else if (shown(level))
         writeDefault(record);
 }
 
@@ -77,6 +110,12 @@ void SetLogThreshold(int level)
 {
     std::lock_guard<std::mutex> lock(sinkMutex());
     threshold() = level;
+}
+
+bool DLogShown(int level)
+{
+    std::lock_guard<std::mutex> lock(sinkMutex());
+    return shown(level);
 }
 
 } // namespace ztl

@@ -5,6 +5,7 @@
 #include <Sim/SimHalvikIntelligent.h>
 
 #include <Halvik/FaceLibraryMessages.h>
+#include <UICommonMdl/ReadBoundedFile.h>
 
 #include <QFile>
 
@@ -13,6 +14,9 @@
 
 namespace Sim {
 namespace {
+
+/// Far more than a library of a device holds, photos included.
+constexpr qint64 kMaxLibraryFileBytes = qint64(256) << 20;
 
 std::string boundedText(const char* text, size_t size)
 {
@@ -70,11 +74,13 @@ int FaceDBImportHandler::Start(int64_t device, const Halvik::FaceDBImportTask_t*
             steps.Post([=] { report(handle, progress, 1, progress / 2); });
         if (m_stall)
             return;
-        QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+        // Only a regular file of bounded size: a FIFO or a device would hold the platform thread.
+        QByteArray bytes;
         StoredLibrary library;
         int outcome = Halvik::ImportStateFailed;
-        if (file.open(QIODevice::ReadOnly)) {
-            switch (FaceLibraryFile::Read(file.readAll(), password, &library)) {
+        if (UICommonMdl::ReadBoundedFile(QFile::decodeName(QByteArray::fromStdString(path)),
+                                         kMaxLibraryFileBytes, &bytes)) {
+            switch (FaceLibraryFile::Read(bytes, password, &library)) {
             case FaceLibraryFile::Ok:
                 outcome = Halvik::ImportStateSuccess;
                 break;

@@ -3,30 +3,62 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <cstring>
 #include <memory>
 
 namespace Sim {
 namespace {
 
-const char kMagic[8] = {'O', 'R', 'L', 'F', 'D', 'B', '1', '\0'};
+// Layout: magic, salt, iterations, nonce, payload length, key check; then the sealed payload and
+// its tag. The header is authenticated with the payload. The key check tells a wrong password
+// from a file that was cut short or altered.
+const char kMagic[8] = {'O', 'R', 'L', 'F', 'D', 'B', '2', '\0'};
 const int kSaltSize = 16;
 const int kIvSize = 12;
 const int kTagSize = 16;
 const int kKeySize = 32;
+const int kCheckSize = 16;
 const quint32 kIterations = 100000;
-const int kHeaderSize = int(sizeof(kMagic)) + kSaltSize + 4 + kIvSize;
+const int kLengthOffset = int(sizeof(kMagic)) + kSaltSize + 4 + kIvSize;
+const int kCheckOffset = kLengthOffset + 4;
+const int kHeaderSize = kCheckOffset + kCheckSize;
 const quint32 kPayloadVersion = 1;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-bool deriveKey(const std::string& password, const unsigned char* salt, quint32 iterations,
-               unsigned char* key)
+/// The content key and its check value: a one-way digest of the key, which tells whether a
+/// password gives the right key without saying anything about the key.
+struct DerivedKeys
 {
-    return PKCS5_PBKDF2_HMAC(password.data(), int(password.size()), salt, kSaltSize,
-                             int(iterations), EVP_sha256(), kKeySize, key) == 1;
+    unsigned char key[kKeySize];
+    unsigned char check[kCheckSize];
+    ~DerivedKeys()
+    {
+        OPENSSL_cleanse(key, sizeof key);
+        OPENSSL_cleanse(check, sizeof check);
+    }
+};
+
+bool deriveKeys(const std::string& password, const unsigned char* salt, quint32 iterations,
+                DerivedKeys* keys)
+{
+    if (PKCS5_PBKDF2_HMAC(password.data(), int(password.size()), salt, kSaltSize,
+                          int(iterations), EVP_sha256(), kKeySize, keys->key) != 1)
+        return false;
+    static const char kLabel[] = "face library key check";
+    unsigned char input[sizeof kLabel + kKeySize];
+    std::memcpy(input, kLabel, sizeof kLabel);
+    std::memcpy(input + sizeof kLabel, keys->key, kKeySize);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    const bool ok = EVP_Digest(input, sizeof input, digest, nullptr, EVP_sha256(), nullptr) == 1;
+    std::memcpy(keys->check, digest, kCheckSize);
+    OPENSSL_cleanse(input, sizeof input);
+    OPENSSL_cleanse(digest, sizeof digest);
+    return ok;
 }
 
 QByteArray toBytes(const std::string& text)
@@ -115,22 +147,25 @@ QByteArray FaceLibraryFile::Write(const StoredLibrary& library, const std::strin
         return {};
     unsigned char salt[kSaltSize];
     unsigned char iv[kIvSize];
-    unsigned char key[kKeySize];
+    DerivedKeys keys;
     if (RAND_bytes(salt, kSaltSize) != 1 || RAND_bytes(iv, kIvSize) != 1 ||
-        !deriveKey(password, salt, kIterations, key))
+        !deriveKeys(password, salt, kIterations, &keys))
         return {};
+    const QByteArray plain = serialize(library);
     QByteArray header(kMagic, int(sizeof(kMagic)));
     header.append(reinterpret_cast<const char*>(salt), kSaltSize);
     QDataStream(&header, QIODevice::Append) << kIterations;
     header.append(reinterpret_cast<const char*>(iv), kIvSize);
+    QDataStream(&header, QIODevice::Append) << quint32(plain.size());
+    header.append(reinterpret_cast<const char*>(keys.check), kCheckSize);
 
-    const QByteArray plain = serialize(library);
     QByteArray sealed(plain.size() + kTagSize, '\0');
     auto* cipher = reinterpret_cast<unsigned char*>(sealed.data());
     CipherContext context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     int length = 0, total = 0;
     const bool ok =
-        context && EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key, iv) == 1 &&
+        context &&
+        EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, keys.key, iv) == 1 &&
         EVP_EncryptUpdate(context.get(), nullptr, &length,
                           reinterpret_cast<const unsigned char*>(header.constData()),
                           header.size()) == 1 &&
@@ -140,7 +175,6 @@ QByteArray FaceLibraryFile::Write(const StoredLibrary& library, const std::strin
         (total = length, EVP_EncryptFinal_ex(context.get(), cipher + total, &length) == 1) &&
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, kTagSize,
                             cipher + total + length) == 1;
-    OPENSSL_cleanse(key, sizeof(key));
     return ok ? header + sealed : QByteArray();
 }
 
@@ -151,15 +185,22 @@ FaceLibraryFile::Result FaceLibraryFile::Read(const QByteArray& file, const std:
         return NotALibraryFile;
     const auto* bytes = reinterpret_cast<const unsigned char*>(file.constData());
     const unsigned char* salt = bytes + sizeof(kMagic);
-    quint32 iterations = 0;
-    QDataStream(file.mid(int(sizeof(kMagic)) + kSaltSize, 4)) >> iterations;
     const unsigned char* iv = salt + kSaltSize + 4;
+    quint32 iterations = 0;
+    quint32 payloadSize = 0;
+    QDataStream(file.mid(int(sizeof(kMagic)) + kSaltSize, 4)) >> iterations;
+    QDataStream(file.mid(kLengthOffset, 4)) >> payloadSize;
     if (iterations == 0 || iterations > 10 * kIterations)
         return NotALibraryFile;
-    unsigned char key[kKeySize];
-    if (!deriveKey(password, salt, iterations, key))
+    // Cut short or grown: damaged, whatever the password.
+    if (qint64(file.size()) != qint64(kHeaderSize) + payloadSize + kTagSize)
         return NotALibraryFile;
-    const int cipherSize = file.size() - kHeaderSize - kTagSize;
+    DerivedKeys keys;
+    if (!deriveKeys(password, salt, iterations, &keys))
+        return NotALibraryFile;
+    if (CRYPTO_memcmp(keys.check, bytes + kCheckOffset, kCheckSize) != 0)
+        return WrongPassword;
+    const int cipherSize = int(payloadSize);
     const unsigned char* cipher = bytes + kHeaderSize;
     QByteArray tag = file.right(kTagSize);
     QByteArray plain(cipherSize, '\0');
@@ -167,15 +208,16 @@ FaceLibraryFile::Result FaceLibraryFile::Read(const QByteArray& file, const std:
     CipherContext context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     int length = 0, total = 0;
     const bool opened =
-        context && EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key, iv) == 1 &&
+        context &&
+        EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, keys.key, iv) == 1 &&
         EVP_DecryptUpdate(context.get(), nullptr, &length, bytes, kHeaderSize) == 1 &&
         EVP_DecryptUpdate(context.get(), target, &length, cipher, cipherSize) == 1 &&
         (total = length,
          EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) == 1) &&
         EVP_DecryptFinal_ex(context.get(), target + total, &length) == 1;
-    OPENSSL_cleanse(key, sizeof(key));
+    // The key is right, so a content that does not open was altered.
     if (!opened)
-        return WrongPassword;
+        return NotALibraryFile;
     return deserialize(plain, out) ? Ok : NotALibraryFile;
 }
 

@@ -206,6 +206,12 @@ void SimRealStreamService::SetNextOpen(Outcome outcome, int code)
     m_scripts.push_back({outcome, code});
 }
 
+void SimRealStreamService::SetNextSessionNumber(int session)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nextSession = session;
+}
+
 void SimRealStreamService::BreakSession(int session)
 {
     m_thread->Post([this, session] { breakOff(session); });

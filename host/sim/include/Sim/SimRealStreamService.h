@@ -19,7 +19,8 @@ namespace Sim {
 class SimDeviceManager;
 class SimLiveSink;
 
-/// The simulated live-stream client. Sessions are numbered from 1 up. Every report is raised on
+/// The simulated live-stream client. Sessions are numbered from 1 up (SetNextSessionNumber
+/// starts them elsewhere, 0 included, as a real client may). Every report is raised on
 /// the client's own thread and reaches every registered listener (owners filter by session): an
 /// open that the device accepts reports the stream notify, the get-stream result 0 and then the
 /// first stream data, and its render port starts drawing the camera. A camera of an offline
@@ -58,6 +59,8 @@ public:
         NoAnswer,       ///< nothing follows the open
     };
     void SetNextOpen(Outcome outcome, int code = 0);
+    /// The number the next accepted open answers; later opens count up from it.
+    void SetNextSessionNumber(int session);
     /// The running session breaks off (run state -1) and is closed; its port draws nothing more.
     void BreakSession(int session);
     /// The session is got again under a new number (re-get result 0); answers the new number.
