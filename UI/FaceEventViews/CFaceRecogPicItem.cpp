@@ -1,9 +1,9 @@
 #include "FaceEventViews/CFaceRecogPicItem.h"
-#include "Common/SkinPicture.h"
 
 #include "Common/LocalText.h"
+#include "Common/PersonGraphicsTextItem.h"
 #include "Common/SafePath.h"
-#include "ConfigManager/FaceDBDetail/PersonGraphicsTextItem.h"
+#include "Common/SkinPicture.h"
 #include "FaceEventViews/FaceDetailRequest.h"
 
 #include <QFontInfo>

@@ -1,8 +1,8 @@
 #include "Search/CDetectFaceSearchItem.h"
 
 #include "Common/CFaceDetectPicManager.h"
+#include "Common/PersonGraphicsTextItem.h"
 #include "Common/SkinPicture.h"
-#include "ConfigManager/FaceDBDetail/PersonGraphicsTextItem.h"
 #include "FaceEventViews/CCaptureDetailDlg.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 #include "Search/CCaptureSearchListView.h"
 #include "Search/CDetectFaceSearchItem.h"
 
-#include "ConfigManager/FaceDBDetail/PersonGraphicsTextItem.h"
+#include "Common/PersonGraphicsTextItem.h"
 #include "FaceEventViews/CCaptureDetailDlg.h"
 
 #include "TestEnvironment.h"

@@ -1,6 +1,6 @@
-#include "Common/PersonMetaTypes.h"
+#include "ConfigManager/PersonInfoManager/PersonMetaTypes.h"
 
-#include "Common/Person_info.h"
+#include "ConfigManager/PersonInfoManager/Person_info.h"
 
 #include <CardReader/PersonIDEvent_t.h>
 #include <Halvik/OperateFacerecognitionDB_t.h>

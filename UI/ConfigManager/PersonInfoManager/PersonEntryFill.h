@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Common/Person_info.h"
+#include "ConfigManager/PersonInfoManager/Person_info.h"
 
 #include <Halvik/OperateFacerecognitionDB_t.h>
 

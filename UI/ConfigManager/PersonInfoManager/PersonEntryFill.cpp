@@ -1,4 +1,4 @@
-#include "Common/PersonEntryFill.h"
+#include "ConfigManager/PersonInfoManager/PersonEntryFill.h"
 
 #include "Common/LocalText.h"
 

@@ -1,4 +1,4 @@
-#include "ConfigManager/FaceDBDetail/PersonGraphicsTextItem.h"
+#include "Common/PersonGraphicsTextItem.h"
 
 #include <QCursor>
 #include <QFontMetrics>

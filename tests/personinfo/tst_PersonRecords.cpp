@@ -1,7 +1,7 @@
 #include "Common/LocalText.h"
-#include "Common/PersonEntryFill.h"
-#include "Common/PersonMetaTypes.h"
-#include "Common/Person_info.h"
+#include "ConfigManager/PersonInfoManager/PersonEntryFill.h"
+#include "ConfigManager/PersonInfoManager/PersonMetaTypes.h"
+#include "ConfigManager/PersonInfoManager/Person_info.h"
 
 #include <CardReader/PersonIDEvent_t.h>
 #include <Halvik/OperateFacerecognitionDB_t.h>
