@@ -1,7 +1,7 @@
 #include "FaceGather/CFaceGather.h"
 
 #include "Common/CSystemCfgManager.h"
-#include "Common/PersonMetaTypes.h"
+#include "ConfigManager/PersonInfoManager/PersonMetaTypes.h"
 #include "Common/SkinPicture.h"
 #include "Common/TaggedPhotoName.h"
 #include "Common/XmlProvinceData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Common/Person_info.h"
+#include "ConfigManager/PersonInfoManager/Person_info.h"
 #include "Plugin/Services/ResourceManagerList.h"
 
 #include <CardReader/IPersonEventListener.h>

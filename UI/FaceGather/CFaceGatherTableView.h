@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Common/Person_info.h"
+#include "ConfigManager/PersonInfoManager/Person_info.h"
 #include "FaceGather/GatherDatabase.h"
 
 #include <ZtGUI/ItemPixmapValue.h>

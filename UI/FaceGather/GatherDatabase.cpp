@@ -22,7 +22,8 @@ const char kCreate[] =
     "varchar(200) NOT NULL , PROVINCE varchar(200) NOT NULL , CITY varchar(200) NOT NULL , "
     "ADDRESS varchar(200) NOT NULL , PERSON_ID varchar(200) NOT NULL , CREATE_TIME varchar(200) "
     ", UPDATE_TIME varchar(200) ,SYNC_STATE INTEGER )";
-// Every update and delete selects by FILE_NAME; the page query orders by CREATE_TIME.
+// Every update and delete selects by FILE_NAME; the page query orders by CREATE_TIME (rows made
+// in the same millisecond newest first too).
 const char kIndexFileName[] =
     "CREATE INDEX IF NOT EXISTS GatherTable_FILE_NAME ON GatherTable(FILE_NAME)";
 const char kIndexCreateTime[] =
@@ -30,8 +31,8 @@ const char kIndexCreateTime[] =
 const char kCount[] = "SELECT COUNT(*) FROM GatherTable";
 const char kPage[] =
     "SELECT FILE_NAME, PERSON_NAME, GENDER, BIRTHDAY, CERTIFICATE_TYPE, CERTIFICATE_ID, COUNTRY, "
-    "PROVINCE, CITY, ADDRESS, PERSON_ID, SYNC_STATE FROM GatherTable ORDER BY CREATE_TIME DESC "
-    "LIMIT ? OFFSET ?";
+    "PROVINCE, CITY, ADDRESS, PERSON_ID, SYNC_STATE FROM GatherTable ORDER BY CREATE_TIME DESC, "
+    "rowid DESC LIMIT ? OFFSET ?";
 const char kInsert[] =
     "INSERT INTO GatherTable(FILE_NAME, PERSON_NAME, GENDER, BIRTHDAY, CERTIFICATE_TYPE, "
     "CERTIFICATE_ID, COUNTRY, PROVINCE, CITY, ADDRESS, PERSON_ID, CREATE_TIME) "
