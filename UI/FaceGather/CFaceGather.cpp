@@ -94,6 +94,7 @@ CFaceGather::CFaceGather(QWidget* parent) : QWidget(parent), m_ui(std::make_uniq
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), this));
     m_ui->edtIdentifier_2->setMaxLength(10);
     m_ui->edtIdentifier_2->setPlaceholderText(tr("ID is required when adding to personnel"));
+    m_ui->edtIdentifier_2->setToolTip(m_ui->edtIdentifier_2->placeholderText());
     m_ui->edtName_2->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^[^%1]*$")
                                .arg(QRegularExpression::escape(RefusedNameCharacters()))),
