@@ -6,6 +6,7 @@
 #include "Common/TaggedPhotoName.h"
 #include "Common/XmlProvinceData.h"
 #include "FaceGather/AddToPersonnel.h"
+#include "FaceGather/CAddGatherFaceLibrary.h"
 #include "FaceGather/CFaceGatherItemModel.h"
 #include "FaceGather/CFaceGatherTableView.h"
 #include "FaceGather/GatherFormRules.h"
@@ -602,6 +603,8 @@ void CFaceGather::OnBtnAddFaceLibrary()
                                              ZtGUI::ZtMessageBox::Yes);
         return;
     }
+    CAddGatherFaceLibrary dialog(m_alarm, m_intelligent, m_deviceManager, this);
+    dialog.exec();
 }
 
 void CFaceGather::OnChangePageCom(int total, int current, int perPage, int pages)
