@@ -262,8 +262,10 @@ void CAddGatherFaceLibrary::OnBtnOK()
     connect(m_thread, &QRegisterAllThread::SignalRefused, this, &CAddGatherFaceLibrary::OnRefused);
     connect(m_thread, &QThread::finished, this, [this] {
         // Persons the thread never sent (no interface) end as failed.
-        if (!m_batch.IsFinished() && m_ledger.PendingCount(Halvik::kMsgPersonOperated) == 0)
-            OnAnswerTimeout();
+        if (m_batch.IsFinished())
+            return;
+        m_batch.FailUnsent();
+        ShowBatch(QString());
     });
     m_batch.Start(persons);
     m_progress->SetProgress(0);
