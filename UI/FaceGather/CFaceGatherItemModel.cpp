@@ -4,23 +4,12 @@
 #include "Common/SkinPicture.h"
 #include "FaceGather/GatherDatabase.h"
 
-#include <ZtGUI/ItemPixmapValue.h>
 
 namespace Orlenta {
 namespace {
 
 const int kCentred = int(Qt::AlignHCenter | Qt::AlignVCenter);
 const int kButtonStates = 4;
-
-ZtGUI::ItemPixmapValue buttonPictures(const QString& file)
-{
-    ZtGUI::ItemPixmapValue value;
-    const QVector<QPixmap> frames =
-        CPixmapStrip::CutFrames(QPixmap(SkinPicture::Default(file)), kButtonStates);
-    for (int state = 0; state < kButtonStates; ++state)
-        value.insert(state, state < frames.size() ? frames[state] : QPixmap());
-    return value;
-}
 
 // Row texts in the order of a stored row.
 enum RowText
@@ -42,8 +31,23 @@ enum RowText
 } // namespace
 
 CFaceGatherItemModel::CFaceGatherItemModel(int rows, int columns, QObject* parent)
-    : QStandardItemModel(rows, columns, parent)
+    : QStandardItemModel(rows, columns, parent),
+      m_synced(SkinPicture::Theme(QStringLiteral("playback/MentionIconOK.png")))
 {
+}
+
+const ZtGUI::ItemPixmapValue& CFaceGatherItemModel::buttonPictures(const QString& file)
+{
+    auto it = m_buttons.find(file);
+    if (it == m_buttons.end()) {
+        ZtGUI::ItemPixmapValue value;
+        const QVector<QPixmap> frames =
+            CPixmapStrip::CutFrames(QPixmap(SkinPicture::Default(file)), kButtonStates);
+        for (int state = 0; state < kButtonStates; ++state)
+            value.insert(state, state < frames.size() ? frames[state] : QPixmap());
+        it = m_buttons.insert(file, value);
+    }
+    return it.value();
 }
 
 void CFaceGatherItemModel::AddRow(const QStringList& row)
@@ -76,8 +80,7 @@ void CFaceGatherItemModel::AddRow(const QStringList& row)
     stateItem->setData(state, Qt::UserRole);
     if (state == 1) {
         stateItem->setText(tr("Synced"));
-        stateItem->setData(QPixmap(SkinPicture::Theme(QStringLiteral("playback/MentionIconOK.png"))),
-                           Qt::DecorationRole);
+        stateItem->setData(m_synced, Qt::DecorationRole);
     } else if (state == 0) {
         stateItem->setText(tr("Not Synced"));
     }
