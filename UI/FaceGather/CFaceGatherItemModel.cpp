@@ -58,8 +58,6 @@ void CFaceGatherItemModel::AddRow(const QStringList& row)
         auto* item = new QStandardItem;
         item->setData(shown, Qt::DisplayRole);
         item->setData(stored, Qt::UserRole);
-        item->setData(kCentred, Qt::TextAlignmentRole);
-        item->setEditable(false);
         return item;
     };
     QList<QStandardItem*> items;
@@ -76,7 +74,6 @@ void CFaceGatherItemModel::AddRow(const QStringList& row)
 
     const int state = row[SyncState].toInt();
     auto* stateItem = new QStandardItem;
-    stateItem->setEditable(false);
     stateItem->setData(state, Qt::UserRole);
     if (state == 1) {
         stateItem->setText(tr("Synced"));
@@ -87,7 +84,6 @@ void CFaceGatherItemModel::AddRow(const QStringList& row)
     items << stateItem;
 
     auto* operation = new QStandardItem;
-    operation->setEditable(false);
     operation->setData(QVariant::fromValue(buttonPictures(QStringLiteral("Edit.png"))),
                        ModifyButton);
     operation->setData(tr("Modify"), ZtGUI::struTreeViewData::PixmapToolTipRole1);
@@ -97,6 +93,18 @@ void CFaceGatherItemModel::AddRow(const QStringList& row)
     operation->setData(1, ZtGUI::struTreeViewData::PixmapAlignmentRole);
     items << operation;
     appendRow(items);
+}
+
+QVariant CFaceGatherItemModel::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::TextAlignmentRole && index.isValid() && index.column() <= CertificateNoColumn)
+        return kCentred;
+    return QStandardItemModel::data(index, role);
+}
+
+Qt::ItemFlags CFaceGatherItemModel::flags(const QModelIndex& index) const
+{
+    return QStandardItemModel::flags(index) & ~Qt::ItemIsEditable;
 }
 
 void CFaceGatherItemModel::SetRows(const QList<QStringList>& rows)

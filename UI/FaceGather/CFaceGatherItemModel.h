@@ -50,6 +50,10 @@ public:
     static QString FormatBirthday(const QString& birthday);
     static QString CertificateTypeText(const QString& type);
 
+    /// Columns 0 to 10 are centred; no cell is editable.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
 private:
     const ZtGUI::ItemPixmapValue& buttonPictures(const QString& file);
 
