@@ -93,6 +93,7 @@ private slots:
     void namelessCardIsFlaggedAndRemovedByTheNextRead();
     void hostileCardNamesStayInTheFolder_data();
     void hostileCardNamesStayInTheFolder();
+    void failedInsertLeavesNoPhotoBehind();
     void tenThousandthCardIsTheLast();
     void editRenamesPhotoAndUpdatesRow();
     void saveWithoutCurrentPersonStoresNothing();
@@ -101,6 +102,7 @@ private slots:
     void unknownStoredCountryRenamesNoNation();
     void deleteNeedsACheckedRow();
     void handOverToPersonnel();
+    void handOverWithoutPhotoFails();
     void handOverNeedsADepartment();
     void connectionButtonOpensTheDialog();
     void screenshotWithGatheredPersons();
@@ -236,6 +238,16 @@ void tst_CFaceGather::hostileCardNamesStayInTheFolder()
     QVERIFY(QFileInfo(folder() + '/' + file).isFile());
     QTEST(ParseTaggedPhotoName(file).name, "stored");
     QCOMPARE(QDir(folder() + "/..").entryList({"*.jpg"}, QDir::Files), QStringList());
+}
+
+void tst_CFaceGather::failedInsertLeavesNoPhotoBehind()
+{
+    m_page->TableView()->Database()->Close(); // every statement fails from now on
+    read(card("Lost"));
+    QCOMPARE(noticeTexts().last(), QStringLiteral("Failed"));
+    QVERIFY(!noticeTexts().contains("Face contrast success"));
+    QCOMPARE(QDir(folder()).entryList({"*.jpg"}, QDir::Files), QStringList());
+    QCOMPARE(m_page->CurrentFileName(), QString());
 }
 
 void tst_CFaceGather::tenThousandthCardIsTheLast()
@@ -413,6 +425,29 @@ void tst_CFaceGather::handOverToPersonnel()
     const QModelIndex state = m_page->TableView()->ItemModel()->index(0, Model::StateColumn);
     QCOMPARE(state.data().toString(), QStringLiteral("Synced"));
     QCOMPARE(m_page->TableView()->RowList(0)[11], QStringLiteral("1"));
+}
+
+void tst_CFaceGather::handOverWithoutPhotoFails()
+{
+    read(card("NoPhoto"));
+    const QStringList r = m_page->TableView()->RowList(0);
+    m_page->OnModify(r.first(), r);
+    child<QLineEdit>("edtIdentifier_2")->setText("88");
+    child<QPushButton>("pBtnSave")->click();
+    const QString file = m_page->TableView()->RowList(0).first();
+    QVERIFY(QFile::remove(folder() + '/' + file));
+    checkRow(0);
+    notices()->ClearNotifications();
+    ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Yes});
+    whenModal<AddToPersonnel>([](AddToPersonnel* dialog) {
+        dialog->OnClickDepartmentTreeItem(3);
+        dialog->OnClickOKBtn();
+    });
+    child<QPushButton>("pBtnAddPersonnel")->click();
+    QCOMPARE(noticeTexts(), QStringList{"NoPhoto:failed"});
+    QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().last().text,
+             QStringLiteral("Add to personnel success count:0"));
+    QCOMPARE(m_site->AcsUserData()->Persons().size(), 1);
 }
 
 void tst_CFaceGather::handOverNeedsADepartment()
