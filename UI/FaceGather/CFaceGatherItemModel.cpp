@@ -4,7 +4,6 @@
 #include "Common/SkinPicture.h"
 #include "FaceGather/GatherDatabase.h"
 
-
 namespace Orlenta {
 namespace {
 
@@ -66,9 +65,9 @@ void CFaceGatherItemModel::AddRow(const QStringList& row)
     number->setCheckState(Qt::Unchecked);
     items << number << cell(row[PersonId], row[PersonId]) << cell(row[PersonName], row[PersonName])
           << cell(GenderText(row[Gender]), row[Gender])
-          << cell(FormatBirthday(row[Birthday]), row[Birthday])
-          << cell(row[Country], row[Country]) << cell(row[Province], row[Province])
-          << cell(row[City], row[City]) << cell(row[Address], row[Address])
+          << cell(FormatBirthday(row[Birthday]), row[Birthday]) << cell(row[Country], row[Country])
+          << cell(row[Province], row[Province]) << cell(row[City], row[City])
+          << cell(row[Address], row[Address])
           << cell(CertificateTypeText(row[CertificateType]), row[CertificateType])
           << cell(row[CertificateId], row[CertificateId]);
 

@@ -73,7 +73,7 @@ void bindText(sqlite3_stmt* st, int index, const QString& text)
 void logSql(sqlite3* db, const char* sql)
 {
     ZTL_LOG(ztl::DLogInfo, "SQL=[%s],ErrorMsg=[%s]", sql,
-              db ? sqlite3_errmsg(db) : "database not open");
+            db ? sqlite3_errmsg(db) : "database not open");
 }
 
 } // namespace
@@ -121,8 +121,7 @@ bool GatherDatabase::exec(const char* sql)
     char* message = nullptr;
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) == SQLITE_OK)
         return true;
-    ZTL_LOG(ztl::DLogInfo, "SQL=[%s],ErrorMsg=[%s]", sql,
-              message ? message : "");
+    ZTL_LOG(ztl::DLogInfo, "SQL=[%s],ErrorMsg=[%s]", sql, message ? message : "");
     sqlite3_free(message);
     return false;
 }

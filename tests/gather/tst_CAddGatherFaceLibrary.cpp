@@ -1,6 +1,6 @@
 #include "Common/CRequestLedger.h"
-#include "Common/XmlProvinceData.h"
 #include "Common/CSystemCfgManager.h"
+#include "Common/XmlProvinceData.h"
 #include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
 #include "ConfigManager/PersonInfoManager/CBatchRegisterProgress.h"
 #include "FaceGather/CAddGatherFaceLibrary.h"

@@ -113,7 +113,10 @@ private:
     template <typename T> T* child(const char* name) { return m_page->findChild<T*>(name); }
     void checkRow(int row)
     {
-        m_page->TableView()->ItemModel()->item(row, Model::NumberColumn)->setCheckState(Qt::Checked);
+        m_page->TableView()
+            ->ItemModel()
+            ->item(row, Model::NumberColumn)
+            ->setCheckState(Qt::Checked);
     }
 
     std::unique_ptr<TestSupport::TestEnvironment> m_env;
@@ -222,9 +225,15 @@ void tst_CFaceGather::hostileCardNamesStayInTheFolder_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("parent folder") << "../x" << "1" << "___x";
-    QTest::newRow("tag inside") << "a#Sb" << "1" << "a_Sb";
-    QTest::newRow("path in the number") << "N" << "../../etc" << "N";
+    QTest::newRow("parent folder") << "../x"
+                                   << "1"
+                                   << "___x";
+    QTest::newRow("tag inside") << "a#Sb"
+                                << "1"
+                                << "a_Sb";
+    QTest::newRow("path in the number") << "N"
+                                        << "../../etc"
+                                        << "N";
 }
 
 void tst_CFaceGather::hostileCardNamesStayInTheFolder()
@@ -411,8 +420,8 @@ void tst_CFaceGather::handOverToPersonnel()
     });
     child<QPushButton>("pBtnAddPersonnel")->click();
 
-    QCOMPARE(noticeTexts(), QStringList({"Taken:Error: ID is already exist",
-                                         "NoId:Error: ID is empty"}));
+    QCOMPARE(noticeTexts(),
+             QStringList({"Taken:Error: ID is already exist", "NoId:Error: ID is empty"}));
     QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().last().text,
              QStringLiteral("Add to personnel success count:1"));
     QCOMPARE(refresh.count(), 1);
@@ -421,7 +430,8 @@ void tst_CFaceGather::handOverToPersonnel()
     QCOMPARE(persons.last().strPersonID, QStringLiteral("77"));
     QCOMPARE(persons.last().nDepartmentID, 2);
     QCOMPARE(persons.last().nGender, 1); // the card says female
-    QVERIFY(QFileInfo::exists(m_env->ConfigDir() + "/PersonPic/" + persons.last().strPhotoFileName));
+    QVERIFY(
+        QFileInfo::exists(m_env->ConfigDir() + "/PersonPic/" + persons.last().strPhotoFileName));
     const QModelIndex state = m_page->TableView()->ItemModel()->index(0, Model::StateColumn);
     QCOMPARE(state.data().toString(), QStringLiteral("Synced"));
     QCOMPARE(m_page->TableView()->RowList(0)[11], QStringLiteral("1"));

@@ -45,9 +45,15 @@ void tst_GatherDialogs::connectionValuesShowAndReadBack_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("readAddress");
-    QTest::newRow("port 0 shows the default") << 0 << "37777" << "10.0.0.9" << "10.0.0.9";
-    QTest::newRow("negative port") << -5 << "37777" << " 10.0.0.9 " << "10.0.0.9";
-    QTest::newRow("stored port") << 8000 << "8000" << "Local" << "Local";
+    QTest::newRow("port 0 shows the default") << 0 << "37777"
+                                              << "10.0.0.9"
+                                              << "10.0.0.9";
+    QTest::newRow("negative port") << -5 << "37777"
+                                   << " 10.0.0.9 "
+                                   << "10.0.0.9";
+    QTest::newRow("stored port") << 8000 << "8000"
+                                 << "Local"
+                                 << "Local";
 }
 
 void tst_GatherDialogs::connectionValuesShowAndReadBack()
@@ -62,7 +68,7 @@ void tst_GatherDialogs::connectionValuesShowAndReadBack()
     dialog.GetValues(port, ip, user, password);
     QTEST(ip, "readAddress");
     QCOMPARE(password, QStringLiteral(" pass word ")); // exactly as typed
-    QVERIFY(dialog.Validate()); // "Local" stands for the loopback address
+    QVERIFY(dialog.Validate());                        // "Local" stands for the loopback address
 }
 
 void tst_GatherDialogs::connectionFieldsRefuseWhatTheyMust()

@@ -148,9 +148,9 @@ void tst_RegisterBatch::addRequestKeepsTheLocaleCodecAndThePathBytes()
     const auto request = QRegisterAllThread::MakeAddRequest(p, FaceGroupInfo());
     QCOMPARE(QTextCodec::codecForLocale(), before);
     QCOMPARE(request.photoPath, Orlenta::StoredPath(p.photoPath));
-    QCOMPARE(QTextCodec::codecForName("GBK")->toUnicode(
-                 QByteArray::fromStdString(request.person.name)),
-             p.name); // whole, not cut
+    QCOMPARE(
+        QTextCodec::codecForName("GBK")->toUnicode(QByteArray::fromStdString(request.person.name)),
+        p.name); // whole, not cut
 }
 
 QTEST_APPLESS_MAIN(tst_RegisterBatch)

@@ -89,8 +89,7 @@ void SimCardReaderDriver::PresentCard(const SiteCard& card)
         number = ++m_photoCount;
     }
     post([this, card, number] {
-        SyntheticPerson person = SyntheticPerson::MakePeople(1, quint32(number))
-                                     .value(0);
+        SyntheticPerson person = SyntheticPerson::MakePeople(1, quint32(number)).value(0);
         person.name = card.name;
         const QString path = m_photoFolder + QStringLiteral("/card%1.jpg").arg(number);
         QFile file(path);

@@ -3,8 +3,8 @@
 #include <CardReader/IPersonIDDriver.h>
 #include <Sim/SiteDescription.h>
 
-#include <functional>
 #include <QString>
+#include <functional>
 
 #include <condition_variable>
 #include <deque>
