@@ -101,19 +101,12 @@ CFaceGatherTableView::CFaceGatherTableView(QWidget* parent)
     : ZtGUI::ZtTableView(parent),
       m_db(std::make_unique<GatherDatabase>(CSystemCfgManager::Instance()->GetFaceGatherPath()))
 {
-    m_db->Open();
+    InitGatherDB();
     InitView();
     QueryPage(0, 0);
 }
 
 CFaceGatherTableView::~CFaceGatherTableView() = default;
-
-void CFaceGatherTableView::SetFolder(const QString& folder)
-{
-    m_db = std::make_unique<GatherDatabase>(folder);
-    m_db->Open();
-    QueryPage(m_currentPage, m_perPage);
-}
 
 void CFaceGatherTableView::InitView()
 {
