@@ -76,7 +76,7 @@ void SimCardReaderDriver::SetOnline(bool online)
     post([online] {
         CardReader::PersonIDEvent_t event;
         event.event = online ? CardReader::PersonIDReaderOnline : CardReader::PersonIDReaderOffline;
-        event.eventTime = QDateTime::currentDateTime();
+        event.eventTime = QDateTime::currentDateTimeUtc();
         CardReader::OrvoPersonIDReader::Instance()->Deliver(event);
     });
 }
@@ -100,7 +100,7 @@ void SimCardReaderDriver::PresentCard(const SiteCard& card)
         event.event = CardReader::PersonIDCardRead;
         event.reservedPath = path;
         event.photoPath = written ? path : QString();
-        event.eventTime = QDateTime::currentDateTime();
+        event.eventTime = QDateTime::currentDateTimeUtc();
         event.eventSeconds = uint32_t(event.eventTime.toSecsSinceEpoch());
         event.birthday = card.birthday;
         event.name = card.name;
