@@ -113,6 +113,7 @@ void tst_CAddGatherFaceLibrary::gather(const QStringList& names)
         card.idNumber = QStringLiteral("ID") + QString::number(qHash(name));
         const int before = m_page->TableView()->GetCount();
         m_site->CardReaderDriver()->PresentCard(card);
+        m_site->CardReaderDriver()->WaitIdle();
         QTRY_COMPARE(m_page->TableView()->GetCount(), before + 1);
     }
     auto* model = m_page->TableView()->ItemModel();

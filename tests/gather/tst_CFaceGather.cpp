@@ -494,6 +494,8 @@ void tst_CFaceGather::connectionButtonOpensTheDialog()
         dialog->OnBtnAddClicked();
     });
     child<QPushButton>("pBtnSetting")->click();
+    // The reader reports itself online on its own thread; wait for it before events run.
+    m_site->CardReaderDriver()->WaitIdle();
     QCOMPARE(title, QStringLiteral("Orvo Device set(Orvo Device offline)"));
     int port = 0;
     QString address, user, password;
