@@ -140,11 +140,9 @@ void CMultyPersonWidget::OnDelete()
                                              ZtGUI::ZtMessageBox::Yes);
         return;
     }
-    if (ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"),
-                                             tr("Are you sure to delete the selected persons?"),
-                                             ZtGUI::ZtMessageBox::Ok |
-                                                 ZtGUI::ZtMessageBox::Cancel) ==
-        ZtGUI::ZtMessageBox::Ok)
+    if (ZtGUI::ZtMessageBox::ShowInformation(
+            this, tr("Prompt"), tr("Are you sure to delete the selected persons?"),
+            ZtGUI::ZtMessageBox::Ok | ZtGUI::ZtMessageBox::Cancel) == ZtGUI::ZtMessageBox::Ok)
         emit signalDeleteFaceDBPerson(selected);
 }
 
@@ -168,6 +166,7 @@ void CMultyPersonWidget::UpdatePersonInfo(QVector<Person_info> vecInfo)
         m_cardView->SetPersons(m_vecPersons);
     else
         m_tableView->SetPersons(m_vecPersons);
+    m_pagePending = false;
     m_ui->wgtPage->SetDisabled(false);
     m_ui->checkBox->setChecked(false);
     m_ui->wgtPage->SetPageRecords(m_vecPersons.size());
@@ -175,6 +174,7 @@ void CMultyPersonWidget::UpdatePersonInfo(QVector<Person_info> vecInfo)
 
 void CMultyPersonWidget::OnChangePage(int iPage, int iPageNumber)
 {
+    m_pagePending = true;
     m_ui->wgtPage->SetDisabled(true);
     emit signalChangePage(iPage, iPageNumber);
 }
@@ -202,6 +202,7 @@ void CMultyPersonWidget::switchView(int mode)
         m_cardView->SetPersons(m_vecPersons);
     else
         m_tableView->SetPersons(m_vecPersons);
+    m_pagePending = true;
     m_ui->wgtPage->SetDisabled(true);
     emit signalChangePage(1, 20);
 }
@@ -266,6 +267,9 @@ void CMultyPersonWidget::OnTotalSearchPersonNum(int iTotalNumber)
 {
     m_iTotal = iTotalNumber;
     m_ui->wgtPage->SetTotalCount(iTotalNumber);
+    // The total comes before the page's persons: the bar stays off until they are in.
+    if (m_pagePending)
+        m_ui->wgtPage->SetDisabled(true);
 }
 
 void CMultyPersonWidget::OnBtnAllChecked(int state)

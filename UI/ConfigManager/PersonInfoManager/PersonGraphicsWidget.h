@@ -20,6 +20,8 @@ class PersonGraphicsTextItem;
 class PersonGraphicsWidget : public QGraphicsWidget
 {
     Q_OBJECT
+    /// -1 no mark, 1 modelled, 2 not modelled; readable through the meta-object by a host.
+    Q_PROPERTY(int modelMark READ ModelMark)
 public:
     static constexpr int kWidth = 280;
     static constexpr int kHeight = 200;

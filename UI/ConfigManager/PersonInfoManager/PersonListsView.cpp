@@ -6,6 +6,9 @@
 #include <UICommonMdl/CommonFun.h>
 
 #include <QResizeEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace Orlenta {
 
@@ -19,6 +22,15 @@ PersonListsView::Grid PersonListsView::GridFor(const QSizeF& size)
     g.rows = int(h / PersonGraphicsWidget::kHeight);
     g.verticalGap = int((h - g.rows * PersonGraphicsWidget::kHeight) / (g.rows + 1));
     return g;
+}
+
+QSizeF PersonListsView::PageSceneSize(qreal width, qreal height, int pageSize)
+{
+    constexpr int kGap = 10;
+    const int columns = std::max(1, int(width / PersonGraphicsWidget::kWidth));
+    const int rows = (pageSize + columns - 1) / columns;
+    return QSizeF(std::max<qreal>(width, PersonGraphicsWidget::kWidth),
+                  std::max<qreal>(height, rows * (PersonGraphicsWidget::kHeight + kGap) + kGap));
 }
 
 PersonListsView::PersonListsView(QWidget* parent) : QGraphicsView(parent)
@@ -37,6 +49,13 @@ void PersonListsView::SetNationList(const QList<QStringList>& nations)
     for (const QStringList& n : nations)
         if (n.size() >= 2 && !m_nationNames.contains(n[1].toUpper()))
             m_nationNames.insert(n[1].toUpper(), n[0]);
+}
+
+void PersonListsView::SetFixedSceneSize(bool fixed)
+{
+    m_fixedScene = fixed;
+    // The page scrolls up and down only: its width follows the view.
+    setHorizontalScrollBarPolicy(fixed ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 void PersonListsView::SetPersons(const QVector<Person_info>& persons)
@@ -129,11 +148,22 @@ void PersonListsView::OnSetSelectedChanged(Person_info)
 void PersonListsView::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
-    const QRectF rect = m_fixedScene ? QRectF(0, 0, 1566, 830) : QRectF(viewport()->rect());
+    const QRectF rect = sceneRectForView();
     if (rect == m_scene->sceneRect())
         OnSceneRectChanged(rect);
     else
         m_scene->setSceneRect(rect);
+}
+
+QRectF PersonListsView::sceneRectForView() const
+{
+    if (!m_fixedScene)
+        return QRectF(viewport()->rect());
+    // The width leaves room for the vertical scroll bar whether it shows or not, so that its
+    // coming and going never changes the grid.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QRect inside = contentsRect();
+    return QRectF(QPointF(0, 0), PageSceneSize(inside.width() - bar, inside.height()));
 }
 
 } // namespace Orlenta

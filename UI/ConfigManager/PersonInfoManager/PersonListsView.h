@@ -31,6 +31,9 @@ public:
     };
     /// The grid of cards on a scene of that size.
     static Grid GridFor(const QSizeF& size);
+    /// A whole page of cards: as wide as width, as many rows as that page needs, at least height.
+    static QSizeF PageSceneSize(qreal width, qreal height, int pageSize = kPageSize);
+    static constexpr int kPageSize = 20;
 
     explicit PersonListsView(QWidget* parent = nullptr);
 
@@ -40,7 +43,9 @@ public:
     /// 2 selects every card, 0 deselects every card, 1 changes nothing.
     void SetAllSelected(int state);
     void SetSdkInterface(Halvik::IHalvikIntelligent* intelligent) { m_intelligent = intelligent; }
-    void SetFixedSceneSize(bool fixed) { m_fixedScene = fixed; }
+    /// Fixed: the scene holds a whole page of cards, scrolled up and down (the persons panel);
+    /// otherwise it is the viewport, and cards that do not fit are not shown.
+    void SetFixedSceneSize(bool fixed);
     /// [NationName, NationShort, ...] entries: a card of a person from outside "CN" shows the
     /// name of its nation.
     void SetNationList(const QList<QStringList>& nations);
@@ -62,6 +67,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QRectF sceneRectForView() const;
+
     PersonListScene* m_scene = nullptr;
     QVector<Person_info> m_persons;
     QVector<Person_info> m_shown;

@@ -1,0 +1,433 @@
+// The "Group detail" tab of the face-library page in the demo host, driven as an operator would:
+// the plug-in loaded by path into the host's window of 1280 x 760 on the demo site, the page's
+// own buttons and tables, the kit's scripted message boxes and file choosers. The module is
+// reached through its widgets' object and class names only, as a host reaches a plug-in.
+#include "HostFolders.h"
+#include "HostMainWindow.h"
+#include "PluginHost.h"
+#include "SpreadsheetReadBack.h"
+#include "TestEnvironment.h"
+
+#include <Common/CGlobalDataCenter.h>
+#include <Sim/SimSite.h>
+#include <ZtGUI/ZtCustomDialog.h>
+#include <ZtGUI/ZtFileDialog.h>
+#include <ZtGUI/ZtMessageBox.h>
+#include <ZtGUI/ZtMessageNotify.h>
+#include <ZtGUI/ZtSingleton.h>
+#include <ZtGUI/ZtTableView.h>
+#include <ZtGUI/ZtToolListView.h>
+#include <ZtGUI/ZtWaitDialogWatcher.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QGraphicsView>
+#include <QGraphicsWidget>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kFacePage = 3;
+constexpr int64_t kGate = 1001; // "Main Gate NVR": "VIP guests" (4), "Staff" (45), 3 barred
+constexpr int kCardType = QGraphicsItem::UserType + 1;
+
+ZtGUI::ZtMessageNotify* notifier()
+{
+    return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
+}
+
+int noticed(const QString& text)
+{
+    int n = 0;
+    for (const auto& notice : notifier()->Notifications())
+        n += notice.text == text ? 1 : 0;
+    return n;
+}
+
+/// Runs action on the first modal dialog that inherits className once it is up; a dialog left
+/// open by a failed check is rejected, so that the test fails instead of waiting in its loop.
+void whenModal(const char* className, std::function<void(ZtGUI::ZtCustomDialog*)> action)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, className, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<ZtGUI::ZtCustomDialog*>(modal);
+        if (!dialog || !dialog->inherits(className))
+            return;
+        timer->stop();
+        timer->deleteLater();
+        const QPointer<ZtGUI::ZtCustomDialog> guard(dialog);
+        action(dialog);
+        if (QTest::currentTestFailed() && guard && guard->isVisible())
+            guard->reject();
+    });
+    timer->start();
+}
+
+QByteArray portrait()
+{
+    QImage image(114, 142, QImage::Format_RGB32);
+    image.fill(QColor(90, 140, 200));
+    QPainter painter(&image);
+    painter.setBrush(QColor(236, 204, 170));
+    painter.drawEllipse(29, 24, 56, 72);
+    painter.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return jpeg;
+}
+
+} // namespace
+
+class tst_PersonsDemo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void operatorWorksThroughGroupDetail();
+
+private:
+    template <typename T = QWidget> T* pageChild(const QString& name) const
+    {
+        return m_page ? m_page->findChild<T*>(name) : nullptr;
+    }
+    template <typename T = QWidget> T* panelChild(const QString& name) const
+    {
+        QWidget* panel = pageChild(QStringLiteral("wgtPersonList"));
+        return panel ? panel->findChild<T*>(name) : nullptr;
+    }
+    QList<QGraphicsWidget*> cards() const;
+    QAbstractItemModel* personTable() const;
+    void clickCardIcon(QGraphicsWidget* card, const QPointF& icon);
+    void checkLibrary(const QString& name);
+    std::vector<Sim::StoredPerson> staff() const;
+    /// The paging bar shows that page, enabled again: the page's persons have arrived.
+    bool showsPage(const QString& page) const
+    {
+        auto* bar = panelChild(QStringLiteral("wgtPage"));
+        auto* label = panelChild<QLabel>(QStringLiteral("lblCurAndTotal"));
+        auto* next = panelChild(QStringLiteral("btnNext"));
+        return bar && label && label->text() == page && next->isEnabled() &&
+               !QApplication::activeModalWidget();
+    }
+    void shoot(const QString& name);
+
+    QTemporaryDir m_root;
+    std::unique_ptr<TestSupport::TestEnvironment> m_environment;
+    std::unique_ptr<Sim::SimSite> m_site;
+    std::unique_ptr<PluginHost> m_plugin;
+    std::unique_ptr<HostMainWindow> m_window;
+    QPointer<QWidget> m_page;
+    QString m_previousDir;
+};
+
+void tst_PersonsDemo::initTestCase()
+{
+    m_environment = std::make_unique<TestSupport::TestEnvironment>(true);
+    ZtGUI::ZtSingleton<ZtGUI::ZtWaitDialogWatcher>::Instance()->SetLimitOverride(30000);
+    // The host's own folders, as orlenta-host prepares them.
+    const QString config = m_root.path() + "/config";
+    const QString work = m_root.path() + "/work";
+    QString error;
+    QVERIFY2(PrepareConfigFolder(TestSupport::DataDir(), config, &error), qPrintable(error));
+    QVERIFY2(PrepareWorkFolder(TestSupport::DataDir(), work, &error), qPrintable(error));
+    Common::CGlobalDataCenter::GetInstance()->SetConfigDirPath(config.toStdString());
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work));
+
+    Sim::SiteDescription description;
+    QVERIFY2(Sim::SiteDescription::Load(TestSupport::DataDir() + "/site/demo-site.json",
+                                        &description, &error),
+             qPrintable(error));
+    m_site = std::make_unique<Sim::SimSite>(description);
+    m_plugin = std::make_unique<PluginHost>(TestSupport::PluginFile());
+    QVERIFY2(m_plugin->Load(&error), qPrintable(error));
+    QWidget* frame = m_plugin->Start(m_site->Resources(), &error);
+    QVERIFY2(frame, qPrintable(error));
+    m_window = std::make_unique<HostMainWindow>();
+    m_window->EmbedFrame(frame);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(m_window->size(), QSize(1280, 760));
+
+    auto* tools = frame->findChild<ZtGUI::ZtToolListView*>(QStringLiteral("menuList"));
+    QVERIFY(tools);
+    tools->SetCurrentIndex(kFacePage);
+    emit tools->SignalClickedItem(kFacePage);
+    for (QWidget* widget : frame->findChildren<QWidget*>())
+        if (widget->inherits("Orlenta::CFaceDatabaseConfig"))
+            m_page = widget;
+    QVERIFY(m_page);
+    QTRY_VERIFY(m_page->isVisible());
+}
+
+void tst_PersonsDemo::cleanupTestCase()
+{
+    ZtGUI::ZtMessageBox::ClearScript();
+    ZtGUI::ZtFileDialog::ClearScript();
+    if (m_window)
+        m_window->takeCentralWidget();
+    if (m_plugin)
+        m_plugin->Shutdown();
+    m_window.reset();
+    m_plugin.reset();
+    m_site.reset();
+    QDir::setCurrent(m_previousDir);
+    m_environment.reset();
+}
+
+QList<QGraphicsWidget*> tst_PersonsDemo::cards() const
+{
+    QList<QGraphicsWidget*> shown;
+    auto* stack = panelChild<QStackedWidget>(QStringLiteral("stackedWidget"));
+    auto* view = stack ? qobject_cast<QGraphicsView*>(stack->widget(0)) : nullptr;
+    if (!view || !view->scene())
+        return shown;
+    for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder))
+        if (item->type() == kCardType)
+            shown << static_cast<QGraphicsWidget*>(item);
+    std::sort(shown.begin(), shown.end(), [](QGraphicsWidget* a, QGraphicsWidget* b) {
+        return std::make_pair(a->y(), a->x()) < std::make_pair(b->y(), b->x());
+    });
+    return shown;
+}
+
+QAbstractItemModel* tst_PersonsDemo::personTable() const
+{
+    auto* stack = panelChild<QStackedWidget>(QStringLiteral("stackedWidget"));
+    auto* table = stack ? qobject_cast<QAbstractItemView*>(stack->widget(1)) : nullptr;
+    return table ? table->model() : nullptr;
+}
+
+void tst_PersonsDemo::clickCardIcon(QGraphicsWidget* card, const QPointF& icon)
+{
+    auto* view = card->scene()->views().value(0);
+    view->ensureVisible(card);
+    const QPoint at = view->mapFromScene(card->mapToScene(icon));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+void tst_PersonsDemo::checkLibrary(const QString& name)
+{
+    auto* table = pageChild<ZtGUI::ZtTableView>(QStringLiteral("tabviewFaceDataBase"));
+    QAbstractItemModel* model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 2).data().toString() == name &&
+            model->index(row, 1).data(Qt::UserRole).toLongLong() == kGate) {
+            model->setData(model->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+            return;
+        }
+    }
+    QFAIL(qPrintable("no library " + name));
+}
+
+std::vector<Sim::StoredPerson> tst_PersonsDemo::staff() const
+{
+    std::vector<Sim::StoredPerson> persons;
+    m_site->HalvikSdk()->Intelligent()->Libraries()->Persons(kGate, "2", &persons);
+    return persons;
+}
+
+void tst_PersonsDemo::shoot(const QString& name)
+{
+    QCoreApplication::processEvents();
+    QVERIFY(m_window->grab().save(TestSupport::OutputDir() + "/" + name));
+    // Every text of the tab reads whole: no visible button or label is narrower than its text.
+    for (QWidget* widget : pageChild(QStringLiteral("wgtPersonList"))->findChildren<QWidget*>()) {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (((button && !button->text().isEmpty()) || (label && !label->text().isEmpty())) &&
+            widget->isVisible())
+            QVERIFY2(widget->width() >= widget->sizeHint().width(),
+                     qPrintable(widget->objectName()));
+    }
+}
+
+void tst_PersonsDemo::operatorWorksThroughGroupDetail()
+{
+    // The libraries of the online face devices are listed; the operator checks two of the gate's.
+    auto* devices = pageChild<QComboBox>(QStringLiteral("cmbDevice"));
+    QVERIFY(devices);
+    devices->showPopup();
+    auto* list = devices->findChild<QListWidget*>();
+    QVERIFY(list);
+    for (int i = 1; i < list->count(); ++i)
+        QTest::mouseClick(list->itemWidget(list->item(i)), Qt::LeftButton);
+    devices->hidePopup();
+    QTest::mouseClick(pageChild<QPushButton>(QStringLiteral("btnSearch")), Qt::LeftButton);
+    auto* libraries = pageChild<ZtGUI::ZtTableView>(QStringLiteral("tabviewFaceDataBase"));
+    QTRY_COMPARE(libraries->model()->rowCount(), 8);
+    checkLibrary(QStringLiteral("VIP guests"));
+    checkLibrary(QStringLiteral("Staff"));
+
+    // "Group detail": page 1 of 49 persons shows 20 cards, every one of them in view.
+    QTest::mouseClick(pageChild<QPushButton>(QStringLiteral("btnGroupDetail")), Qt::LeftButton);
+    QTRY_COMPARE(cards().size(), 20);
+    auto* cardView = qobject_cast<QGraphicsView*>(cards().first()->scene()->views().first());
+    QCOMPARE(cardView->horizontalScrollBar()->maximum(), 0);
+    auto* total = panelChild<QLabel>(QStringLiteral("label_num"));
+    QVERIFY(total && total->text().contains("49"));
+    for (QGraphicsWidget* card : cards()) {
+        // The seeded persons carry a birthday and a city; every card shows them.
+        QStringList texts;
+        for (QGraphicsItem* child : card->childItems())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(child))
+                texts << text->toPlainText();
+        QVERIFY2(texts.value(1).contains(QRegularExpression("^\\d{4}-\\d{1,2}-\\d{1,2}$")),
+                 qPrintable(texts.join('|')));
+        QVERIFY2(!texts.value(4).isEmpty(), qPrintable(texts.join('|')));
+    }
+    // The photos come down from the device; the cards repaint as they arrive.
+    const auto photos = [] {
+        return QDir(QStringLiteral("cache/FaceDetect/CaptureDetail"))
+            .entryList({QStringLiteral("*.jpg")}, QDir::Files)
+            .size();
+    };
+    QTRY_VERIFY(photos() >= 20);
+    shoot(QStringLiteral("persons_demo_cards.png"));
+
+    // Paging through the cards: page 3 holds the last 9.
+    auto* next = panelChild<QPushButton>(QStringLiteral("btnNext"));
+    QTRY_VERIFY(showsPage("1/3"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTRY_VERIFY(showsPage("2/3"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTRY_VERIFY(showsPage("3/3"));
+    QCOMPARE(cards().size(), 9);
+
+    // A name filter: only the matching persons of the checked libraries.
+    auto* name = pageChild<QLineEdit>(QStringLiteral("edtName"));
+    QTest::keyClicks(name, QStringLiteral("Alice"));
+    QTest::mouseClick(pageChild<QPushButton>(QStringLiteral("btnSearchDetail")), Qt::LeftButton);
+    QTRY_VERIFY(showsPage("1/1"));
+    QVERIFY(!cards().isEmpty() && cards().size() < 9);
+    QTest::mouseClick(pageChild<QPushButton>(QStringLiteral("btnResetSearch")), Qt::LeftButton);
+    QVERIFY(name->text().isEmpty());
+    QTest::mouseClick(pageChild<QPushButton>(QStringLiteral("btnSearchDetail")), Qt::LeftButton);
+    QTRY_VERIFY(showsPage("1/3"));
+    QCOMPARE(cards().size(), 20);
+
+    // The table, paged too.
+    QTest::mouseClick(panelChild<QAbstractButton>(QStringLiteral("btnTable")), Qt::LeftButton);
+    QTRY_VERIFY(showsPage("1/3"));
+    QCOMPARE(personTable()->rowCount(), 20);
+    shoot(QStringLiteral("persons_demo_table.png"));
+    const QString firstOfPage1 = personTable()->index(0, 3).data(Qt::UserRole).toString();
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTRY_VERIFY(showsPage("2/3"));
+    QCOMPARE(personTable()->rowCount(), 20);
+    QVERIFY(personTable()->index(0, 3).data(Qt::UserRole).toString() != firstOfPage1);
+
+    // Add a person with a photo into both checked libraries.
+    const QString photo = m_root.path() + "/new-person.jpg";
+    {
+        QFile file(photo);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(portrait()) > 0);
+    }
+    const size_t staffBefore = staff().size();
+    whenModal("Orlenta::CAddPersonInfo", [photo](ZtGUI::ZtCustomDialog* dialog) {
+        ZtGUI::ZtFileDialog::SetScriptedChoices({photo});
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pBntLoadPic")),
+                          Qt::LeftButton);
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edtName")),
+                         QStringLiteral("Nora Demo"));
+        QTest::mouseClick(dialog->GetButton(ZtGUI::ZtCustomDialog::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(panelChild<QPushButton>(QStringLiteral("btnAdd")), Qt::LeftButton);
+    QTRY_COMPARE(noticed("success to add person info"), 2);
+    QCOMPARE(staff().size(), staffBefore + 1);
+    QCOMPARE(QString::fromStdString(staff().back().entry.name), QStringLiteral("Nora Demo"));
+    QCOMPARE(staff().back().photo, portrait());
+
+    // The persons are searched again, on the same page: 51 now. A double click on the first row
+    // of the table opens the dialog with that person.
+    QTRY_VERIFY(showsPage("2/3") && total->text().contains("51"));
+    const QString uid = personTable()->index(0, 3).data(Qt::UserRole).toString();
+    whenModal("Orlenta::CAddPersonInfo", [](ZtGUI::ZtCustomDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("edtName"));
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("Renamed Person"));
+        QTest::mouseClick(dialog->GetButton(ZtGUI::ZtCustomDialog::Ok), Qt::LeftButton);
+    });
+    auto* tableView = qobject_cast<ZtGUI::ZtTableView*>(
+        panelChild<QStackedWidget>(QStringLiteral("stackedWidget"))->widget(1));
+    const QModelIndex operation = personTable()->index(0, 13);
+    tableView->scrollTo(operation);
+    const QRect modify = tableView->PixmapRect(operation, ZtGUI::struTreeViewData::PixmapRole1);
+    QVERIFY(tableView->viewport()->rect().contains(modify));
+    QTest::mouseClick(tableView->viewport(), Qt::LeftButton, {}, modify.center());
+    QTRY_COMPARE(noticed("success to modify person info"), 1);
+    const auto named = [this](const QString& uid) {
+        for (const Sim::StoredPerson& p : staff())
+            if (QString::fromStdString(p.entry.uid) == uid)
+                return QString::fromStdString(p.entry.name);
+        return QString();
+    };
+    QVERIFY(!uid.isEmpty());
+    QCOMPARE(named(uid), QStringLiteral("Renamed Person"));
+
+    // Back to the cards; delete one with its icon, then re-extract an unmodelled one.
+    QTest::mouseClick(panelChild<QAbstractButton>(QStringLiteral("btnView")), Qt::LeftButton);
+    QTRY_COMPARE(cards().size(), 20);
+    const auto gatePersons = [this] {
+        std::vector<Sim::StoredPerson> vip;
+        m_site->HalvikSdk()->Intelligent()->Libraries()->Persons(kGate, "1", &vip);
+        return staff().size() + vip.size();
+    };
+    const size_t beforeDelete = gatePersons();
+    clickCardIcon(cards().last(), QPointF(256, 182));
+    QTRY_COMPARE(noticed("success to delete person info"), 1);
+    QCOMPARE(gatePersons(), beforeDelete - 1);
+    QTRY_COMPARE(cards().size(), 20);
+    QGraphicsWidget* unmodelled = nullptr;
+    for (QGraphicsWidget* card : cards())
+        if (!unmodelled && card->property("modelMark").toInt() == 2)
+            unmodelled = card;
+    QVERIFY(unmodelled);
+    clickCardIcon(unmodelled, QPointF(60, 60));
+    QTest::mouseClick(panelChild<QPushButton>(QStringLiteral("btnModel")), Qt::LeftButton);
+    QTRY_COMPARE(noticed("Reabstract group info Success!"), 1);
+
+    // Export the gate's staff from the library tab to a spreadsheet that LibreOffice opens.
+    QTest::mouseClick(pageChild<QPushButton>(QStringLiteral("btnFaceGroup")), Qt::LeftButton);
+    QTRY_VERIFY(libraries->isVisible());
+    const QString sheet = m_root.path() + "/staff.xlsx";
+    ZtGUI::ZtFileDialog::SetScriptedChoices({sheet});
+    QModelIndex staffRow;
+    for (int row = 0; row < libraries->model()->rowCount(); ++row)
+        if (libraries->model()->index(row, 2).data().toString() == QStringLiteral("Staff") &&
+            libraries->model()->index(row, 1).data(Qt::UserRole).toLongLong() == kGate)
+            staffRow = libraries->model()->index(row, 4);
+    const QRect icon = libraries->PixmapRect(staffRow, ZtGUI::struTreeViewData::PixmapRole5);
+    QVERIFY(!icon.isEmpty());
+    QTest::mouseClick(libraries->viewport(), Qt::LeftButton, {}, icon.center());
+    QTRY_COMPARE(noticed("It's successful to export."), 1);
+    const QList<QStringList> rows = TestSupport::ReadSpreadsheetBack(sheet, m_root.path() + "/lo");
+    QCOMPARE(rows.size(), int(staff().size()) + 1);
+    QCOMPARE(rows[0],
+             (QStringList{"Num", "Name", "Sex", "Certificate Type", "Certificate Number"}));
+}
+
+QTEST_MAIN(tst_PersonsDemo)
+#include "tst_PersonsDemo.moc"
