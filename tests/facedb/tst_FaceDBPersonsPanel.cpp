@@ -54,6 +54,13 @@ Sim::StoredLibrary library(const std::string& id, int persons)
         p.entry.uid = id + "-" + std::to_string(i);
         p.entry.name = i == 0 ? std::string("\xcd\xf5\xce\xb0") : "P" + std::to_string(i); // GBK
         p.entry.groupId = id;
+        p.entry.groupName = lib.name;
+        p.entry.birthYear = uint16_t(1970 + i);
+        p.entry.birthMonth = uint8_t(1 + i % 12);
+        p.entry.birthDay = uint8_t(1 + i % 28);
+        p.entry.nation = "CN";
+        p.entry.province = "\xb9\xe3\xb6\xab"; // GBK
+        p.entry.city = "\xc9\xee\xdb\xda";
         p.entry.gender = uint8_t(1 + i % 2);
         p.entry.certificateType = 1 + i % 2;
         p.entry.certificateNo = "00" + std::to_string(4401 + i); // leading zeros: text
@@ -149,7 +156,8 @@ void tst_FaceDBPersonsPanel::exportReadsBackInTheSpreadsheetProgram()
 
     const QList<QStringList> rows = TestSupport::ReadSpreadsheetBack(file, m_out.path() + "/lo");
     QCOMPARE(rows.size(), 46);
-    QCOMPARE(rows[0], (QStringList{"Num", "Name", "Sex", "Certificate Type", "Certificate Number"}));
+    QCOMPARE(rows[0],
+             (QStringList{"Num", "Name", "Sex", "Certificate Type", "Certificate Number"}));
     QCOMPARE(rows[1], (QStringList{"100", QStringLiteral("王伟"), "1", "1", "004401"}));
     QCOMPARE(rows[45].value(0), QStringLiteral("144"));
     QCOMPARE(rows[45].value(4), QStringLiteral("004445"));

@@ -15,10 +15,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QGraphicsSceneMouseEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -72,6 +72,8 @@ class tst_PersonViews : public QObject
 
 private slots:
     void initTestCase();
+    void pageSceneHoldsAWholePage_data();
+    void pageSceneHoldsAWholePage();
     void cardGrid_data();
     void cardGrid();
     void cardShowsPlaceAndMarks();
@@ -99,6 +101,28 @@ void tst_PersonViews::initTestCase()
     ZtGUI::ZtMessageBox::SetScriptedAnswers({});
 }
 
+void tst_PersonViews::pageSceneHoldsAWholePage_data()
+{
+    QTest::addColumn<QSizeF>("view");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("demo window's panel") << QSizeF(715, 560) << 2;
+    QTest::newRow("wide and short") << QSizeF(1566, 300) << 5;
+    QTest::newRow("narrower than a card") << QSizeF(200, 560) << 1;
+    QTest::newRow("taller than the page") << QSizeF(900, 2000) << 3;
+}
+
+void tst_PersonViews::pageSceneHoldsAWholePage()
+{
+    QFETCH(QSizeF, view);
+    QFETCH(int, columns);
+    const QSizeF scene = PersonListsView::PageSceneSize(view.width(), view.height());
+    QVERIFY(scene.height() >= view.height());
+    const PersonListsView::Grid g = PersonListsView::GridFor(scene);
+    QCOMPARE(g.columns, columns);
+    QVERIFY(g.columns * g.rows >= PersonListsView::kPageSize);
+    QVERIFY(g.columns * PersonGraphicsWidget::kWidth <= scene.width());
+}
+
 void tst_PersonViews::cardGrid_data()
 {
     QTest::addColumn<QSize>("size");
@@ -107,7 +131,7 @@ void tst_PersonViews::cardGrid_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("vgap");
     QTest::newRow("900 x 430") << QSize(900, 430) << 3 << 17 << 2 << 10;
-    QTest::newRow("fixed scene") << QSize(1566, 830) << 5 << 29 << 4 << 6;
+    QTest::newRow("1566 x 830") << QSize(1566, 830) << 5 << 29 << 4 << 6;
     QTest::newRow("narrower than a card") << QSize(279, 430) << 0 << 281 << 2 << 10;
 }
 
@@ -187,7 +211,8 @@ void tst_PersonViews::cardClicks()
 void tst_PersonViews::tableRows()
 {
     CPersonTableView table(0);
-    QAbstractItemModelTester tester(table.Model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(table.Model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     QVector<Person_info> persons;
     for (int i = 0; i < 15; ++i)
         persons << person(i);
@@ -201,7 +226,8 @@ void tst_PersonViews::tableRows()
     QCOMPARE(table.Model()->rowCount(), 3);
     for (int r = 0; r < 3; ++r)
         QCOMPARE(table.Model()->item(r, 0)->text(), QString::number(r + 1));
-    QCOMPARE(table.Model()->item(1, CPersonTableView::ColModelStatus)->text(), QStringLiteral("Invalid"));
+    QCOMPARE(table.Model()->item(1, CPersonTableView::ColModelStatus)->text(),
+             QStringLiteral("Invalid"));
     QCOMPARE(table.Model()->item(2, CPersonTableView::ColModelStatus)->text(), QString());
     const Person_info back = table.ReadPersonRow(2);
     QCOMPARE(back.modelStatus, 7);
