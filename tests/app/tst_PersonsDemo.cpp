@@ -360,32 +360,43 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
     QCOMPARE(QString::fromStdString(staff().back().entry.name), QStringLiteral("Nora Demo"));
     QCOMPARE(staff().back().photo, portrait());
 
-    // The persons are searched again, on the same page: 51 now. A double click on the first row
-    // of the table opens the dialog with that person.
+    // The persons are searched again, on the same page: 51 now. A double click on a row, or its
+    // modify icon (scrolled into view), opens the dialog with that person.
     QTRY_VERIFY(showsPage("2/3") && total->text().contains("51"));
-    const QString uid = personTable()->index(0, 3).data(Qt::UserRole).toString();
-    whenModal("Orlenta::CAddPersonInfo", [](ZtGUI::ZtCustomDialog* dialog) {
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("edtName"));
-        edit->clear();
-        QTest::keyClicks(edit, QStringLiteral("Renamed Person"));
-        QTest::mouseClick(dialog->GetButton(ZtGUI::ZtCustomDialog::Ok), Qt::LeftButton);
-    });
     auto* tableView = qobject_cast<ZtGUI::ZtTableView*>(
         panelChild<QStackedWidget>(QStringLiteral("stackedWidget"))->widget(1));
-    const QModelIndex operation = personTable()->index(0, 13);
-    tableView->scrollTo(operation);
-    const QRect modify = tableView->PixmapRect(operation, ZtGUI::struTreeViewData::PixmapRole1);
-    QVERIFY(tableView->viewport()->rect().contains(modify));
-    QTest::mouseClick(tableView->viewport(), Qt::LeftButton, {}, modify.center());
-    QTRY_COMPARE(noticed("success to modify person info"), 1);
     const auto named = [this](const QString& uid) {
         for (const Sim::StoredPerson& p : staff())
             if (QString::fromStdString(p.entry.uid) == uid)
                 return QString::fromStdString(p.entry.name);
         return QString();
     };
-    QVERIFY(!uid.isEmpty());
-    QCOMPARE(named(uid), QStringLiteral("Renamed Person"));
+    for (int row : {0, 1}) {
+        const QString uid = personTable()->index(row, 3).data(Qt::UserRole).toString();
+        const QString newName = QStringLiteral("Renamed %1").arg(row);
+        whenModal("Orlenta::CAddPersonInfo", [newName](ZtGUI::ZtCustomDialog* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("edtName"));
+            edit->clear();
+            QTest::keyClicks(edit, newName);
+            QTest::mouseClick(dialog->GetButton(ZtGUI::ZtCustomDialog::Ok), Qt::LeftButton);
+        });
+        if (row == 0) {
+            const QPoint cell = tableView->visualRect(personTable()->index(row, 3)).center();
+            QTest::mouseClick(tableView->viewport(), Qt::LeftButton, {}, cell);
+            QTest::mouseDClick(tableView->viewport(), Qt::LeftButton, {}, cell);
+        } else {
+            const QModelIndex operation = personTable()->index(row, 13);
+            tableView->scrollTo(operation);
+            const QRect icon =
+                tableView->PixmapRect(operation, ZtGUI::struTreeViewData::PixmapRole1);
+            QVERIFY(tableView->viewport()->rect().contains(icon));
+            QTest::mouseClick(tableView->viewport(), Qt::LeftButton, {}, icon.center());
+        }
+        QTRY_COMPARE(noticed("success to modify person info"), row + 1);
+        QVERIFY(!uid.isEmpty());
+        QCOMPARE(named(uid), newName);
+        QTRY_VERIFY(showsPage("2/3"));
+    }
 
     // Back to the cards; delete one with its icon, then re-extract an unmodelled one.
     QTest::mouseClick(panelChild<QAbstractButton>(QStringLiteral("btnView")), Qt::LeftButton);
