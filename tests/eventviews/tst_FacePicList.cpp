@@ -4,6 +4,7 @@
 #include "FaceEventViews/CFaceDetectPicView.h"
 #include "FaceEventViews/CFaceRecogPicItem.h"
 #include "FaceEventViews/CGraphicsLayout.h"
+#include "Common/CCardPicture.h"
 #include "Common/FaceData_info.h"
 #include "FaceEventViews/FaceDetailRequest.h"
 #include "Common/FaceEventMetaTypes.h"
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <algorithm>
@@ -520,7 +522,10 @@ void tst_FacePicList::screenshot()
         recognitionLayout.AppendItem(card);
         card->setSelected(i == 2);
     }
-    // The first paint of a text item cuts its text; the picture shows the paint after it.
+    // The cards' pictures are in; the first paint of a text item cuts its text, so the picture
+    // shows the paint after it.
+    CCardPicture::DecodePool()->waitForDone();
+    QCoreApplication::sendPostedEvents();
     window.grab();
     const QPixmap shot = window.grab();
     QVERIFY(!shot.isNull());
