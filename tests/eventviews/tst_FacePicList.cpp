@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -125,6 +126,7 @@ private slots:
     void bottomAlignment();
     void pressOpensDetail_data();
     void pressOpensDetail();
+    void repaintsWhatChanged();
     void screenshot();
 
 private:
@@ -459,6 +461,74 @@ void tst_FacePicList::pressOpensDetail()
     QVERIFY(!recog->isSelected());
     QVERIFY(!full->isSelected());
     QVERIFY(scene->selectedItems().isEmpty());
+}
+
+namespace {
+
+/// The regions a widget was asked to paint.
+class PaintRecorder : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions << static_cast<QPaintEvent*>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+    QList<QRegion> regions;
+};
+
+} // namespace
+
+void tst_FacePicList::repaintsWhatChanged()
+{
+    const QString face = m_env->WorkDir() + "/repainted.png";
+    QImage picture(40, 50, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(face));
+    ResourceManagerList resources;
+    CFaceDetectPicView view;
+    view.resize(240, 250);
+    // A bar that comes and goes would repaint the whole list by itself.
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view.SetResourceManager(&resources);
+    view.InitScene();
+    CGraphicsLayout layout(0, &view);
+    layout.AppendItem(new CFaceCaptureItem(QString(), captureRecord("1", "", "")));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    PaintRecorder recorder;
+    view.viewport()->installEventFilter(&recorder);
+
+    // The pool is kept busy so that the new card's picture comes after its first paint.
+    QThreadPool* pool = CCardPicture::DecodePool();
+    QSemaphore held;
+    for (int i = 0; i < pool->maxThreadCount(); ++i)
+        pool->start([&held] { held.acquire(); });
+
+    // A new card is painted, and the one it pushed down with it.
+    auto* card = new CFaceCaptureItem(QString(), captureRecord("2", face.toStdString(), ""));
+    layout.AppendItem(card);
+    QTRY_VERIFY(!recorder.regions.isEmpty());
+    const QRect shown = view.mapFromScene(card->sceneBoundingRect()).boundingRect();
+    QVERIFY(recorder.regions.last().contains(shown));
+
+    // Its picture repaints that card alone.
+    recorder.regions.clear();
+    held.release(pool->maxThreadCount());
+    pool->waitForDone();
+    QTRY_VERIFY(!recorder.regions.isEmpty());
+    QVERIFY(shown.adjusted(-2, -2, 2, 2).contains(recorder.regions.last().boundingRect()));
+    const QRect pictureRect =
+        view.mapFromScene(card->mapRectToScene(QRectF(9, 10, 102, 133))).boundingRect();
+    QCOMPARE(view.viewport()->grab().toImage().pixelColor(pictureRect.center()),
+             QColor(Qt::red));
+
+    // What a scroll brings into view is painted at once.
+    recorder.regions.clear();
+    QVERIFY(view.verticalScrollBar()->maximum() > 0);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    QTRY_VERIFY(!recorder.regions.isEmpty());
 }
 
 void tst_FacePicList::screenshot()
