@@ -71,7 +71,12 @@ class PictureDecoder : public QObject
 public:
     using Receiver = std::function<void(Decoded)>;
 
-    explicit PictureDecoder(QObject* parent) : QObject(parent) { m_pool.setMaxThreadCount(2); }
+    explicit PictureDecoder(QObject* parent) : QObject(parent)
+    {
+        m_pool.setMaxThreadCount(2);
+        connect(this, &PictureDecoder::resultsReady, this, &PictureDecoder::deliver,
+                Qt::QueuedConnection);
+    }
     ~PictureDecoder() override { m_pool.waitForDone(); }
 
     QThreadPool* Pool() { return &m_pool; }
@@ -89,13 +94,17 @@ public:
                 m_done.emplace_back(token, std::move(decoded));
             }
             if (first)
-                QMetaObject::invokeMethod(this, &PictureDecoder::deliver, Qt::QueuedConnection);
+                emit resultsReady();
         });
         return token;
     }
 
     /// The decode's result goes nowhere.
     void Forget(quint64 token) { m_waiting.remove(token); }
+
+signals:
+    /// Emitted on a pool thread when a result is there and no delivery is due yet.
+    void resultsReady();
 
 private:
     void deliver()
