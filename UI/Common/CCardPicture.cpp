@@ -3,11 +3,12 @@
 #include <ztl/DPrintLog.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QMutex>
-#include <QHash>
 #include <QPair>
 #include <QPointer>
 #include <QThreadPool>

@@ -1,15 +1,15 @@
+#include "Common/CCardPicture.h"
+#include "Common/FaceData_info.h"
+#include "Common/FaceEventMetaTypes.h"
+#include "Common/LocalText.h"
+#include "Common/RecogInfo_e.h"
 #include "FaceEventViews/CFaceCandidatePics.h"
 #include "FaceEventViews/CFaceCaptureItem.h"
 #include "FaceEventViews/CFaceDetectPicScene.h"
 #include "FaceEventViews/CFaceDetectPicView.h"
 #include "FaceEventViews/CFaceRecogPicItem.h"
 #include "FaceEventViews/CGraphicsLayout.h"
-#include "Common/CCardPicture.h"
-#include "Common/FaceData_info.h"
 #include "FaceEventViews/FaceDetailRequest.h"
-#include "Common/FaceEventMetaTypes.h"
-#include "Common/LocalText.h"
-#include "Common/RecogInfo_e.h"
 #include "TestEnvironment.h"
 
 #include <UICommonMdl/CommonFun.h>
@@ -287,8 +287,8 @@ void tst_FacePicList::orderHoldsAcrossTheLimit()
     QCOMPARE(newer->scenePos(), QPointF(layout.LeftOffset(), layout.TopOffset()));
     for (int i = layout.Count() - 2; i >= 0; --i) {
         QGraphicsItem* item = layout.ItemAt(i);
-        const qreal expected = newer->scenePos().y() + newer->boundingRect().height() +
-                               layout.Spacing();
+        const qreal expected =
+            newer->scenePos().y() + newer->boundingRect().height() + layout.Spacing();
         QCOMPARE(item->scenePos(), QPointF(layout.LeftOffset(), expected));
         newer = item;
     }
@@ -317,7 +317,8 @@ void tst_FacePicList::newestCardShownWhole()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     for (int i = 0; i < before; ++i)
-        layout.AppendItem(new CFaceCaptureItem(QString(), captureRecord(std::to_string(i), "", "")));
+        layout.AppendItem(
+            new CFaceCaptureItem(QString(), captureRecord(std::to_string(i), "", "")));
     QCoreApplication::processEvents();
     if (scrolledDown)
         view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
@@ -521,8 +522,7 @@ void tst_FacePicList::repaintsWhatChanged()
     QVERIFY(shown.adjusted(-2, -2, 2, 2).contains(recorder.regions.last().boundingRect()));
     const QRect pictureRect =
         view.mapFromScene(card->mapRectToScene(QRectF(9, 10, 102, 133))).boundingRect();
-    QCOMPARE(view.viewport()->grab().toImage().pixelColor(pictureRect.center()),
-             QColor(Qt::red));
+    QCOMPARE(view.viewport()->grab().toImage().pixelColor(pictureRect.center()), QColor(Qt::red));
 
     // What a scroll brings into view is painted at once.
     recorder.regions.clear();

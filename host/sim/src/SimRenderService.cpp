@@ -66,8 +66,9 @@ SimRenderService::SimRenderService()
     : m_gui(std::make_unique<WindowUpdates>()),
       m_pool(std::make_unique<SimRenderPool>(renderWorkers()))
 {
-    QObject::connect(static_cast<WindowUpdates*>(m_gui.get()), &WindowUpdates::due, m_gui.get(),
-                     [this] { updateWindows(); }, Qt::QueuedConnection);
+    QObject::connect(
+        static_cast<WindowUpdates*>(m_gui.get()), &WindowUpdates::due, m_gui.get(),
+        [this] { updateWindows(); }, Qt::QueuedConnection);
     m_thread = std::make_unique<SimServiceThread>([this] { tick(); }, kTickPeriodMs);
     m_drawThread = std::make_unique<SimServiceThread>([this] { draw(); }, kDrawPeriodMs);
 }
