@@ -2,12 +2,204 @@
 
 #include <ztl/DPrintLog.h>
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
-#include <QPixmapCache>
+#include <QMutex>
+#include <QPair>
+#include <QPointer>
+#include <QThreadPool>
+#include <QtConcurrent>
 
-CCardPicture::CCardPicture(const QString& path, const QSize& size) : m_path(path), m_size(size) {}
+namespace {
+
+/// What the file looked like when it was read; a paint compares it with the file now.
+struct FileStamp
+{
+    bool exists = false;
+    QDateTime modified;
+    qint64 size = -1;
+
+    static FileStamp Of(const QString& path)
+    {
+        const QFileInfo info(path);
+        FileStamp stamp;
+        stamp.exists = info.exists();
+        if (stamp.exists) {
+            stamp.modified = info.lastModified();
+            stamp.size = info.size();
+        }
+        return stamp;
+    }
+    bool operator==(const FileStamp& other) const
+    {
+        return exists == other.exists && modified == other.modified && size == other.size;
+    }
+};
+
+struct Decoded
+{
+    FileStamp stamp;
+    QImage image;
+};
+
+/// Runs on the pool: the file's stamp, then its picture in the format a pixmap keeps, so that
+/// taking it on the GUI thread copies nothing.
+Decoded decodeFile(const QString& path, const QSize& size)
+{
+    Decoded decoded;
+    decoded.stamp = FileStamp::Of(path);
+    if (!decoded.stamp.exists)
+        return decoded;
+    decoded.image = CCardPicture::Decode(path, size);
+    if (!decoded.image.isNull())
+        decoded.image.convertTo(decoded.image.hasAlphaChannel()
+                                    ? QImage::Format_ARGB32_Premultiplied
+                                    : QImage::Format_RGB32);
+    return decoded;
+}
+
+/// The card picture pool and the way back of its pictures. A decode is known by a number; the
+/// picture that asked for it is looked up by that number when the result is back, so a picture
+/// gone in between is never reached. The results of a burst come back to the GUI thread
+/// together, in one event.
+class PictureDecoder : public QObject
+{
+    Q_OBJECT
+public:
+    using Receiver = std::function<void(Decoded)>;
+
+    explicit PictureDecoder(QObject* parent) : QObject(parent)
+    {
+        m_pool.setMaxThreadCount(2);
+        connect(this, &PictureDecoder::resultsReady, this, &PictureDecoder::deliver,
+                Qt::QueuedConnection);
+    }
+    ~PictureDecoder() override { m_pool.waitForDone(); }
+
+    QThreadPool* Pool() { return &m_pool; }
+
+    quint64 Start(const QString& path, const QSize& size, Receiver receiver)
+    {
+        const quint64 token = ++m_lastToken;
+        m_waiting.insert(token, std::move(receiver));
+        QtConcurrent::run(&m_pool, [this, token, path, size] {
+            Decoded decoded = decodeFile(path, size);
+            bool first = false;
+            {
+                QMutexLocker lock(&m_mutex);
+                first = m_done.empty();
+                m_done.emplace_back(token, std::move(decoded));
+            }
+            if (first)
+                emit resultsReady();
+        });
+        return token;
+    }
+
+    /// The decode's result goes nowhere.
+    void Forget(quint64 token) { m_waiting.remove(token); }
+
+signals:
+    /// Emitted on a pool thread when a result is there and no delivery is due yet.
+    void resultsReady();
+
+private:
+    void deliver()
+    {
+        std::vector<std::pair<quint64, Decoded>> done;
+        {
+            QMutexLocker lock(&m_mutex);
+            done.swap(m_done);
+        }
+        for (auto& result : done) {
+            // Looked up one by one: a receiver may let others go.
+            const auto waiting = m_waiting.find(result.first);
+            if (waiting == m_waiting.end())
+                continue;
+            const Receiver receiver = std::move(waiting.value());
+            m_waiting.erase(waiting);
+            receiver(std::move(result.second));
+        }
+    }
+
+    QThreadPool m_pool;
+    quint64 m_lastToken = 0;
+    QHash<quint64, Receiver> m_waiting;
+    QMutex m_mutex;
+    std::vector<std::pair<quint64, Decoded>> m_done;
+};
+
+/// Owned by the application, which waits for its decodes before it goes; GUI thread only.
+QPointer<PictureDecoder>& decoderInstance()
+{
+    static QPointer<PictureDecoder> instance;
+    return instance;
+}
+
+PictureDecoder* decoder()
+{
+    QPointer<PictureDecoder>& instance = decoderInstance();
+    if (!instance)
+        instance = new PictureDecoder(QCoreApplication::instance());
+    return instance;
+}
+
+} // namespace
+
+struct CCardPicture::State
+{
+    QString path;
+    QSize size;
+    QPixmap pixmap;
+    bool checked = false;
+    FileStamp stamp;
+    bool background = false;
+    std::function<void()> arrived;
+    /// The decode under way, 0 when none.
+    quint64 decoding = 0;
+
+    ~State()
+    {
+        if (decoding && decoderInstance())
+            decoderInstance()->Forget(decoding);
+    }
+
+    void StartDecode()
+    {
+        decoding = decoder()->Start(path, size, [this](Decoded decoded) { Take(decoded); });
+    }
+
+    void Take(Decoded& decoded)
+    {
+        decoding = 0;
+        checked = true;
+        stamp = decoded.stamp;
+        pixmap = QPixmap::fromImage(std::move(decoded.image));
+        if (arrived)
+            arrived();
+    }
+};
+
+CCardPicture::CCardPicture() : d(std::make_unique<State>()) {}
+
+CCardPicture::CCardPicture(const QString& path, const QSize& size) : CCardPicture()
+{
+    d->path = path;
+    d->size = size;
+}
+
+CCardPicture::CCardPicture(CCardPicture&&) noexcept = default;
+CCardPicture& CCardPicture::operator=(CCardPicture&&) noexcept = default;
+CCardPicture::~CCardPicture() = default;
+
+QString CCardPicture::Path() const
+{
+    return d->path;
+}
 
 QImage CCardPicture::Decode(const QString& path, const QSize& shown)
 {
@@ -40,32 +232,58 @@ QImage CCardPicture::Decode(const QString& path, const QSize& shown)
 
 const QPixmap& CCardPicture::Pixmap()
 {
-    if (m_path.isEmpty())
-        return m_pixmap;
-    const QFileInfo info(m_path);
-    const bool exists = info.exists();
-    const QDateTime modified = exists ? info.lastModified() : QDateTime();
-    const qint64 fileSize = exists ? info.size() : -1;
-    if (m_checked && modified == m_modified && fileSize == m_fileSize)
-        return m_pixmap;
-    m_checked = true;
-    m_modified = modified;
-    m_fileSize = fileSize;
-    m_pixmap = exists ? QPixmap::fromImage(Decode(m_path, m_size)) : QPixmap();
-    return m_pixmap;
+    if (d->path.isEmpty() || Decoding())
+        return d->pixmap;
+    const FileStamp now = FileStamp::Of(d->path);
+    if (d->checked && now == d->stamp)
+        return d->pixmap;
+    if (d->background) {
+        d->StartDecode();
+        return d->pixmap;
+    }
+    d->checked = true;
+    d->stamp = now;
+    d->pixmap = now.exists ? QPixmap::fromImage(Decode(d->path, d->size)) : QPixmap();
+    return d->pixmap;
+}
+
+void CCardPicture::DecodeInBackground(std::function<void()> arrived)
+{
+    d->arrived = std::move(arrived);
+    if (d->background)
+        return;
+    d->background = true;
+    if (!d->path.isEmpty())
+        d->StartDecode();
+}
+
+bool CCardPicture::Decoding() const
+{
+    return d->decoding != 0;
+}
+
+QThreadPool* CCardPicture::DecodePool()
+{
+    return decoder()->Pool();
 }
 
 QPixmap CCardPicture::SharedIcon(const QString& path, const QSize& size)
 {
-    const QString key =
-        QStringLiteral("CCardPicture:%1:%2x%3").arg(path).arg(size.width()).arg(size.height());
+    // Kept apart from QPixmapCache: the cards' own paint caches fill that one during a burst and
+    // would push the few skin pictures out, to be read from disk again for every card.
+    static QHash<QPair<QString, quint64>, QPixmap> icons;
+    const QPair<QString, quint64> key(path, quint64(quint32(size.width())) << 32 |
+                                                quint32(size.height()));
+    const auto known = icons.constFind(key);
+    if (known != icons.constEnd())
+        return *known;
     QPixmap icon;
-    if (QPixmapCache::find(key, &icon))
-        return icon;
     if (!icon.load(path))
         return QPixmap();
     if (!size.isEmpty())
         icon = icon.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPixmapCache::insert(key, icon);
+    icons.insert(key, icon);
     return icon;
 }
+
+#include "CCardPicture.moc"

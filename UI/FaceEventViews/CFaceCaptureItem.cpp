@@ -39,9 +39,12 @@ CFaceCaptureItem::CFaceCaptureItem(const QString&, const FaceData_info& record, 
 {
     setFlags(ItemIsMovable | ItemIsSelectable);
     setAcceptHoverEvents(true);
+    // A card changes only when its picture arrives: the list repaints it from the cache.
+    setCacheMode(DeviceCoordinateCache);
     m_content = CaptureCardContent::FromRecord(
         record, Orlenta::AttributeSettings::FromSystemConfig(), m_skin);
     m_facePicture = CCardPicture(m_content.facePath, kFaceRect.size());
+    m_facePicture.DecodeInBackground([this] { update(kFaceRect); });
     m_sexIcon = CCardPicture::SharedIcon(m_content.sexIconPath, kIconSize);
     m_expressionIcon = CCardPicture::SharedIcon(m_content.expressionIconPath, kIconSize);
     m_glassesIcon = CCardPicture::SharedIcon(m_content.glassesIconPath, kGlassesSize);

@@ -3,12 +3,16 @@
 #include "Plugin/Services/ResourceManagerList.h"
 
 #include <QGraphicsView>
+#include <QList>
+#include <QRegion>
+#include <QTimer>
 
 namespace Orlenta {
 
 class CFaceDetectPicScene;
 
-/// A live picture list: a view on its own CFaceDetectPicScene.
+/// A live picture list: a view on its own CFaceDetectPicScene. Cards may arrive hundreds a second;
+/// the list repaints what they changed at most once a frame of video.
 class CFaceDetectPicView : public QGraphicsView
 {
     Q_OBJECT
@@ -23,7 +27,18 @@ public:
     CFaceDetectPicScene* GetScene() const { return m_scene; }
     void SetViewportVisible(bool visible);
 
+    /// The least time between two repaints of the cards.
+    static constexpr int kRepaintMs = 40;
+
+protected:
+    void scrollContentsBy(int dx, int dy) override;
+
 private:
+    void onSceneChanged(const QList<QRectF>& region);
+    void repaintChanged();
+
+    QTimer m_repaint;
+    QRegion m_changed;
     ResourceManagerList* m_resources = nullptr;
     CFaceDetectPicScene* m_scene = nullptr;
 };

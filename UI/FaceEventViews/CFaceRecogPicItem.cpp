@@ -19,6 +19,8 @@ namespace Orlenta {
 namespace {
 
 const QSize kPictureSize(102, 133);
+const QRect kFaceRect(QPoint(9, 10), kPictureSize);
+const QRect kCandidateRect(QPoint(111, 10), kPictureSize);
 const QRectF kBarRect(9, 120, 207, 22);
 const QColor kInfoColour(171, 178, 189);
 const int kGroupNameWidth = 70;
@@ -54,6 +56,11 @@ CFaceRecogPicItem::CFaceRecogPicItem(RecogInfo_e info, double, double)
 {
     setFlag(ItemIsSelectable);
     setAcceptHoverEvents(true);
+    // A card changes only when a picture arrives or its selection changes: the list repaints it
+    // from the cache.
+    setCacheMode(DeviceCoordinateCache);
+    m_facePicture.DecodeInBackground([this] { update(kFaceRect); });
+    m_candidatePicture.DecodeInBackground([this] { update(kCandidateRect); });
     setToolTip(m_candidateName);
     setData(FaceCardEventIdRole, m_eventId);
     setData(FaceCardKindRole, int(FaceRecognitionCard));
@@ -72,6 +79,7 @@ CFaceRecogPicItem::CFaceRecogPicItem(RecogInfo_e info, double, double)
     m_groupNameItem->setFont(font);
     m_groupNameItem->setDefaultTextColor(kInfoColour);
     m_groupNameItem->setPos(15.8, 142);
+    m_groupNameItem->setCacheMode(DeviceCoordinateCache);
 }
 
 void CFaceRecogPicItem::placeTime()
@@ -101,8 +109,8 @@ void CFaceRecogPicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
 {
     painter->save();
     painter->fillRect(boundingRect(), QColor(35, 38, 41));
-    painter->drawPixmap(QPoint(9, 10), m_facePicture.Pixmap());
-    painter->drawPixmap(QPoint(111, 10), m_candidatePicture.Pixmap());
+    painter->drawPixmap(kFaceRect.topLeft(), m_facePicture.Pixmap());
+    painter->drawPixmap(kCandidateRect.topLeft(), m_candidatePicture.Pixmap());
 
     painter->fillRect(kBarRect, QColor(20, 20, 20, 90));
     painter->fillRect(QRectF(kBarRect.topLeft(), QSizeF(SimilarityBarWidth(m_similarity), 22)),

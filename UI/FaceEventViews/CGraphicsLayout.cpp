@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kGroupSize = 32;
 
-/// Carries cards (or groups of them); draws nothing and is never hit.
+/// Carries cards (or groups of them); draws nothing.
 class CardColumn : public QGraphicsObject
 {
 public:
@@ -17,8 +17,27 @@ public:
         setFlag(ItemHasNoContents);
     }
 
-    QRectF boundingRect() const override { return QRectF(); }
+    QRectF boundingRect() const override { return m_bounds; }
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+    /// Makes the column a group whose cards are clipped to the place they take, so that a paint
+    /// of a part of the list passes over every group outside it without looking at its cards.
+    /// The scene looks at the place of items with contents only: the group's (empty) paint is
+    /// what that costs.
+    void ClipToCards()
+    {
+        setFlag(ItemHasNoContents, false);
+        setFlag(ItemClipsChildrenToShape);
+    }
+    /// Widens the group's place by a card just put into it.
+    void Take(const QGraphicsItem* card)
+    {
+        prepareGeometryChange();
+        m_bounds |= card->mapRectToParent(card->boundingRect());
+    }
+
+private:
+    QRectF m_bounds;
 };
 
 /// Takes the item out of its scene at once and frees it when the event loop comes round, so that
@@ -73,6 +92,7 @@ int CGraphicsLayout::AddItem(QGraphicsItem* item)
     item->setPos(LeftOffset(), m_newestTop);
     m_items.append(item);
     item->setParentItem(group);
+    static_cast<CardColumn*>(group)->Take(item);
     m_column->setPos(0, TopOffset() - m_newestTop);
 
     QRectF sceneRect(view->viewport()->rect());
@@ -97,8 +117,11 @@ void CGraphicsLayout::UseColumnOf(QGraphicsScene* scene)
 
 QGraphicsItem* CGraphicsLayout::GroupForNewCard()
 {
-    if (m_groups.isEmpty() || m_groups.last().second == kGroupSize)
-        m_groups.append({new CardColumn(m_column), 0});
+    if (m_groups.isEmpty() || m_groups.last().second == kGroupSize) {
+        auto* group = new CardColumn(m_column);
+        group->ClipToCards();
+        m_groups.append({group, 0});
+    }
     ++m_groups.last().second;
     return m_groups.last().first;
 }

@@ -120,6 +120,8 @@ void sendBurst(Sim::SimHalvikAlarm* alarm, std::vector<std::vector<Sim::FaceAlar
     size_t next = 0;
     QTimer timer;
     timer.setInterval(1000 / kRate * 5);
+    // The loop sleeps between the timer's shots; the GUI thread's time is the page's own.
+    QEventLoop loop;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         for (int i = 0; i < 5 && next < events.size(); ++i, ++next) {
             {
@@ -131,12 +133,13 @@ void sendBurst(Sim::SimHalvikAlarm* alarm, std::vector<std::vector<Sim::FaceAlar
             for (Sim::FaceAlarm& picture : events[next])
                 alarm->Send(std::move(picture));
         }
-        if (next >= events.size())
+        if (next >= events.size()) {
             timer.stop();
+            loop.quit();
+        }
     });
     timer.start();
-    while (timer.isActive())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    loop.exec();
 }
 
 struct PageResult

@@ -72,11 +72,19 @@ QImage renderScene(QGraphicsScene& scene, const QRectF& source)
     return image;
 }
 
-// A new item (and its children) painted alone; the item is deleted.
+// Every card picture asked for so far is decoded and in its card.
+void settlePictures()
+{
+    CCardPicture::DecodePool()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+}
+
+// A new item (and its children) painted alone once its pictures are in; the item is deleted.
 QImage renderAlone(QGraphicsItem* item)
 {
     QGraphicsScene scene;
     scene.addItem(item);
+    settlePictures();
     return renderScene(scene, item->sceneBoundingRect());
 }
 
@@ -173,6 +181,7 @@ private slots:
     void captureItemReadsSettings();
     void captureItemData();
     void captureItemPaintsItsFace();
+    void cardFreedBeforeItsPicture();
     void cardPictureLoadsOnce();
     void claimedPictureSize_data();
     void claimedPictureSize();
@@ -370,26 +379,57 @@ void tst_FaceCards::captureItemPaintsItsFace()
     QGraphicsScene scene;
     scene.addItem(item);
     auto paint = [&scene]() { return renderScene(scene, QRectF(0, 0, 225, 165)); };
+    // The card is there at once; its face follows once decoded.
+    const QImage frame = paint();
+    QCOMPARE(frame.pixelColor(50, 50), QColor(35, 38, 41));
+    QCOMPARE(frame.pixelColor(200, 150), QColor(35, 38, 41));
+    settlePictures();
     const QImage first = paint();
     QCOMPARE(first.pixelColor(50, 50), QColor(Qt::red));
     QCOMPARE(first.pixelColor(200, 150), QColor(35, 38, 41));
     QCOMPARE(paint(), first);
 
-    // A new picture under the same name is shown on the next paint.
+    // A new picture under the same name is shown once the card is painted again.
     QVERIFY(writePicture(face, Qt::blue));
     QFile file(face);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5),
                              QFileDevice::FileModificationTime));
     file.close();
+    item->update();
+    QCOMPARE(paint().pixelColor(50, 50), QColor(Qt::red));
+    settlePictures();
     QCOMPARE(paint().pixelColor(50, 50), QColor(Qt::blue));
 
     FaceData_info stranger = record;
     stranger.STRANGER = true;
     scene.addItem(new CFaceCaptureItem(QString(), stranger));
+    settlePictures();
     const QImage banded = paint();
     QVERIFY(banded.pixelColor(60, 122) != QColor(Qt::blue));
     QCOMPARE(banded.pixelColor(60, 100), QColor(Qt::blue));
+}
+
+void tst_FaceCards::cardFreedBeforeItsPicture()
+{
+    const QString face = m_env->WorkDir() + "/freed.png";
+    QVERIFY(writePicture(face, Qt::green, QSize(800, 1000)));
+    FaceData_info record = recordWith(1, 30, {});
+    record.DETECT_PICPATH = face.toStdString();
+    RecogInfo_e match;
+    match.DETECT_PICPATH = face.toStdString();
+    match.CANDIDATE_PICPATH = face.toStdString();
+    QGraphicsScene scene;
+    auto* kept = new CFaceCaptureItem(QString(), record);
+    scene.addItem(kept);
+    // Freed while their decodes run: the pictures go nowhere (the sanitizer build sees any
+    // write into a freed card).
+    for (int i = 0; i < 8; ++i) {
+        delete new CFaceCaptureItem(QString(), record);
+        delete new CFaceRecogPicItem(match);
+    }
+    settlePictures();
+    QCOMPARE(renderScene(scene, QRectF(0, 0, 225, 165)).pixelColor(50, 50), QColor(Qt::green));
 }
 
 void tst_FaceCards::cardPictureLoadsOnce()

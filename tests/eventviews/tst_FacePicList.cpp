@@ -1,14 +1,15 @@
+#include "Common/CCardPicture.h"
+#include "Common/FaceData_info.h"
+#include "Common/FaceEventMetaTypes.h"
+#include "Common/LocalText.h"
+#include "Common/RecogInfo_e.h"
 #include "FaceEventViews/CFaceCandidatePics.h"
 #include "FaceEventViews/CFaceCaptureItem.h"
 #include "FaceEventViews/CFaceDetectPicScene.h"
 #include "FaceEventViews/CFaceDetectPicView.h"
 #include "FaceEventViews/CFaceRecogPicItem.h"
 #include "FaceEventViews/CGraphicsLayout.h"
-#include "Common/FaceData_info.h"
 #include "FaceEventViews/FaceDetailRequest.h"
-#include "Common/FaceEventMetaTypes.h"
-#include "Common/LocalText.h"
-#include "Common/RecogInfo_e.h"
 #include "TestEnvironment.h"
 
 #include <UICommonMdl/CommonFun.h>
@@ -19,6 +20,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <algorithm>
@@ -123,6 +126,7 @@ private slots:
     void bottomAlignment();
     void pressOpensDetail_data();
     void pressOpensDetail();
+    void repaintsWhatChanged();
     void screenshot();
 
 private:
@@ -283,8 +287,8 @@ void tst_FacePicList::orderHoldsAcrossTheLimit()
     QCOMPARE(newer->scenePos(), QPointF(layout.LeftOffset(), layout.TopOffset()));
     for (int i = layout.Count() - 2; i >= 0; --i) {
         QGraphicsItem* item = layout.ItemAt(i);
-        const qreal expected = newer->scenePos().y() + newer->boundingRect().height() +
-                               layout.Spacing();
+        const qreal expected =
+            newer->scenePos().y() + newer->boundingRect().height() + layout.Spacing();
         QCOMPARE(item->scenePos(), QPointF(layout.LeftOffset(), expected));
         newer = item;
     }
@@ -313,7 +317,8 @@ void tst_FacePicList::newestCardShownWhole()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     for (int i = 0; i < before; ++i)
-        layout.AppendItem(new CFaceCaptureItem(QString(), captureRecord(std::to_string(i), "", "")));
+        layout.AppendItem(
+            new CFaceCaptureItem(QString(), captureRecord(std::to_string(i), "", "")));
     QCoreApplication::processEvents();
     if (scrolledDown)
         view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
@@ -459,6 +464,73 @@ void tst_FacePicList::pressOpensDetail()
     QVERIFY(scene->selectedItems().isEmpty());
 }
 
+namespace {
+
+/// The regions a widget was asked to paint.
+class PaintRecorder : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions << static_cast<QPaintEvent*>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+    QList<QRegion> regions;
+};
+
+} // namespace
+
+void tst_FacePicList::repaintsWhatChanged()
+{
+    const QString face = m_env->WorkDir() + "/repainted.png";
+    QImage picture(40, 50, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(face));
+    ResourceManagerList resources;
+    CFaceDetectPicView view;
+    view.resize(240, 250);
+    // A bar that comes and goes would repaint the whole list by itself.
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view.SetResourceManager(&resources);
+    view.InitScene();
+    CGraphicsLayout layout(0, &view);
+    layout.AppendItem(new CFaceCaptureItem(QString(), captureRecord("1", "", "")));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    PaintRecorder recorder;
+    view.viewport()->installEventFilter(&recorder);
+
+    // The pool is kept busy so that the new card's picture comes after its first paint.
+    QThreadPool* pool = CCardPicture::DecodePool();
+    QSemaphore held;
+    for (int i = 0; i < pool->maxThreadCount(); ++i)
+        pool->start([&held] { held.acquire(); });
+
+    // A new card is painted, and the one it pushed down with it.
+    auto* card = new CFaceCaptureItem(QString(), captureRecord("2", face.toStdString(), ""));
+    layout.AppendItem(card);
+    QTRY_VERIFY(!recorder.regions.isEmpty());
+    const QRect shown = view.mapFromScene(card->sceneBoundingRect()).boundingRect();
+    QVERIFY(recorder.regions.last().contains(shown));
+
+    // Its picture repaints that card alone.
+    recorder.regions.clear();
+    held.release(pool->maxThreadCount());
+    pool->waitForDone();
+    QTRY_VERIFY(!recorder.regions.isEmpty());
+    QVERIFY(shown.adjusted(-2, -2, 2, 2).contains(recorder.regions.last().boundingRect()));
+    const QRect pictureRect =
+        view.mapFromScene(card->mapRectToScene(QRectF(9, 10, 102, 133))).boundingRect();
+    QCOMPARE(view.viewport()->grab().toImage().pixelColor(pictureRect.center()), QColor(Qt::red));
+
+    // What a scroll brings into view is painted at once.
+    recorder.regions.clear();
+    QVERIFY(view.verticalScrollBar()->maximum() > 0);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    QTRY_VERIFY(!recorder.regions.isEmpty());
+}
+
 void tst_FacePicList::screenshot()
 {
     const QColor skins[] = {QColor(224, 172, 140), QColor(198, 134, 96),  QColor(241, 194, 160),
@@ -520,7 +592,10 @@ void tst_FacePicList::screenshot()
         recognitionLayout.AppendItem(card);
         card->setSelected(i == 2);
     }
-    // The first paint of a text item cuts its text; the picture shows the paint after it.
+    // The cards' pictures are in; the first paint of a text item cuts its text, so the picture
+    // shows the paint after it.
+    CCardPicture::DecodePool()->waitForDone();
+    QCoreApplication::sendPostedEvents();
     window.grab();
     const QPixmap shot = window.grab();
     QVERIFY(!shot.isNull());

@@ -1,3 +1,4 @@
+#include "Common/CCardPicture.h"
 #include "FaceEventViews/CFaceDetectPicScene.h"
 #include "FaceEventViews/CFaceDetectPicView.h"
 #include "PreviewMainWnd/CFaceDetectMainWnd.h"
@@ -19,6 +20,7 @@
 #include <Sim/SimRenderSurface.h>
 #include <Sim/SimSite.h>
 
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -146,7 +148,10 @@ void tst_PreviewPage::liveVideoBesideFaceCards()
         QTRY_COMPARE((picture = m_page->grab().toImage(), ceilingColour(wnd)),
                      Sim::SimRenderSurface::BackgroundColor());
     }
-    QVERIFY(picture.save(TestSupport::OutputDir() + "/preview-page.png"));
+    // With the cards' pictures in.
+    CCardPicture::DecodePool()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(m_page->grab().save(TestSupport::OutputDir() + "/preview-page.png"));
 
     // The device tree slides open over the recognition list.
     auto* strip = mainWnd->findChild<CGroupTreeManager*>();

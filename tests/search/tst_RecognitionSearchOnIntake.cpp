@@ -1,6 +1,7 @@
 // The "Recognition Search" page over what the event intake stored: recognitions from the
 // simulated platform become FaceCandidate rows and pictures, and a search on their camera shows
 // them. The page is kept as a picture in the test output folder.
+#include "Common/CCardPicture.h"
 #include "Common/XmlProvinceData.h"
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
@@ -24,6 +25,7 @@
 
 #include <QStandardItem>
 #include <QTreeView>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <algorithm>
@@ -103,7 +105,9 @@ void tst_RecognitionSearchOnIntake::storedRecognitionsAreFoundAndShown()
     QCOMPARE(page.Results().front().EVENTID, stored.back().EVENTID);
     page.ResultView()->Cards().last()->setSelected(true);
     QCOMPARE(page.Form().checkBox->checkState(), Qt::PartiallyChecked);
-    // The layouts the search changed (the paging bar's record count) settle before the picture.
+    // The layouts the search changed (the paging bar's record count) and the cards' pictures
+    // settle before the picture.
+    CCardPicture::DecodePool()->waitForDone();
     QCoreApplication::processEvents();
     QVERIFY(page.grab().save(TestSupport::OutputDir() + "/recognition-search-page.png"));
 

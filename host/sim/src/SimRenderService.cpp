@@ -33,6 +33,15 @@ void dispose(SimRenderSurface* surface)
         surface->deleteLater();
 }
 
+/// Lives on the GUI thread. The draw thread asks for a window update by its queued signal, which
+/// carries nothing made on the draw thread (a posted functor would be built there).
+class WindowUpdates : public QObject
+{
+    Q_OBJECT
+signals:
+    void due();
+};
+
 } // namespace
 
 Pelm::RenderMessage SimRenderService::portMessage(int code, int port)
@@ -54,8 +63,12 @@ Pelm::RenderMessage SimRenderService::pictureSizeMessage(int port)
 }
 
 SimRenderService::SimRenderService()
-    : m_gui(std::make_unique<QObject>()), m_pool(std::make_unique<SimRenderPool>(renderWorkers()))
+    : m_gui(std::make_unique<WindowUpdates>()),
+      m_pool(std::make_unique<SimRenderPool>(renderWorkers()))
 {
+    QObject::connect(
+        static_cast<WindowUpdates*>(m_gui.get()), &WindowUpdates::due, m_gui.get(),
+        [this] { updateWindows(); }, Qt::QueuedConnection);
     m_thread = std::make_unique<SimServiceThread>([this] { tick(); }, kTickPeriodMs);
     m_drawThread = std::make_unique<SimServiceThread>([this] { draw(); }, kDrawPeriodMs);
 }
@@ -805,8 +818,7 @@ void SimRenderService::draw()
     }
     if (std::find(changed.begin(), changed.end(), 1) != changed.end() &&
         !m_updatePosted.exchange(true))
-        QMetaObject::invokeMethod(
-            m_gui.get(), [this] { updateWindows(); }, Qt::QueuedConnection);
+        emit static_cast<WindowUpdates*>(m_gui.get())->due();
 }
 
 void SimRenderService::updateWindows()
@@ -840,3 +852,5 @@ void SimRenderService::deliver(const std::vector<Pelm::RenderMessage>& messages)
 }
 
 } // namespace Sim
+
+#include "SimRenderService.moc"
