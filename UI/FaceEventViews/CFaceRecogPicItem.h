@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FaceEventViews/CCardPicture.h"
+#include "Common/CCardPicture.h"
 #include "FaceEventViews/CardText.h"
 #include "Common/RecogInfo_e.h"
 

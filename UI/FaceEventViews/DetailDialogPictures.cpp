@@ -1,6 +1,6 @@
 #include "FaceEventViews/DetailDialogPictures.h"
 #include "Common/SkinPicture.h"
-#include "FaceEventViews/CCardPicture.h"
+#include "Common/CCardPicture.h"
 
 #include <QFrame>
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "Common/PersonGraphicsTextItem.h"
 #include "Common/RecogInfo_e.h"
 #include "Common/SkinPicture.h"
-#include "FaceEventViews/CCardPicture.h"
+#include "Common/CCardPicture.h"
 #include "FaceEventViews/CFaceCandidatePics.h"
 #include "FaceEventViews/CFaceCaptureItem.h"
 #include "FaceEventViews/CFaceRecogPicItem.h"

@@ -1,5 +1,6 @@
 #include <UICommonMdl/YxComboBox.h>
 #include <ZtGUI/ZtCustomDialog.h>
+#include <ZtGUI/ZtDateCalendar.h>
 #include <ZtGUI/ZtDateTimeCalendar.h>
 #include <ZtGUI/ZtFileDialog.h>
 #include <ZtGUI/ZtMessageBox.h>
@@ -7,12 +8,14 @@
 #include <ZtGUI/ZtWaitDialog.h>
 #include <ZtGUI/ZtWaitDialogWatcher.h>
 
+#include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+using ZtGUI::ZtDateCalendar;
 using ZtGUI::ZtFileDialog;
 using ZtGUI::ZtMessageBox;
 using ZtGUI::ZtWaitDialog;
@@ -64,6 +67,7 @@ private slots:
     void calendarKeepsItsSpanBelowTheRestriction_data();
     void calendarKeepsItsSpanBelowTheRestriction();
     void calendarRemembersRangesUntilCleared();
+    void dateFieldKeepsItsTextApartFromItsDate();
 
     void switchToggles();
     void closeControlGoesThroughTheOverride();
@@ -235,6 +239,41 @@ void tst_ZtKitWidgets::comboIgnoresTheWheelWithoutFocus()
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&combo, &wheel);
     QCOMPARE(combo.currentIndex(), 0);
+}
+
+void tst_ZtKitWidgets::dateFieldKeepsItsTextApartFromItsDate()
+{
+    ZtDateCalendar field;
+    field.SetDateRange(QDateTime(QDate(1800, 1, 1), QTime(0, 0)),
+                       QDateTime(QDate(2037, 12, 31), QTime(23, 59, 59)));
+    field.SetDisplayType(0);
+    QVERIFY(field.SetDateTime(QDateTime(QDate(1989, 1, 1), QTime(0, 0))));
+    QCOMPARE(field.GetText(), QStringLiteral("1989-01-01"));
+
+    // A shown text of " " or "" hides the date without changing it.
+    for (const QString& text : {QStringLiteral(" "), QString()}) {
+        field.SetText(text);
+        QCOMPARE(field.GetText(), text);
+        QCOMPARE(field.GetDateTime().date(), QDate(1989, 1, 1));
+    }
+
+    // A date outside the range is not taken; a narrower range moves the date into it.
+    QVERIFY(!field.SetDate(QDate(1700, 5, 5)));
+    QCOMPARE(field.GetDate(), QDate(1989, 1, 1));
+    field.SetDateRange(QDateTime(QDate(1995, 1, 1), QTime(0, 0)),
+                       QDateTime(QDate(2037, 12, 31), QTime(23, 59, 59)));
+    QCOMPARE(field.GetText(), QStringLiteral("1995-01-01"));
+    field.SetDisplayType(1);
+    QCOMPARE(field.GetText(), QStringLiteral("1995-01-01 00:00:00"));
+
+    // A day picked in the popup sets date and text and is announced.
+    field.SetDisplayType(0);
+    field.SetText(QStringLiteral(" "));
+    QSignalSpy picked(&field, &ZtDateCalendar::SignalDateTimeChanged);
+    emit field.Calendar()->clicked(QDate(1999, 1, 5));
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(field.GetText(), QStringLiteral("1999-01-05"));
+    QVERIFY(!field.Popup()->isVisible());
 }
 
 QTEST_MAIN(tst_ZtKitWidgets)

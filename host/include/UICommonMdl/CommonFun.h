@@ -31,6 +31,9 @@ public:
     /// The longest prefix of text whose local 8-bit (GBK) form takes at most maxBytes bytes; a
     /// character is never split.
     static QString GetLocal8BitValidByteLenString(const QString& text, int maxBytes);
+    /// The longest prefix of text whose UTF-8 form takes at most maxBytes bytes; a character (a
+    /// surrogate pair included) is never split.
+    static QString GetUtf8ValidByteLenString(const QString& text, int maxBytes);
 };
 
 } // namespace UICommonMdl

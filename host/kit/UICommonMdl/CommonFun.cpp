@@ -64,4 +64,21 @@ QString CommonFun::GetLocal8BitValidByteLenString(const QString& text, int maxBy
     return text.left(end);
 }
 
+QString CommonFun::GetUtf8ValidByteLenString(const QString& text, int maxBytes)
+{
+    int bytes = 0;
+    int end = 0;
+    while (end < text.size()) {
+        const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size() &&
+                          text.at(end + 1).isLowSurrogate();
+        const int width = pair ? 2 : 1;
+        const ushort unit = text.at(end).unicode();
+        bytes += pair ? 4 : unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+        if (bytes > maxBytes)
+            break;
+        end += width;
+    }
+    return text.left(end);
+}
+
 } // namespace UICommonMdl

@@ -49,6 +49,13 @@ int CallbackRegistry::Unregister(Halvik::HalvikCallback callback, void* user)
 
 int CallbackRegistry::Deliver(int handle, const Halvik::HalvikCBMessage* message)
 {
+    return DeliverEach(handle, [message] { return message; }, {});
+}
+
+int CallbackRegistry::DeliverEach(int handle,
+                                  const std::function<const Halvik::HalvikCBMessage*()>& prepare,
+                                  const std::function<void()>& done)
+{
     std::vector<std::shared_ptr<Entry>> entries;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -63,8 +70,10 @@ int CallbackRegistry::Deliver(int handle, const Halvik::HalvikCBMessage* message
             ++entry->inFlight;
         }
         t_calling.push_back(entry.get());
-        entry->callback(handle, message, entry->user);
+        entry->callback(handle, prepare(), entry->user);
         t_calling.pop_back();
+        if (done)
+            done();
         ++called;
         {
             std::lock_guard<std::mutex> lock(m_mutex);

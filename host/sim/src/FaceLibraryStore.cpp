@@ -19,7 +19,23 @@ bool isFaceDevice(int type)
     return type == 1 || type == 2 || type == 3 || type == 5;
 }
 
-StoredPerson drawPerson(const SyntheticPerson& person, const std::string& uid)
+// Seeded persons mostly modelled; some not (statuses 1 and 4), a few modelled twice (3).
+int seededModelStatus(int index)
+{
+    if (index % 5 == 3)
+        return 1;
+    if (index % 11 == 7)
+        return 4;
+    return index % 13 == 6 ? 3 : 2;
+}
+
+void drawPhoto(StoredPerson& person)
+{
+    if (person.photo.isEmpty() && person.look)
+        person.photo = FacePictureMaker::Jpeg(FacePictureMaker::Portrait(*person.look, 0));
+}
+
+StoredPerson makePerson(const SyntheticPerson& person, const std::string& uid)
 {
     StoredPerson stored;
     PersonEntryRecord& entry = stored.entry;
@@ -35,7 +51,7 @@ StoredPerson drawPerson(const SyntheticPerson& person, const std::string& uid)
     entry.address = gbk(person.address);
     entry.name = gbk(person.name);
     entry.uid = uid;
-    stored.photo = FacePictureMaker::Jpeg(FacePictureMaker::Portrait(person, 0));
+    stored.look = std::make_shared<const SyntheticPerson>(person);
     return stored;
 }
 
@@ -74,7 +90,8 @@ void FaceLibraryStore::Seed(const QList<SiteDevice>& devices)
             for (int i = 0; i < people.size(); ++i) {
                 const std::string uid =
                     QStringLiteral("%1-%2-%3").arg(device.id).arg(site.id).arg(i + 1).toStdString();
-                library.persons.push_back(drawPerson(people.at(i), uid));
+                library.persons.push_back(makePerson(people.at(i), uid));
+                library.persons.back().modelStatus = seededModelStatus(i);
                 library.persons.back().entry.groupId = library.id;
                 library.persons.back().entry.groupName = library.name;
             }
@@ -227,12 +244,154 @@ bool FaceLibraryStore::Link(int64_t device, const Halvik::FaceGroupLinkRequest& 
 bool FaceLibraryStore::Library(int64_t device, const std::string& id, StoredLibrary* out) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const StoredLibrary* library = const_cast<FaceLibraryStore*>(this)->find(device, id);
+    StoredLibrary* library = const_cast<FaceLibraryStore*>(this)->find(device, id);
+    if (!library)
+        return false;
+    if (out) {
+        for (StoredPerson& person : library->persons)
+            drawPhoto(person);
+        *out = *library;
+    }
+    return true;
+}
+
+std::string FaceLibraryStore::PhotoPath(const std::string& groupId, const std::string& uid)
+{
+    return "facedb/" + groupId + "/" + uid + ".jpg";
+}
+
+bool FaceLibraryStore::Persons(int64_t device, const std::string& groupId,
+                               std::vector<StoredPerson>* out) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const StoredLibrary* library = const_cast<FaceLibraryStore*>(this)->find(device, groupId);
     if (!library)
         return false;
     if (out)
-        *out = *library;
+        *out = library->persons;
     return true;
+}
+
+bool FaceLibraryStore::AddPerson(int64_t device, StoredPerson person, std::string* uid)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    StoredLibrary* library = find(device, person.entry.groupId);
+    if (!library)
+        return false;
+    person.entry.uid = std::to_string(device) + "-" + library->id + "-n" +
+                       std::to_string(m_nextUid++);
+    person.entry.groupName = library->name;
+    if (uid)
+        *uid = person.entry.uid;
+    library->persons.push_back(std::move(person));
+    return true;
+}
+
+bool FaceLibraryStore::ModifyPerson(int64_t device, const PersonEntryRecord& entry,
+                                    const QByteArray& photo)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    StoredLibrary* library = find(device, entry.groupId);
+    if (!library)
+        return false;
+    for (StoredPerson& person : library->persons) {
+        if (person.entry.uid != entry.uid)
+            continue;
+        PersonEntryRecord changed = entry;
+        changed.groupName = library->name;
+        changed.pictures.clear();
+        person.entry = changed;
+        if (!photo.isEmpty()) {
+            person.photo = photo;
+            person.look.reset();
+        }
+        return true;
+    }
+    return false;
+}
+
+bool FaceLibraryStore::RemovePerson(int64_t device, const std::string& groupId,
+                                    const std::string& uid)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    StoredLibrary* library = find(device, groupId);
+    if (!library)
+        return false;
+    auto& persons = library->persons;
+    auto it = std::find_if(persons.begin(), persons.end(),
+                           [&](const StoredPerson& p) { return p.entry.uid == uid; });
+    if (it == persons.end())
+        return false;
+    persons.erase(it);
+    return true;
+}
+
+bool FaceLibraryStore::RemovePersonByUid(int64_t device, const std::string& uid)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_devices.find(device);
+    if (it == m_devices.end())
+        return false;
+    bool removed = false;
+    for (StoredLibrary& library : it->second) {
+        auto& persons = library.persons;
+        const auto before = persons.size();
+        persons.erase(std::remove_if(persons.begin(), persons.end(),
+                                     [&](const StoredPerson& p) { return p.entry.uid == uid; }),
+                      persons.end());
+        removed = removed || persons.size() != before;
+    }
+    return removed;
+}
+
+int FaceLibraryStore::Shrink(int64_t device, const std::string& groupId, int count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    StoredLibrary* library = find(device, groupId);
+    if (!library || count <= 0)
+        return 0;
+    const int removed = std::min<int>(count, int(library->persons.size()));
+    library->persons.resize(library->persons.size() - size_t(removed));
+    return removed;
+}
+
+int FaceLibraryStore::SetModelStatus(int64_t device, const std::vector<std::string>& uids,
+                                     int status)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_devices.find(device);
+    if (it == m_devices.end())
+        return 0;
+    int found = 0;
+    for (StoredLibrary& library : it->second) {
+        for (StoredPerson& person : library.persons) {
+            if (std::find(uids.begin(), uids.end(), person.entry.uid) != uids.end()) {
+                person.modelStatus = status;
+                ++found;
+            }
+        }
+    }
+    return found;
+}
+
+bool FaceLibraryStore::Photo(int64_t device, const std::string& devicePath,
+                             QByteArray* jpeg) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_devices.find(device);
+    if (it == m_devices.end())
+        return false;
+    for (StoredLibrary& library : it->second) {
+        for (StoredPerson& person : library.persons) {
+            if (PhotoPath(library.id, person.entry.uid) != devicePath)
+                continue;
+            drawPhoto(person);
+            if (jpeg)
+                *jpeg = person.photo;
+            return !person.photo.isEmpty();
+        }
+    }
+    return false;
 }
 
 bool FaceLibraryStore::Restore(int64_t device, const StoredLibrary& library)

@@ -1,5 +1,6 @@
 #include <Sim/PictureDownloadHandler.h>
 
+#include <Sim/FaceLibraryStore.h>
 #include <Sim/SimHalvikIntelligent.h>
 #include <Sim/SnapshotStore.h>
 
@@ -11,8 +12,9 @@
 
 namespace Sim {
 
-PictureDownloadHandler::PictureDownloadHandler(SimHalvikIntelligent* owner, SnapshotStore* store)
-    : m_owner(owner), m_store(store)
+PictureDownloadHandler::PictureDownloadHandler(SimHalvikIntelligent* owner, SnapshotStore* store,
+                                               FaceLibraryStore* libraries)
+    : m_owner(owner), m_store(store), m_libraries(libraries)
 {
 }
 
@@ -28,7 +30,9 @@ int PictureDownloadHandler::Download(int64_t device, const PictureDownloadReques
         message.request = copy;
         QByteArray jpeg;
         bool written = false;
-        if (!copy.localPath.empty() && m_store->Picture(copy.devicePath, &jpeg)) {
+        const bool found = m_store->Picture(copy.devicePath, &jpeg) ||
+                           m_libraries->Photo(device, copy.devicePath, &jpeg);
+        if (!copy.localPath.empty() && found) {
             QSaveFile file(QFile::decodeName(QByteArray::fromStdString(copy.localPath)));
             written =
                 file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size() && file.commit();

@@ -66,15 +66,26 @@ int ReAbstractHandler::Persons(int64_t device, const std::vector<std::string>* u
 {
     if (!uids)
         return -1;
-    m_owner->PostAnswer([this, device, marker] {
+    const std::vector<std::string> list = *uids;
+    m_owner->PostAnswer([this, device, marker, list] {
         Halvik::PersonReAbstractMsg message{};
         message.head.messageType = Halvik::kMsgReAbstractPerson;
         message.head.deviceId = device;
         message.head.result = m_store->HasDevice(device) ? 0 : -1;
         message.requester = marker;
         m_owner->Deliver(&message.head);
-        if (message.head.result == 0)
-            m_owner->PostAnswer([=] { progress(device, 0, 100); }, m_stepMs);
+        if (message.head.result != 0)
+            return;
+        int at = 0;
+        for (int percent = 25; percent <= 100; percent += 25) {
+            m_owner->PostAnswer(
+                [=] {
+                    if (percent == 100)
+                        m_store->SetModelStatus(device, list, 2);
+                    progress(device, 0, percent);
+                },
+                at += m_stepMs);
+        }
     });
     return 0;
 }

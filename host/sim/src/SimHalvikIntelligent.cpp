@@ -1,6 +1,8 @@
 #include <Sim/IvsRuleRequests.h>
 #include <Sim/SimHalvikIntelligent.h>
 
+#include <Halvik/FindPageRequest.h>
+
 #include <chrono>
 
 namespace Sim {
@@ -58,16 +60,16 @@ int SimHalvikIntelligent::QueryFaceGroup(int64_t device, std::string* id)
     return m_faceGroups.Query(device, id);
 }
 
-// Families that no simulated device offers yet refuse their requests.
-
-int SimHalvikIntelligent::OperateFaceDBPerson(int64_t, Halvik::OperateFacerecognitionDB_t*, void*)
+int SimHalvikIntelligent::OperateFaceDBPerson(int64_t device,
+                                              Halvik::OperateFacerecognitionDB_t* operation,
+                                              void* user)
 {
-    return -1;
+    return m_personOperate.Operate(device, operation, user);
 }
 
-int SimHalvikIntelligent::StartFindGroupPerson(int64_t, PersonFindCondition*)
+int SimHalvikIntelligent::StartFindGroupPerson(int64_t device, PersonFindCondition* condition)
 {
-    return -1;
+    return m_personFind.Start(device, condition, PersonFindHandler::GroupFind);
 }
 
 int SimHalvikIntelligent::StartFindFaceRecognition(int64_t device, std::vector<int32_t>* channels,
@@ -79,12 +81,14 @@ int SimHalvikIntelligent::StartFindFaceRecognition(int64_t device, std::vector<i
 int SimHalvikIntelligent::DoFindFaceRecognition(int64_t device, int, FindPageRequest* request,
                                                 int tag1, int tag2)
 {
+    if (request && PersonFindHandler::IsPersonHandle(request->handle))
+        return m_personFind.Page(device, request, tag1, tag2);
     return m_captureFind.Page(device, request, tag1, tag2);
 }
 
-int SimHalvikIntelligent::DoFindFaceDBPerson(int64_t, int, FindPageRequest*)
+int SimHalvikIntelligent::DoFindFaceDBPerson(int64_t device, int, FindPageRequest* request)
 {
-    return -1;
+    return m_personFind.LibraryPage(device, request);
 }
 
 int SimHalvikIntelligent::StartFindRecognition(int64_t device, RecognitionFindRequest* request)
@@ -168,9 +172,9 @@ int SimHalvikIntelligent::StopReAbstractFeature(int64_t device, int32_t* token)
     return m_reAbstract.Stop(device, token);
 }
 
-int SimHalvikIntelligent::StartFindFaceDBPerson(int64_t, PersonFindCondition*)
+int SimHalvikIntelligent::StartFindFaceDBPerson(int64_t device, PersonFindCondition* condition)
 {
-    return -1;
+    return m_personFind.Start(device, condition, PersonFindHandler::LibraryFind);
 }
 
 void SimHalvikIntelligent::PostAnswer(std::function<void()> task)
@@ -185,6 +189,8 @@ void SimHalvikIntelligent::PostAnswer(std::function<void()> task, int laterMs)
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_pending;
         delayMs += m_delayMs;
+        if (m_shuffleMs > 0)
+            delayMs += int(m_shuffle() % uint32_t(m_shuffleMs + 1));
     }
     m_thread.Post(
         [this, task = std::move(task)] {
@@ -196,23 +202,52 @@ void SimHalvikIntelligent::PostAnswer(std::function<void()> task, int laterMs)
 
 void SimHalvikIntelligent::Deliver(Halvik::HalvikCBMessage* message)
 {
-    if (!message)
+    std::optional<int32_t> result;
+    if (!message || !admit(message->messageType, &result))
         return;
-    const uint32_t type = message->messageType;
+    if (result)
+        message->result = *result;
+    m_callbacks.Deliver(0, message);
+}
+
+void SimHalvikIntelligent::Deliver(uint32_t messageType, const MessageBuilder& build)
+{
+    std::optional<int32_t> result;
+    if (!admit(messageType, &result))
+        return;
+    bool poison = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto drop = m_dropNext.find(type);
-        if (drop != m_dropNext.end() && drop->second > 0) {
-            --drop->second;
-            ++m_dropped[type];
-            return;
-        }
-        auto result = m_results.find(type);
-        if (result != m_results.end())
-            message->result = result->second;
-        ++m_delivered[type];
+        poison = m_poison;
     }
-    m_callbacks.Deliver(0, message);
+    MessageArena arena;
+    auto make = [&]() -> const Halvik::HalvikCBMessage* {
+        Halvik::HalvikCBMessage* message = build(arena);
+        if (result)
+            message->result = *result;
+        return message;
+    };
+    if (!poison) {
+        m_callbacks.Deliver(0, make());
+        return;
+    }
+    m_callbacks.DeliverEach(0, make, [&] { arena.Wipe(); });
+}
+
+bool SimHalvikIntelligent::admit(uint32_t messageType, std::optional<int32_t>* result)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto drop = m_dropNext.find(messageType);
+    if (drop != m_dropNext.end() && drop->second > 0) {
+        --drop->second;
+        ++m_dropped[messageType];
+        return false;
+    }
+    auto scripted = m_results.find(messageType);
+    if (scripted != m_results.end())
+        *result = scripted->second;
+    ++m_delivered[messageType];
+    return true;
 }
 
 void SimHalvikIntelligent::Finish()
@@ -247,12 +282,27 @@ void SimHalvikIntelligent::ClearFaults()
     m_results.clear();
     m_delayMs = 0;
     m_refuse = false;
+    m_poison = false;
+    m_shuffleMs = 0;
 }
 
 void SimHalvikIntelligent::SetRefuseRegistration(bool refuse)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_refuse = refuse;
+}
+
+void SimHalvikIntelligent::SetPoisonMode(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_poison = on;
+}
+
+void SimHalvikIntelligent::SetShuffle(int maxMs, uint32_t seed)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_shuffleMs = maxMs < 0 ? 0 : maxMs;
+    m_shuffle.seed(seed);
 }
 
 bool SimHalvikIntelligent::WaitIdle(int timeoutMs)

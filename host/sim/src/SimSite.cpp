@@ -1,6 +1,10 @@
 #include <Sim/SimSite.h>
 
+#include <CardReader/OrvoPersonIDReader.h>
+
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 
 namespace Sim {
 namespace {
@@ -15,6 +19,8 @@ SimSite::SimSite(const SiteDescription& description)
       m_playbackService(description, QDateTime::currentSecsSinceEpoch()),
       m_realStreamService(&m_deviceManager), m_captureStore(&m_renderService),
       m_halvikSdk(description.alarms.platformThreads),
+      m_cardReader(QDir::tempPath() +
+                   QStringLiteral("/orlenta-sim-cards-%1-%2").arg(QCoreApplication::applicationPid()).arg(quintptr(this))),
       m_faceAlarms(std::make_unique<FaceAlarmSource>(
           m_halvikSdk.Alarm(), FaceAlarmSource::CamerasOf(description), description.alarms))
 {
@@ -30,6 +36,8 @@ SimSite::SimSite(const SiteDescription& description)
     m_lumo.SetRecordStreamNotifier(&m_recordStreamNotifier);
     m_lumo.SetLoginUserService(&m_loginUserService);
     m_lumo.SetHalvikSdk(&m_halvikSdk);
+    m_lumo.SetAcsUserDataManager(&m_acsUserData);
+    ::CardReader::OrvoPersonIDReader::Instance()->SetDriver(&m_cardReader);
     // The devices' snapshot stores: a few days of history, then every detection of the site.
     SnapshotStore* snapshots = m_halvikSdk.Intelligent()->Snapshots();
     snapshots->Seed(m_faceAlarms->Cameras(), m_faceAlarms->People(), kSeededSnapshots,
@@ -40,7 +48,11 @@ SimSite::SimSite(const SiteDescription& description)
         m_faceAlarms->Start();
 }
 
-SimSite::~SimSite() = default;
+SimSite::~SimSite()
+{
+    ::CardReader::OrvoPersonIDReader::Instance()->SetDriver(nullptr);
+    m_cardReader.WaitIdle();
+}
 
 std::vector<ZtPluginAPI::IAbstractResourceManager*> SimSite::Resources()
 {

@@ -233,8 +233,10 @@ bool SiteDescription::Parse(const QByteArray& json, SiteDescription* out, QStrin
     QString problem;
     QJsonArray devices;
     QJsonArray recordings;
+    QJsonArray cards;
     if (!readArray(root, "devices", &devices, &problem) ||
-        !readArray(root, "recordings", &recordings, &problem))
+        !readArray(root, "recordings", &recordings, &problem) ||
+        !readArray(root, "cards", &cards, &problem))
         return fail(error, problem);
     QSet<qint64> ids;
     ids.reserve(devices.size());
@@ -252,6 +254,16 @@ bool SiteDescription::Parse(const QByteArray& json, SiteDescription* out, QStrin
         if (!readRecording(r.toObject(), &recording))
             return fail(error, QStringLiteral("a recording has a bad device, channel or time"));
         site.recordings.append(recording);
+    }
+    for (const QJsonValue& c : qAsConst(cards)) {
+        const QJsonObject co = c.toObject();
+        SiteCard card;
+        card.name = co.value("name").toString();
+        card.gender = co.value("gender").toInt();
+        card.birthday = QDate::fromString(co.value("birthday").toString(), Qt::ISODate);
+        card.idNumber = co.value("id").toString();
+        card.address = co.value("address").toString();
+        site.cards.append(card);
     }
     const QJsonValue alarms = root.value("alarms");
     if (!alarms.isUndefined() && !alarms.isObject())

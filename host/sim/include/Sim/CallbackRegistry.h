@@ -3,6 +3,7 @@
 #include <Halvik/HalvikCBMessage.h>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     int Unregister(Halvik::HalvikCallback callback, void* user);
     /// Calls every registered pair with the message; answers how many were called.
     int Deliver(int handle, const Halvik::HalvikCBMessage* message);
+    /// The same with a message of its own for each call: prepare gives it before the call, done
+    /// runs as soon as the call has returned.
+    int DeliverEach(int handle, const std::function<const Halvik::HalvikCBMessage*()>& prepare,
+                    const std::function<void()>& done);
     int Count() const;
 
 private:

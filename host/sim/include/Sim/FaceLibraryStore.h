@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Sim/SiteDescription.h>
+#include <Sim/SyntheticPerson.h>
 
 #include <Halvik/FaceGroupRequests.h>
 #include <Halvik/FaceLibraryGroupRecord.h>
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -20,7 +22,9 @@ namespace Sim {
 struct StoredPerson
 {
     PersonEntryRecord entry; ///< texts as the platform carries them (see PersonEntryRecord)
-    QByteArray photo;
+    QByteArray photo;        ///< empty until drawn from look (a seeded person)
+    int modelStatus = 2;     ///< 0, 1 and 4 not modelled, 2 and 3 modelled
+    std::shared_ptr<const SyntheticPerson> look; ///< a seeded person's looks, for its photo
 };
 
 /// One face library of a simulated device.
@@ -69,11 +73,33 @@ public:
     /// other library of the device is unbound. False, changing nothing, for an unknown library.
     bool Link(int64_t device, const Halvik::FaceGroupLinkRequest& request);
 
-    /// Whether the library exists, and a copy of it into out (when given).
+    /// Whether the library exists, and a copy of it into out (when given), photos drawn.
     bool Library(int64_t device, const std::string& id, StoredLibrary* out) const;
     /// Puts a library (an imported one) on the device: it replaces the library of the same id, or
     /// is added under that id.
     bool Restore(int64_t device, const StoredLibrary& library);
+
+    // Persons.
+
+    /// The device path of a person's photo, as result pages carry it.
+    static std::string PhotoPath(const std::string& groupId, const std::string& uid);
+    /// The persons of a library (photos not drawn); false for an unknown library.
+    bool Persons(int64_t device, const std::string& groupId,
+                 std::vector<StoredPerson>* out) const;
+    /// Adds the person to the library its entry names; uid receives the UID it got.
+    bool AddPerson(int64_t device, StoredPerson person, std::string* uid);
+    /// Replaces the fields of the person with the entry's UID in the entry's library (its photo
+    /// too when photo is not empty); its UID and library stay.
+    bool ModifyPerson(int64_t device, const PersonEntryRecord& entry, const QByteArray& photo);
+    bool RemovePerson(int64_t device, const std::string& groupId, const std::string& uid);
+    /// Removes the person with that UID from every library of the device.
+    bool RemovePersonByUid(int64_t device, const std::string& uid);
+    /// Removes the last count persons of the library; answers how many went.
+    int Shrink(int64_t device, const std::string& groupId, int count);
+    /// Sets the modelling status of the persons with those UIDs; answers how many were found.
+    int SetModelStatus(int64_t device, const std::vector<std::string>& uids, int status);
+    /// The JPEG of a person's photo path (PhotoPath), drawn on the first request.
+    bool Photo(int64_t device, const std::string& devicePath, QByteArray* jpeg) const;
 
 private:
     using Libraries = std::vector<StoredLibrary>;
@@ -82,7 +108,8 @@ private:
     std::string nextId(const Libraries& libraries) const;
 
     mutable std::mutex m_mutex;
-    std::map<int64_t, Libraries> m_devices;
+    mutable std::map<int64_t, Libraries> m_devices; // photos are drawn into it on demand
+    uint64_t m_nextUid = 1;
 };
 
 } // namespace Sim

@@ -17,7 +17,8 @@ class SimHalvikIntelligent;
 /// Feature re-extraction. ReAbstractGroupFeature: message 543 with a token (result -1 for an
 /// unknown device or library), then 545 with the percent from 0 to 100 until done or stopped;
 /// StopReAbstractFeature: 544 (result 0 for a token handed out, else -1). ReAbstractPersonFeature:
-/// 542 echoing the requester's marker (result -1 for an unknown device), then 545 at 100 %.
+/// 542 echoing the requester's marker (result -1 for an unknown device), then 545 in steps of 25 %
+/// up to 100 %, where the persons of those UIDs become modelled (status 2).
 class ReAbstractHandler
 {
 public:

@@ -7,6 +7,9 @@
 #include <Sim/FaceDetectHandler.h>
 #include <Sim/FaceGroupHandler.h>
 #include <Sim/FaceLibraryStore.h>
+#include <Sim/MessageArena.h>
+#include <Sim/PersonFindHandler.h>
+#include <Sim/PersonOperateHandler.h>
 #include <Sim/PictureDownloadHandler.h>
 #include <Sim/PictureExportHandler.h>
 #include <Sim/PlatformThread.h>
@@ -22,6 +25,8 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <random>
 
 namespace Sim {
 
@@ -89,6 +94,8 @@ public:
     FaceDBExportHandler* Export() { return &m_export; }
     ReAbstractHandler* ReAbstract() { return &m_reAbstract; }
     RecognitionFindHandler* RecognitionFind() { return &m_recognitionFind; }
+    PersonFindHandler* PersonFind() { return &m_personFind; }
+    PersonOperateHandler* PersonOperate() { return &m_personOperate; }
 
     // The dispatcher, for the request handlers.
 
@@ -100,6 +107,11 @@ public:
     /// Delivers one answer (on the platform thread): a scripted drop discards it, a scripted result
     /// replaces its result code; then every registered callback is called with it.
     void Deliver(Halvik::HalvikCBMessage* message);
+    /// Builds a message into the arena it is given.
+    using MessageBuilder = std::function<Halvik::HalvikCBMessage*(MessageArena&)>;
+    /// The same for a message whose memory the arena holds: in poison mode every callback gets a
+    /// build of its own, wiped and freed as soon as that callback returns.
+    void Deliver(uint32_t messageType, const MessageBuilder& build);
 
     // The control API, for tests and the demo.
 
@@ -110,6 +122,12 @@ public:
     void SetResult(uint32_t messageType, int result);
     void ClearFaults();
     void SetRefuseRegistration(bool refuse);
+    /// Messages built into an arena are wiped and freed right after each callback returns, so a
+    /// callback that keeps a pointer into one reads freed memory.
+    void SetPoisonMode(bool on);
+    /// Each answer posted from now on waits up to maxMs more, drawn from seed: answers of
+    /// requests sent together come in a shuffled order. 0 switches it off.
+    void SetShuffle(int maxMs, uint32_t seed = 1);
     /// Waits until every posted answer has been delivered or dropped; false on time-out.
     bool WaitIdle(int timeoutMs);
     /// Answers of that type delivered so far (dropped ones not counted).
@@ -121,6 +139,8 @@ public:
 
 private:
     void Finish();
+    /// Applies a scripted drop (false: discard the message) or result.
+    bool admit(uint32_t messageType, std::optional<int32_t>* result);
 
     CallbackRegistry m_callbacks;
     mutable std::mutex m_mutex;
@@ -128,6 +148,9 @@ private:
     int m_pending = 0;
     int m_delayMs = 0;
     bool m_refuse = false;
+    bool m_poison = false;
+    int m_shuffleMs = 0;
+    std::mt19937 m_shuffle;
     std::map<uint32_t, int> m_dropNext;
     std::map<uint32_t, int> m_results;
     std::map<uint32_t, int> m_delivered;
@@ -135,14 +158,16 @@ private:
     SnapshotStore m_snapshots;
     FaceDetectHandler m_faceDetect{this, &m_snapshots};
     CaptureFindHandler m_captureFind{this, &m_snapshots};
-    PictureDownloadHandler m_pictureDownload{this, &m_snapshots};
     PictureExportHandler m_pictureExport{this, &m_snapshots};
     RecognitionFindHandler m_recognitionFind{this};
     FaceLibraryStore m_libraries;
+    PictureDownloadHandler m_pictureDownload{this, &m_snapshots, &m_libraries};
     FaceGroupHandler m_faceGroups{this, &m_libraries};
     FaceDBImportHandler m_import{this, &m_libraries};
     FaceDBExportHandler m_export{this, &m_libraries};
     ReAbstractHandler m_reAbstract{this, &m_libraries};
+    PersonFindHandler m_personFind{this, &m_libraries};
+    PersonOperateHandler m_personOperate{this, &m_libraries};
     PointCommandLog m_pointCommands;
     // Last member: its thread stops first, while the state above is still alive.
     PlatformThread m_thread;

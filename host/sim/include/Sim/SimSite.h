@@ -2,6 +2,8 @@
 
 #include <Sim/DeviceFunctionManager.h>
 #include <Sim/FaceAlarmSource.h>
+#include <Sim/SimAcsUserData.h>
+#include <Sim/SimCardReaderDriver.h>
 #include <Sim/LumoPluginManager.h>
 #include <Sim/SimCaptureStore.h>
 #include <Sim/SimDeviceManager.h>
@@ -52,6 +54,12 @@ public:
     SimRecordStreamNotifier* RecordStreamNotifier() { return &m_recordStreamNotifier; }
     SimLoginUserService* LoginUserService() { return &m_loginUserService; }
     SimHalvikSdk* HalvikSdk() { return &m_halvikSdk; }
+    /// The access-control personnel (GetAcsUserDataManager).
+    SimAcsUserData* AcsUserData() { return &m_acsUserData; }
+    /// The identity-card reader's driver; loaded into CardReader::OrvoPersonIDReader while the
+    /// site lives.
+    SimCardReaderDriver* CardReaderDriver() { return &m_cardReader; }
+
     /// The site's device tree (GetDeviceTreeModel), built from the device registry.
     QuarnModel::GroupTreeModel* DeviceTreeModel() { return &m_deviceTreeModel; }
     /// The face alarms of the site's cameras; running from the start when the site file says so.
@@ -77,6 +85,8 @@ private:
     LumoPluginManager m_lumo;
     DeviceFunctionManager m_deviceFunction;
     SimHalvikSdk m_halvikSdk;
+    SimAcsUserData m_acsUserData;
+    SimCardReaderDriver m_cardReader;
     std::unique_ptr<FaceAlarmSource> m_faceAlarms; ///< stops before the SDK goes
 };
 

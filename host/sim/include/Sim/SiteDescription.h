@@ -2,6 +2,7 @@
 
 #include <Sim/FaceAlarmSettings.h>
 
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -44,6 +45,16 @@ struct SiteDevice
     QList<SiteLibrary> libraries; ///< face devices only
 };
 
+/// One identity card the site can present to its card reader.
+struct SiteCard
+{
+    QString name;
+    int gender = 0; ///< 0 male, 1 female, as the reader reports it
+    QDate birthday;
+    QString idNumber;
+    QString address;
+};
+
 /// A moment in a site file: seconds from the moment the site came up, or a fixed time.
 struct SiteTime
 {
@@ -76,6 +87,8 @@ struct SiteRecording
 /// recorded spans; a missing or "*" device or channel stands for all of them, a time is seconds
 /// from the site's start (a number) or an ISO 8601 date and time (a text), and a span without
 /// "end" is still recording.
+/// "cards": [ { "name": "...", "gender": 0, "birthday": "1990-04-07", "id": "...",
+///   "address": "..." } ]: the identity cards the site's reader can read (gender 0 male, 1 female).
 /// "alarms": { ... }: the face alarms the platform produces (see FaceAlarmSettings).
 struct SiteDescription
 {
@@ -83,6 +96,7 @@ struct SiteDescription
     QList<SiteDevice> devices;
     QList<SiteRecording> recordings;
     FaceAlarmSettings alarms;
+    QList<SiteCard> cards;
 
     /// Reads a site file; answers false (and sets error) for a missing or malformed file.
     static bool Load(const QString& path, SiteDescription* out, QString* error = nullptr);

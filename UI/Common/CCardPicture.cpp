@@ -1,4 +1,4 @@
-#include "FaceEventViews/CCardPicture.h"
+#include "Common/CCardPicture.h"
 
 #include <ztl/DPrintLog.h>
 
