@@ -1,6 +1,6 @@
 // Turns the asset sources into the run-time data folder: SVG drawings become PNG skin pictures
-// (optionally in the three tool-list states), tone descriptions become WAV files, and plain files
-// are copied. Driven by assets/manifest.txt.
+// (optionally in the three tool-list states), tone descriptions become WAV files, plain files are
+// copied and demo portraits are drawn as JPEG photos. Driven by assets/manifest.txt (UTF-8).
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,8 @@
 #include <QSvgRenderer>
 #include <QTextStream>
 #include <QtEndian>
+
+#include <QRandomGenerator>
 
 #include <cmath>
 #include <cstdio>
@@ -99,6 +101,58 @@ bool writeTone(const QString& out, double freq, int ms)
     return ensureParent(out) && file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
 }
 
+// A made-up head and shoulders, the same for the same seed.
+QImage portrait(int w, int h, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    auto colour = [&random](int lo, int hi) {
+        return QColor(random.bounded(lo, hi), random.bounded(lo, hi), random.bounded(lo, hi));
+    };
+    const QColor skins[] = {QColor(241, 204, 176), QColor(224, 172, 130), QColor(176, 122, 86),
+                            QColor(120, 82, 58)};
+    const QColor hairs[] = {QColor(30, 24, 20), QColor(92, 60, 32), QColor(180, 140, 80),
+                            QColor(150, 150, 150)};
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour(150, 230));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour(30, 140));
+    p.drawEllipse(QRectF(w * 0.08, h * 0.70, w * 0.84, h * 0.6));
+    const QColor skin = skins[random.bounded(4)];
+    p.setBrush(skin);
+    p.drawRect(QRectF(w * 0.42, h * 0.55, w * 0.16, h * 0.2));
+    const QRectF head(w * 0.27, h * 0.18, w * 0.46, h * 0.46);
+    p.setBrush(hairs[random.bounded(4)]);
+    p.drawEllipse(head.adjusted(-w * 0.03, -h * 0.04, w * 0.03, -h * 0.12));
+    p.setBrush(skin);
+    p.drawEllipse(head.adjusted(0, h * 0.04, 0, 0));
+    p.setBrush(QColor(40, 40, 50));
+    p.drawEllipse(QPointF(w * 0.41, h * 0.40), w * 0.03, h * 0.02);
+    p.drawEllipse(QPointF(w * 0.59, h * 0.40), w * 0.03, h * 0.02);
+    p.setPen(QPen(QColor(150, 70, 70), w * 0.015));
+    p.drawArc(QRectF(w * 0.42, h * 0.47, w * 0.16, h * 0.08), 200 * 16, 140 * 16);
+    return image;
+}
+
+// A photo too large for a device: noise does not compress.
+QImage noise(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = random.generate() | 0xff000000u;
+    }
+    return image;
+}
+
+bool saveJpeg(const QImage& image, const QString& out)
+{
+    return ensureParent(out) && image.save(out, "JPEG", 92);
+}
+
 bool copyFile(const QString& from, const QString& to)
 {
     if (!ensureParent(to))
@@ -134,6 +188,11 @@ bool runLine(const QStringList& f, const QDir& src, const QDir& out)
         return writeTone(out.filePath(f.value(1)), f.value(2).toDouble(), f.value(3).toInt());
     if (kind == "copy")
         return copyFile(src.filePath(f.value(1)), out.filePath(f.value(2)));
+    if (kind == "photo")
+        return saveJpeg(portrait(f.value(2).toInt(), f.value(3).toInt(), f.value(4).toUInt()),
+                        out.filePath(f.value(1)));
+    if (kind == "noise")
+        return saveJpeg(noise(f.value(2).toInt(), f.value(3).toInt()), out.filePath(f.value(1)));
     std::fprintf(stderr, "assetgen: unknown line kind '%s'\n", qPrintable(kind));
     return false;
 }
@@ -156,6 +215,7 @@ int main(int argc, char** argv)
     const QDir src(QString::fromLocal8Bit(argv[2]));
     const QDir out(QString::fromLocal8Bit(argv[3]));
     QTextStream in(&manifest);
+    in.setCodec("UTF-8");
     int failures = 0;
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();

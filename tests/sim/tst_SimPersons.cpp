@@ -131,8 +131,8 @@ int copyAnswer(int, const Halvik::HalvikCBMessage* message, void* user)
     return 0;
 }
 
-Sim::StoredPerson person(const std::string& uid, const std::string& name, int gender,
-                         int cardType, const std::string& cardNo, int modelStatus)
+Sim::StoredPerson person(const std::string& uid, const std::string& name, int gender, int cardType,
+                         const std::string& cardNo, int modelStatus)
 {
     Sim::StoredPerson p;
     p.entry.uid = uid;
@@ -246,8 +246,8 @@ void tst_SimPersons::start(const PersonFindCondition& c, Sim::PersonFindHandler:
                    : m_sim->StartFindFaceDBPerson(kDevice, &copy),
              0);
     QVERIFY(m_sim->WaitIdle(5000));
-    const auto answers = m_answers.Of(group ? Halvik::kMsgStartFindGroupPerson
-                                            : Halvik::kMsgStartFindFaceDBPerson);
+    const auto answers =
+        m_answers.Of(group ? Halvik::kMsgStartFindGroupPerson : Halvik::kMsgStartFindFaceDBPerson);
     QVERIFY(!answers.empty());
     *started = answers.back();
 }
@@ -268,14 +268,14 @@ void tst_SimPersons::findMatchesTheCondition_data()
                                  << QStringList{"u1", "u4"};
     QTest::newRow("name is case-sensitive")
         << QByteArray("*li*") << QByteArray("**") << -1 << -1 << 0 << QStringList{};
-    QTest::newRow("GBK name bytes") << QByteArray("*\xcb\xc4*") << QByteArray("**") << -1 << -1
-                                    << 0 << QStringList{"u3"};
+    QTest::newRow("GBK name bytes")
+        << QByteArray("*\xcb\xc4*") << QByteArray("**") << -1 << -1 << 0 << QStringList{"u3"};
     QTest::newRow("female") << QByteArray("**") << QByteArray("**") << 2 << -1 << 0
                             << QStringList{"u2", "u4"};
     QTest::newRow("passport") << QByteArray("**") << QByteArray("**") << -1 << 2 << 0
                               << QStringList{"u3", "u4"};
-    QTest::newRow("certificate number") << QByteArray("**") << QByteArray("*1990*") << -1 << -1
-                                        << 0 << QStringList{"u1"};
+    QTest::newRow("certificate number")
+        << QByteArray("**") << QByteArray("*1990*") << -1 << -1 << 0 << QStringList{"u1"};
     QTest::newRow("modelled") << QByteArray("**") << QByteArray("**") << -1 << -1 << 2
                               << QStringList{"u1", "u4"};
     QTest::newRow("not modelled") << QByteArray("**") << QByteArray("**") << -1 << -1 << 1
@@ -431,8 +431,7 @@ void tst_SimPersons::addReadsThePhotoFile()
 
 void tst_SimPersons::modifyAndDeleteEchoTheRecordAndUserData()
 {
-    auto send = [&](int operation, const std::string& uid, const std::string& groupId,
-                    void* user) {
+    auto send = [&](int operation, const std::string& uid, const std::string& groupId, void* user) {
         Halvik::OperateFacerecognitionDB_t op;
         op.operation = operation;
         op.person.uid = uid;

@@ -278,8 +278,8 @@ bool FaceLibraryStore::AddPerson(int64_t device, StoredPerson person, std::strin
     StoredLibrary* library = find(device, person.entry.groupId);
     if (!library)
         return false;
-    person.entry.uid = std::to_string(device) + "-" + library->id + "-n" +
-                       std::to_string(m_nextUid++);
+    person.entry.uid =
+        std::to_string(device) + "-" + library->id + "-n" + std::to_string(m_nextUid++);
     person.entry.groupName = library->name;
     if (uid)
         *uid = person.entry.uid;
@@ -374,8 +374,7 @@ int FaceLibraryStore::SetModelStatus(int64_t device, const std::vector<std::stri
     return found;
 }
 
-bool FaceLibraryStore::Photo(int64_t device, const std::string& devicePath,
-                             QByteArray* jpeg) const
+bool FaceLibraryStore::Photo(int64_t device, const std::string& devicePath, QByteArray* jpeg) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_devices.find(device);

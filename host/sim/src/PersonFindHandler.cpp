@@ -158,8 +158,8 @@ int PersonFindHandler::Start(int64_t device, const PersonFindCondition* conditio
     if (known && shrink > 0)
         m_store->Shrink(device, log.groupId, shrink);
     const int total = int(find.uids.size());
-    const uint32_t type = kind == GroupFind ? Halvik::kMsgStartFindGroupPerson
-                                            : Halvik::kMsgStartFindFaceDBPerson;
+    const uint32_t type =
+        kind == GroupFind ? Halvik::kMsgStartFindGroupPerson : Halvik::kMsgStartFindFaceDBPerson;
     m_owner->PostAnswer([this, device, handle, total, type, known] {
         m_owner->Deliver(type, [&](MessageArena& arena) {
             auto* message = arena.Make<Halvik::PersonFindStartMsg>();
@@ -194,8 +194,8 @@ int PersonFindHandler::page(int64_t device, const FindPageRequest* request, int 
     bool duplicates = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_pages.push_back({device, request->handle, request->first, request->count, tag1, tag2,
-                           kind});
+        m_pages.push_back(
+            {device, request->handle, request->first, request->count, tag1, tag2, kind});
         auto it = m_finds.find(request->handle);
         known = it != m_finds.end() && it->second.device == device && it->second.kind == kind;
         if (known)
@@ -208,9 +208,9 @@ int PersonFindHandler::page(int64_t device, const FindPageRequest* request, int 
         std::vector<StoredPerson> persons;
         m_store->Persons(device, find.groupId, &persons);
         const size_t first = size_t(request->first);
-        const size_t end = std::min(find.uids.size(),
-                                    first + size_t(std::min(request->count,
-                                                            FindPageResult::kMaxRecords)));
+        const size_t end =
+            std::min(find.uids.size(),
+                     first + size_t(std::min(request->count, FindPageResult::kMaxRecords)));
         for (size_t i = first; i < end; ++i) {
             auto person = std::find_if(persons.begin(), persons.end(), [&](const StoredPerson& p) {
                 return p.entry.uid == find.uids[i];
