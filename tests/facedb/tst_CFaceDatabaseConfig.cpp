@@ -1,9 +1,9 @@
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
-#include "ConfigManager/FaceDBConfig/CGroupInfoTableModel.h"
+#include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseAddOrEdit.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseChannelSet.h"
-#include "ConfigManager/FaceDBConfig/QDevNameComboBox.h"
-#include "ConfigManager/FaceDBConfig/QTypeLabel.h"
+#include "ConfigManager/FaceDBParts/QDevNameComboBox.h"
+#include "ConfigManager/FaceDBParts/QTypeLabel.h"
 #include "FaceDBTestHelpers.h"
 #include "FakeLibraryPlatform.h"
 

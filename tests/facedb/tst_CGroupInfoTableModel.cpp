@@ -1,4 +1,4 @@
-#include "ConfigManager/FaceDBConfig/CGroupInfoTableModel.h"
+#include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
 
 #include "TestEnvironment.h"
 

@@ -1,9 +1,9 @@
 // The library page on the demo site, over the simulated platform: the libraries of the site's
 // devices listed (a screenshot is kept), one exported to a file and imported back.
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
-#include "ConfigManager/FaceDBConfig/CGroupInfoTableModel.h"
+#include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
 #include "ConfigManager/FaceDBConfig/CReAbstractFeatureProgressMgr.h"
-#include "ConfigManager/FaceDBConfig/QDevNameComboBox.h"
+#include "ConfigManager/FaceDBParts/QDevNameComboBox.h"
 #include "ConfigManager/ImportExportFaceDB/CExportFaceDB.h"
 #include "ConfigManager/ImportExportFaceDB/CExportProgress.h"
 #include "ConfigManager/ImportExportFaceDB/CImportFaceDB.h"

@@ -1,7 +1,7 @@
 #include "ConfigManager/FaceDBConfig/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/FaceDBConfig/CSearchConditionWidget.h"
-#include "ConfigManager/FaceDBConfig/QDevNameComboBox.h"
-#include "ConfigManager/FaceDBConfig/QTypeLabel.h"
+#include "ConfigManager/FaceDBParts/QDevNameComboBox.h"
+#include "ConfigManager/FaceDBParts/QTypeLabel.h"
 
 #include <QComboBox>
 #include <QListWidget>

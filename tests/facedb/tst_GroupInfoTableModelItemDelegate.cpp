@@ -1,5 +1,5 @@
-#include "ConfigManager/FaceDBConfig/CGroupInfoTableModel.h"
-#include "ConfigManager/FaceDBConfig/GroupInfoTableModelItemDelegate.h"
+#include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
+#include "ConfigManager/FaceDBParts/GroupInfoTableModelItemDelegate.h"
 
 #include "Common/LocalText.h"
 

@@ -4,7 +4,7 @@
 #include "Common/DeviceNotices.h"
 #include "Common/RunWithWaitDialog.h"
 #include "Common/SkinPicture.h"
-#include "ConfigManager/FaceDBConfig/CGroupInfoTableModel.h"
+#include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
 #include "ConfigManager/FaceDBConfig/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/FaceDBConfig/CSearchConditionWidget.h"
 #include "ConfigManager/FaceDBConfig/FaceDBMessageRelay.h"

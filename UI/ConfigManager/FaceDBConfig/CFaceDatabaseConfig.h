@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/RunWithWaitDialogState.h"
-#include "ConfigManager/FaceDBConfig/DevNameItem.h"
+#include "ConfigManager/FaceDBParts/DevNameItem.h"
 #include "ConfigManager/FaceDBConfig/FaceLibraryChannelPlan.h"
 #include "Plugin/Services/ResourceManagerList.h"
 

@@ -3,7 +3,7 @@
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
 #include "ui_CFaceDatabaseConfig.h"
 
-#include "ConfigManager/FaceDBConfig/CGroupInfoTableModel.h"
+#include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseAddOrEdit.h"
 #include "ConfigManager/FaceDBConfig/FaceLibraryBlacklist.h"

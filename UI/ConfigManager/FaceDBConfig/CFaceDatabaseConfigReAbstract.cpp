@@ -1,7 +1,7 @@
 // Re-extraction of the features of whole libraries, with its progress dialog.
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
 
-#include "ConfigManager/FaceDBConfig/CGroupInfoTableModel.h"
+#include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
 #include "ConfigManager/FaceDBConfig/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
 

@@ -5,8 +5,8 @@
 #include "Common/LocalText.h"
 #include "Common/SkinPicture.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseChannelSet.h"
-#include "ConfigManager/FaceDBConfig/LibraryNameValidator.h"
-#include "ConfigManager/FaceDBConfig/OnlineFaceDevices.h"
+#include "ConfigManager/FaceDBParts/LibraryNameValidator.h"
+#include "ConfigManager/FaceDBParts/OnlineFaceDevices.h"
 
 #include <QuarnLogic/IDeviceManager.h>
 #include <UICommonMdl/CommonFun.h>

@@ -1,8 +1,8 @@
-#include "ConfigManager/FaceDBConfig/QDevNameComboBox.h"
+#include "ConfigManager/FaceDBParts/QDevNameComboBox.h"
 
-#include "ConfigManager/FaceDBConfig/OnlineFaceDevices.h"
-#include "ConfigManager/FaceDBConfig/QNoFocusItemDelegateEx.h"
-#include "ConfigManager/FaceDBConfig/QTypeLabel.h"
+#include "ConfigManager/FaceDBParts/OnlineFaceDevices.h"
+#include "ConfigManager/FaceDBParts/QNoFocusItemDelegateEx.h"
+#include "ConfigManager/FaceDBParts/QTypeLabel.h"
 
 #include <QuarnLogic/IDeviceManager.h>
 

@@ -1,4 +1,4 @@
-#include "ConfigManager/FaceDBConfig/QCmbSizeDelegate.h"
+#include "ConfigManager/FaceDBParts/QCmbSizeDelegate.h"
 
 namespace {
 constexpr int kRowHeight = 20;

@@ -1,6 +1,6 @@
-#include "ConfigManager/FaceDBConfig/QSkinCombox.h"
+#include "ConfigManager/FaceDBParts/QSkinCombox.h"
 
-#include "ConfigManager/FaceDBConfig/QCmbSizeDelegate.h"
+#include "ConfigManager/FaceDBParts/QCmbSizeDelegate.h"
 
 #include <QAbstractItemView>
 #include <QScrollBar>

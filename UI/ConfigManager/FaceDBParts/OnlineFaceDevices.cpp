@@ -1,4 +1,4 @@
-#include "ConfigManager/FaceDBConfig/OnlineFaceDevices.h"
+#include "ConfigManager/FaceDBParts/OnlineFaceDevices.h"
 
 #include "Common/DeviceKinds.h"
 

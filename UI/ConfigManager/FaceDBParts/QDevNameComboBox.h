@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConfigManager/FaceDBConfig/DevNameItem.h"
-#include "ConfigManager/FaceDBConfig/QSkinCombox.h"
+#include "ConfigManager/FaceDBParts/DevNameItem.h"
+#include "ConfigManager/FaceDBParts/QSkinCombox.h"
 
 #include <QList>
 

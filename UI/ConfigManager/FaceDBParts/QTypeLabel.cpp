@@ -1,4 +1,4 @@
-#include "ConfigManager/FaceDBConfig/QTypeLabel.h"
+#include "ConfigManager/FaceDBParts/QTypeLabel.h"
 
 #include <ZtGUI/ZtCheckBox.h>
 

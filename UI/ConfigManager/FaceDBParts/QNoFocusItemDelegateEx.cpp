@@ -1,4 +1,4 @@
-#include "ConfigManager/FaceDBConfig/QNoFocusItemDelegateEx.h"
+#include "ConfigManager/FaceDBParts/QNoFocusItemDelegateEx.h"
 
 void QNoFocusItemDelegateEx::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const

@@ -1,4 +1,4 @@
-#include "ConfigManager/FaceDBConfig/LibraryNameValidator.h"
+#include "ConfigManager/FaceDBParts/LibraryNameValidator.h"
 
 namespace Orlenta {
 

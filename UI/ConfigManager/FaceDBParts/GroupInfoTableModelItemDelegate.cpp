@@ -1,6 +1,6 @@
-#include "ConfigManager/FaceDBConfig/GroupInfoTableModelItemDelegate.h"
+#include "ConfigManager/FaceDBParts/GroupInfoTableModelItemDelegate.h"
 
-#include "ConfigManager/FaceDBConfig/LibraryNameValidator.h"
+#include "ConfigManager/FaceDBParts/LibraryNameValidator.h"
 
 #include <UICommonMdl/CommonFun.h>
 
