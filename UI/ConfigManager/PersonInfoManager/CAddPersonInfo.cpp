@@ -1,7 +1,7 @@
 #include "ConfigManager/PersonInfoManager/CAddPersonInfo.h"
 
 #include "Common/CCardPicture.h"
-#include "Common/CFaceDetectCommon.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 #include "Common/LocalText.h"
 #include "Common/SkinPicture.h"
 #include "Common/XmlProvinceData.h"

@@ -1,6 +1,6 @@
 #include "ConfigManager/PersonInfoManager/SearchPerson.h"
 
-#include "Common/CFaceDetectCommon.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 #include "Common/CSystemCfgManager.h"
 #include "Common/LocalText.h"
 #include "ConfigManager/PersonInfoManager/PersonMetaTypes.h"
