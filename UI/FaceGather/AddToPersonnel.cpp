@@ -34,7 +34,6 @@ AddToPersonnel::AddToPersonnel(QWidget* parent)
     m_filter->setSourceModel(m_model);
 
     ZtGUI::ZtTreeView* tree = m_ui->treeDepartment;
-    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tree->setHeaderHidden(true);
     tree->setAcceptDrops(true);
     tree->setDragEnabled(true);
@@ -43,6 +42,7 @@ AddToPersonnel::AddToPersonnel(QWidget* parent)
     tree->setAutoScroll(false);
     tree->setTextElideMode(Qt::ElideRight);
     tree->setModel(m_filter);
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree->setAnimated(true);
     tree->setFocusPolicy(Qt::NoFocus);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);

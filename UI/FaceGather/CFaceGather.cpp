@@ -6,6 +6,7 @@
 #include "Common/TaggedPhotoName.h"
 #include "Common/XmlProvinceData.h"
 #include "FaceGather/AddToPersonnel.h"
+#include "FaceGather/CAddGatherFaceLibrary.h"
 #include "FaceGather/CFaceGatherItemModel.h"
 #include "FaceGather/CFaceGatherTableView.h"
 #include "FaceGather/GatherFormRules.h"
@@ -94,6 +95,7 @@ CFaceGather::CFaceGather(QWidget* parent) : QWidget(parent), m_ui(std::make_uniq
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), this));
     m_ui->edtIdentifier_2->setMaxLength(10);
     m_ui->edtIdentifier_2->setPlaceholderText(tr("ID is required when adding to personnel"));
+    m_ui->edtIdentifier_2->setToolTip(m_ui->edtIdentifier_2->placeholderText());
     m_ui->edtName_2->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^[^%1]*$")
                                .arg(QRegularExpression::escape(RefusedNameCharacters()))),
@@ -601,6 +603,8 @@ void CFaceGather::OnBtnAddFaceLibrary()
                                              ZtGUI::ZtMessageBox::Yes);
         return;
     }
+    CAddGatherFaceLibrary dialog(m_alarm, m_intelligent, m_deviceManager, this);
+    dialog.exec();
 }
 
 void CFaceGather::OnChangePageCom(int total, int current, int perPage, int pages)

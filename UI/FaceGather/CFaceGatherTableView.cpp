@@ -31,6 +31,7 @@ const int kRowColumns[GatherDatabase::kRowTexts] = {
     Model::CountryColumn,         Model::ProvinceColumn,     Model::CityColumn,
     Model::AddressColumn,         Model::PersonIdColumn,     Model::StateColumn};
 
+// Widths that show the headers and the longest values (an 18-character identity number) whole.
 struct ColumnSetup
 {
     const char* header;
@@ -39,19 +40,19 @@ struct ColumnSetup
 };
 
 const ColumnSetup kColumns[Model::ColumnCount] = {
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "No."), 90, false},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "ID"), 60, false},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "PersonName"), 100, false},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Gender"), 35, false},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Birthday"), 85, false},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "No."), 60, false},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "ID"), 80, false},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "PersonName"), 110, false},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Gender"), 60, false},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Birthday"), 90, false},
     {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Country"), 50, true},
     {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Province"), 50, true},
     {QT_TRANSLATE_NOOP("CFaceGatherTableView", "City"), 50, true},
     {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Address"), 150, false},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Certificate Type"), 60, false},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Certificate NO"), 130, false},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "State"), 160, false},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Operation"), 50, false},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Certificate Type"), 100, false},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Certificate NO"), 160, false},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "State"), 110, false},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Operation"), 70, false},
 };
 
 void notify(const QString& text)

@@ -5,7 +5,7 @@
 
 #include "ConfigManager/FaceDBConfig/FaceDBMessageRelay.h"
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
-#include "ConfigManager/FaceDBConfig/FaceLibraryBlacklist.h"
+#include "ConfigManager/FaceDBParts/FaceLibraryBlacklist.h"
 
 #include <Halvik/FaceLibraryMessages.h>
 #include <ztl/DPrintLog.h>

@@ -6,7 +6,7 @@
 #include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseAddOrEdit.h"
-#include "ConfigManager/FaceDBConfig/FaceLibraryBlacklist.h"
+#include "ConfigManager/FaceDBParts/FaceLibraryBlacklist.h"
 
 #include <Halvik/IHalvikIntelligent.h>
 #include <QuarnLogic/IDeviceManager.h>

@@ -272,6 +272,30 @@ bool FaceLibraryStore::Persons(int64_t device, const std::string& groupId,
     return true;
 }
 
+bool FaceLibraryStore::PersonsByUid(int64_t device, const std::string& groupId,
+                                    const std::vector<std::string>& uids,
+                                    std::vector<StoredPerson>* out) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const StoredLibrary* library = const_cast<FaceLibraryStore*>(this)->find(device, groupId);
+    if (!library || !out)
+        return library != nullptr;
+    std::map<std::string, const StoredPerson*> byUid;
+    for (const std::string& uid : uids)
+        byUid[uid] = nullptr;
+    for (const StoredPerson& person : library->persons) {
+        auto it = byUid.find(person.entry.uid);
+        if (it != byUid.end() && !it->second)
+            it->second = &person;
+    }
+    out->clear();
+    for (const std::string& uid : uids) {
+        if (const StoredPerson* person = byUid[uid])
+            out->push_back(*person);
+    }
+    return true;
+}
+
 bool FaceLibraryStore::AddPerson(int64_t device, StoredPerson person, std::string* uid)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

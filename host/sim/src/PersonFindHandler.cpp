@@ -189,7 +189,8 @@ int PersonFindHandler::page(int64_t device, const FindPageRequest* request, int 
 {
     if (!request)
         return -1;
-    Find find;
+    std::string groupId;
+    std::vector<std::string> wanted;
     bool known = false;
     bool duplicates = false;
     {
@@ -197,27 +198,21 @@ int PersonFindHandler::page(int64_t device, const FindPageRequest* request, int 
         m_pages.push_back(
             {device, request->handle, request->first, request->count, tag1, tag2, kind});
         auto it = m_finds.find(request->handle);
-        known = it != m_finds.end() && it->second.device == device && it->second.kind == kind;
-        if (known)
-            find = it->second;
+        known = it != m_finds.end() && it->second.device == device && it->second.kind == kind &&
+                request->first >= 0 && request->count >= 0;
+        if (known) {
+            const std::vector<std::string>& uids = it->second.uids;
+            const size_t first = std::min(uids.size(), size_t(request->first));
+            const size_t count = size_t(std::min(request->count, FindPageResult::kMaxRecords));
+            const size_t end = std::min(uids.size(), first + count);
+            groupId = it->second.groupId;
+            wanted.assign(uids.begin() + long(first), uids.begin() + long(end));
+        }
         duplicates = m_duplicates;
     }
-    known = known && request->first >= 0 && request->count >= 0;
     auto records = std::make_shared<std::vector<StoredPerson>>();
     if (known) {
-        std::vector<StoredPerson> persons;
-        m_store->Persons(device, find.groupId, &persons);
-        const size_t first = size_t(request->first);
-        const size_t end =
-            std::min(find.uids.size(),
-                     first + size_t(std::min(request->count, FindPageResult::kMaxRecords)));
-        for (size_t i = first; i < end; ++i) {
-            auto person = std::find_if(persons.begin(), persons.end(), [&](const StoredPerson& p) {
-                return p.entry.uid == find.uids[i];
-            });
-            if (person != persons.end())
-                records->push_back(*person);
-        }
+        m_store->PersonsByUid(device, groupId, wanted, records.get());
         if (duplicates && records->size() > 1)
             records->back() = records->front();
     }

@@ -85,6 +85,10 @@ public:
     static std::string PhotoPath(const std::string& groupId, const std::string& uid);
     /// The persons of a library (photos not drawn); false for an unknown library.
     bool Persons(int64_t device, const std::string& groupId, std::vector<StoredPerson>* out) const;
+    /// The persons of the library with those UIDs, in the order of uids; UIDs no longer in the
+    /// library are left out. False for an unknown library.
+    bool PersonsByUid(int64_t device, const std::string& groupId,
+                      const std::vector<std::string>& uids, std::vector<StoredPerson>* out) const;
     /// Adds the person to the library its entry names; uid receives the UID it got.
     bool AddPerson(int64_t device, StoredPerson person, std::string* uid);
     /// Replaces the fields of the person with the entry's UID in the entry's library (its photo
