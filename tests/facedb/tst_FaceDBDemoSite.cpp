@@ -2,7 +2,7 @@
 // devices listed (a screenshot is kept), one exported to a file and imported back.
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
 #include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
-#include "ConfigManager/FaceDBConfig/CReAbstractFeatureProgressMgr.h"
+#include "ConfigManager/FaceDBParts/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/FaceDBParts/QDevNameComboBox.h"
 #include "ConfigManager/ImportExportFaceDB/CExportFaceDB.h"
 #include "ConfigManager/ImportExportFaceDB/CExportProgress.h"

@@ -5,7 +5,7 @@
 #include "Common/RunWithWaitDialog.h"
 #include "Common/SkinPicture.h"
 #include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
-#include "ConfigManager/FaceDBConfig/CReAbstractFeatureProgressMgr.h"
+#include "ConfigManager/FaceDBParts/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/FaceDBConfig/CSearchConditionWidget.h"
 #include "ConfigManager/FaceDBConfig/FaceDBMessageRelay.h"
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"

@@ -2,7 +2,7 @@
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
 
 #include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
-#include "ConfigManager/FaceDBConfig/CReAbstractFeatureProgressMgr.h"
+#include "ConfigManager/FaceDBParts/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
 
 #include <Halvik/IHalvikIntelligent.h>
