@@ -16,7 +16,15 @@ CRequestLedger::Token CRequestLedger::Add(int64_t device, uint32_t family, int64
 {
     const Token token = g_nextToken.fetch_add(1);
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_entries.push_back({token, device, family, handle});
+    m_entries.push_back({token, device, family, handle, {}});
+    return token;
+}
+
+CRequestLedger::Token CRequestLedger::AddKeyed(int64_t device, uint32_t family, std::string key)
+{
+    const Token token = g_nextToken.fetch_add(1);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_entries.push_back({token, device, family, kNoHandle, std::move(key)});
     return token;
 }
 
@@ -138,6 +146,20 @@ CRequestLedger::Token CRequestLedger::TakeOldest(int64_t device, uint32_t family
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = OldestLocked(device, family);
+    if (it == m_entries.end())
+        return 0;
+    const Token token = it->token;
+    m_entries.erase(it);
+    return token;
+}
+
+CRequestLedger::Token CRequestLedger::TakeKey(int64_t device, uint32_t family,
+                                              const std::string& key)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
+        return e.device == device && e.family == family && !e.key.empty() && e.key == key;
+    });
     if (it == m_entries.end())
         return 0;
     const Token token = it->token;

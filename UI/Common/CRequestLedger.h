@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace Halvik {
@@ -36,6 +37,9 @@ public:
     /// Records a request; the answer is known by device and family (and by the token where the
     /// platform echoes user data). Never answers 0.
     Token Add(int64_t device, uint32_t family, int64_t handle = kNoHandle);
+    /// Records a request whose answer is known by a text it echoes (the local path of a picture
+    /// download).
+    Token AddKeyed(int64_t device, uint32_t family, std::string key);
     /// Binds a find handle learnt from a start answer to a pending request (its pages then match
     /// by that handle).
     bool SetHandle(Token token, int64_t handle);
@@ -60,6 +64,8 @@ public:
     /// so that a repeated answer is dropped.
     Token TakeToken(Token token, int64_t device, uint32_t family);
     Token TakeOldest(int64_t device, uint32_t family);
+    /// The keyed request the answer's echoed text names; it ends at once.
+    Token TakeKey(int64_t device, uint32_t family, const std::string& key);
 
     /// Counts an answer that no pending request owns.
     void Drop();
@@ -79,6 +85,7 @@ private:
         int64_t device;
         uint32_t family;
         int64_t handle;
+        std::string key;
     };
 
     std::vector<Entry>::const_iterator FindLocked(Token token, int64_t device,

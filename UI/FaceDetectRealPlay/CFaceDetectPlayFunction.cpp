@@ -8,6 +8,7 @@
 #include "Common/SkinPicture.h"
 #include "Plugin/Services/CFaceDetectCommon.h"
 
+#include <Halvik/HalvikIvsRuleMessage.h>
 #include <Halvik/IHalvikIntelligent.h>
 #include <Halvik/IHalvikSdk.h>
 #include <Pelm/IIvsOverlayService.h>
@@ -437,8 +438,12 @@ int CFaceDetectPlayFunction::OpenVideo(int playMode, const char* cameraId, int s
         info->state = WndStateRequesting;
         if (m_overlay && hasFullOverlay(info->deviceType)) {
             attachOverlay(*info, true);
-            if (requestRule && m_intelligent)
-                m_intelligent->RequestIvsRule(camera, session);
+            if (requestRule && m_intelligent) {
+                const CRequestLedger::Token token = m_ruleRequests.Add(
+                    kRuleAnswers, Halvik::HalvikIvsRuleMessage::kIvsRuleMessage, session);
+                if (m_intelligent->RequestIvsRule(camera, session) != 0)
+                    m_ruleRequests.Remove(token);
+            }
         } else if (m_overlay && info->deviceType == kMultiChannelDevice) {
             attachOverlay(*info, false);
         }
@@ -468,6 +473,8 @@ void CFaceDetectPlayFunction::restoreScale(int wnd)
 void CFaceDetectPlayFunction::closeWindowStreams(const WndPlayInfo& copy)
 {
     m_zoom->RemoveWindow(copy.window);
+    m_ruleRequests.Remove(m_ruleRequests.MatchHandle(
+        kRuleAnswers, Halvik::HalvikIvsRuleMessage::kIvsRuleMessage, copy.session));
     if (copy.session > 0 && !copy.instantReplay)
         m_stream->CloseStream(copy.session);
     if (copy.scaleMode == 0)

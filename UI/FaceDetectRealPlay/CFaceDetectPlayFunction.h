@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/CRequestLedger.h"
 #include "FaceDetectRealPlay/FisheyeLayout.h"
 #include "FaceDetectRealPlay/LinkMarkerSet.h"
 #include "FaceDetectRealPlay/SplitRegionLayout.h"
@@ -336,6 +337,11 @@ private:
     std::map<int, std::unique_ptr<WndPlayInfo>> m_wndTable;
     QMap<int, WndPlayInfo> PendingOpenFailure;
     mutable ztl::DMutex m_tableMutex;
+    /// The rule requests of open sessions (by session); rule answers of other sessions are not
+    /// this engine's.
+    CRequestLedger m_ruleRequests;
+    /// Rule answers are known by their session alone.
+    static constexpr int64_t kRuleAnswers = 0;
     int m_timerId = 0;
     int m_queryWnd = -1;
     void* m_rtp = nullptr; ///< the RTP session of the RTP talk

@@ -138,6 +138,7 @@ void CCaptureSearch::InitForm()
     qRegisterMetaType<Halvik::DetectSmallPicInfo_t>("Halvik::DetectSmallPicInfo_t");
     qRegisterMetaType<QVector<Halvik::DetectSmallPicFace>>("QVector<Halvik::DetectSmallPicFace>");
     qRegisterMetaType<int64_t>("int64_t");
+    qRegisterMetaType<CCaptureFindAnswers::Token>("CCaptureFindAnswers::Token");
     RegisterFaceEventMetaTypes();
     m_ui->lbExportRecord->hide();
     m_ui->wgrExport->hide();
@@ -277,6 +278,8 @@ void CCaptureSearch::OnGetDevChannl(QList<QPair<int64_t, int>> pairs)
     m_channels = pairs;
     if (!pairs.isEmpty()) {
         m_deviceId = pairs.first().first;
+        if (m_mode == 0 && m_deviceId != m_answers.Device())
+            EndDeviceFind();
         const int type = DeviceType(m_deviceId);
         if (type == DeviceKinds::kRecorder || DeviceKinds::SearchesByFace(type)) {
             m_ui->lblDetectFace->setEnabled(type != DeviceKinds::kRecorder);
@@ -469,10 +472,7 @@ void CCaptureSearch::StartDeviceSearch(const QString& cropPath)
     std::vector<int32_t> channels;
     for (const auto& pair : m_channels)
         channels.push_back(pair.second);
-    {
-        ztl::DMutexGuard guard(m_mutex);
-        m_downloads.clear();
-    }
+    ForgetDownloads();
     m_answers.ExpectStart(m_deviceId);
     m_wait.Clear();
     if (m_intelligent->StartFindFaceRecognition(m_deviceId, &channels, condition.get()) != 0) {
@@ -515,21 +515,43 @@ void CCaptureSearch::OnStartSearchFaceInfo(int64_t handle, int total)
 
 bool CCaptureSearch::DoFindPage(int64_t handle, int first)
 {
-    if (handle <= 0 || !m_intelligent || m_channels.isEmpty())
+    if (handle <= 0 || !m_intelligent)
         return false;
     FindPageRequest request;
     request.handle = handle;
     request.first = first;
     request.count = kPageSize;
     request.kind = 3;
-    m_pageFirst = first;
-    m_answers.ExpectPage();
-    if (m_intelligent->DoFindFaceRecognition(m_channels.first().first, 0, &request, 1, 0) != 0) {
-        m_answers.TakePage();
+    const auto use = m_exportAll ? CCaptureFindAnswers::PageUse::ExportAll
+                                 : CCaptureFindAnswers::PageUse::Shown;
+    // The page goes to the device of the find, which the handle belongs to.
+    const CCaptureFindAnswers::Token token = m_answers.ExpectPage(use, first);
+    if (m_intelligent->DoFindFaceRecognition(m_answers.Device(), 0, &request, 1, 0) != 0) {
+        m_answers.TakePage(token, nullptr);
         m_wait.Finish();
         return false;
     }
     return true;
+}
+
+void CCaptureSearch::ForgetDownloads()
+{
+    ztl::DMutexGuard guard(m_mutex);
+    for (const CCaptureFindAnswers::Token token : qAsConst(m_downloads))
+        m_answers.CancelDownload(token);
+    m_downloads.clear();
+}
+
+void CCaptureSearch::EndDeviceFind()
+{
+    m_answers.EndFind();
+    ForgetDownloads();
+    m_exportAll = false;
+    m_mode = 1;
+    m_total = 0;
+    m_received.clear();
+    m_shown.clear();
+    ClearResults();
 }
 
 void CCaptureSearch::OnChangePage(int page, int)
@@ -540,6 +562,10 @@ void CCaptureSearch::OnChangePage(int page, int)
         m_exportAll = false;
         m_received.clear();
         m_shown.clear();
+        m_answers.ForgetPages();
+        ForgetDownloads();
+        if (m_listView)
+            m_listView->SetData({});
         m_wait.Clear();
         if (DoFindPage(m_answers.Handle(), (page - 1) * kPageSize))
             Wait();
@@ -548,35 +574,32 @@ void CCaptureSearch::OnChangePage(int page, int)
     }
 }
 
-void CCaptureSearch::OnDoSearchFaceInfo(FindPageResult page, QByteArrayList facePaths)
+void CCaptureSearch::OnDoSearchFaceInfo(FindPageResult page, QByteArrayList facePaths,
+                                        CCaptureFindAnswers::Token request)
 {
-    if (!m_answers.TakePage())
+    CCaptureFindAnswers::PageRequest asked;
+    if (!m_answers.TakePage(request, &asked))
         return;
-    QString folder = m_exportAll ? m_exportAllFolder : CacheFolder();
+    const bool forExport = asked.use == CCaptureFindAnswers::PageUse::ExportAll;
+    QString folder = forExport ? m_exportAllFolder : CacheFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return;
     const int count = std::min(CCaptureDeviceRecords::RecordCount(page), int(facePaths.size()));
     const int64_t handle = m_answers.Handle();
+    const int64_t device = m_answers.Device();
+    std::vector<FaceData_info>& records = forExport ? m_exportRecords : m_received;
     CFaceDetectCommon lookup(m_resourceList);
     for (int i = 0; i < count; ++i) {
         ztl::DMutexGuard guard(m_mutex);
         const FindPageMatchRecord& match = page.matches[i];
-        const int index = m_pageFirst + i;
+        const int index = asked.first + i;
         const QString face = CCaptureSearchFiles::FacePicture(folder, handle, match.time, index);
         const QString scene = CCaptureSearchFiles::ScenePicture(folder, handle, match.time, index);
-        PictureDownloadRequest download{facePaths.at(i).toStdString(), StoredPath(face)};
-        m_downloads.insert(face);
-        m_intelligent->DownloadPicture(m_deviceId, &download);
-        download = {deviceText(page.persons[i].scenePath, sizeof page.persons[i].scenePath),
-                    StoredPath(scene)};
-        m_downloads.insert(scene);
-        m_intelligent->DownloadPicture(m_deviceId, &download);
-        const FaceData_info record = CCaptureDeviceRecords::FromResult(
-            m_deviceId, match, lookup.GetChannelNameByNumbers(m_deviceId, match.channel, 1), face,
-            scene);
-        m_received.push_back(record);
-        if (m_exportAll)
-            m_exportRecords.push_back(record);
+        Download(device, facePaths.at(i).toStdString(), face, !forExport);
+        Download(device, deviceText(page.persons[i].scenePath, sizeof page.persons[i].scenePath),
+                 scene, !forExport);
+        records.push_back(CCaptureDeviceRecords::FromResult(
+            device, match, lookup.GetChannelNameByNumbers(device, match.channel, 1), face, scene));
     }
     m_ui->wgtPageCom->SetPerPage(kPageSize);
     m_ui->wgtPageCom->SetTotalCount(m_total);
@@ -584,18 +607,33 @@ void CCaptureSearch::OnDoSearchFaceInfo(FindPageResult page, QByteArrayList face
         m_ui->pBntExport->setEnabled(true);
         m_ui->pBntExportAll->setEnabled(true);
     }
-    if (m_exportAll) {
+    if (forExport) {
         // Pages are fetched one after the other until every record is in.
         if (int(m_exportRecords.size()) >= m_total || count == 0) {
             m_exportWritten = int(m_exportRecords.size()) >= m_total &&
                               ExportFaceDataInfo(m_exportFile, m_exportRecords);
             m_wait.Finish();
         } else {
-            DoFindPage(handle, m_pageFirst + kPageSize);
+            DoFindPage(handle, asked.first + kPageSize);
         }
     } else if (count == 0) {
         m_wait.Finish();
     }
+}
+
+// Called with the page's mutex held.
+void CCaptureSearch::Download(int64_t device, const std::string& devicePath,
+                              const QString& localPath, bool shown)
+{
+    PictureDownloadRequest download{devicePath, StoredPath(localPath)};
+    const CCaptureFindAnswers::Token token = m_answers.ExpectDownload(localPath);
+    if (m_intelligent->DownloadPicture(device, &download) != 0) {
+        m_answers.CancelDownload(token);
+        return;
+    }
+    // The pictures of Export All go beside the report only; the page on screen never sees them.
+    if (shown)
+        m_downloads.insert(localPath, token);
 }
 
 void CCaptureSearch::OnDownloadPic(QString, QString local)
@@ -606,13 +644,15 @@ void CCaptureSearch::OnDownloadPic(QString, QString local)
             return;
     }
     for (const FaceData_info& record : m_received) {
-        if (QString::fromStdString(record.DETECT_PICPATH) == local)
-            m_shown.push_back(record);
+        if (QString::fromStdString(record.DETECT_PICPATH) != local)
+            continue;
+        m_shown.push_back(record);
+        // Only the card the picture belongs to is added; the others keep their ticks.
+        if (m_listView)
+            m_listView->AddCard(record);
     }
     if (m_exportAll)
         return;
-    if (!m_shown.empty() && m_listView)
-        m_listView->SetData(m_shown);
     if (m_shown.size() >= m_received.size())
         m_wait.Finish();
 }
@@ -723,7 +763,6 @@ void CCaptureSearch::FetchAllForExport()
         notify(tr("Export person face info failed!"));
         return;
     }
-    m_answers.ForgetPages();
     m_wait.Clear();
     if (DoFindPage(m_answers.Handle(), 0))
         Wait();
@@ -770,8 +809,11 @@ void CCaptureSearch::ExportPictures(QVector<QString> pictures)
         return;
     PictureExportRequest request = MakePictureExportRequest(folder, pictures);
     m_wait.Clear();
+    m_answers.ExpectExport();
     if (m_intelligent->ExportFacePictures(&request, 0, -1) == 0)
         Wait();
+    else
+        m_answers.CancelExport();
 }
 
 void CCaptureSearch::OnExportPic(bool ok, QVector<QString> failed)
@@ -832,7 +874,7 @@ void CCaptureSearch::Relay(const Halvik::HalvikCBMessage* message)
         emit SignalStartSearchFaceInfo(a.handle, a.total);
         break;
     case CCaptureFindAnswers::Page:
-        emit SignalDoSearchFaceInfo(*a.page, a.facePaths);
+        emit SignalDoSearchFaceInfo(*a.page, a.facePaths, a.request);
         break;
     case CCaptureFindAnswers::Download:
         emit SignalDownloadPic(a.devicePath, a.localPath);

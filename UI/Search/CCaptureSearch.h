@@ -14,7 +14,7 @@
 #include <QByteArrayList>
 #include <QList>
 #include <QPair>
-#include <QSet>
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -70,6 +70,8 @@ public:
     int CurrentPage() const { return m_currentPage; }
     /// Called each time the frame selects this page.
     void OnPageShown();
+    /// The answers the page's callback took and dropped.
+    const CCaptureFindAnswers& Answers() const { return m_answers; }
     /// How often the page was shown since it was made.
     int ShownCount() const { return m_shownCount; }
 
@@ -99,7 +101,8 @@ public:
 signals:
     void SignalUpdateDev(qlonglong iDevID);
     void SignalStartSearchFaceInfo(int64_t handle, int total);
-    void SignalDoSearchFaceInfo(FindPageResult page, QByteArrayList facePaths);
+    void SignalDoSearchFaceInfo(FindPageResult page, QByteArrayList facePaths,
+                                CCaptureFindAnswers::Token request);
     void SignalDownloadPic(QString strDownloadPicSrc, QString strDownloadPicDst);
     void SignalDetectMultiFace(Halvik::DetectSmallPicInfo_t info,
                                QVector<Halvik::DetectSmallPicFace> faces);
@@ -122,7 +125,8 @@ public slots:
     void OnDetectMultiFace(Halvik::DetectSmallPicInfo_t info,
                            QVector<Halvik::DetectSmallPicFace> faces);
     void OnStartSearchFaceInfo(int64_t handle, int total);
-    void OnDoSearchFaceInfo(FindPageResult page, QByteArrayList facePaths);
+    void OnDoSearchFaceInfo(FindPageResult page, QByteArrayList facePaths,
+                            CCaptureFindAnswers::Token request);
     void OnDownloadPic(QString strDownloadPicSrc, QString strDownloadPicDst);
     void OnExportPic(bool bRes, QVector<QString> vecPic);
 
@@ -151,6 +155,12 @@ private:
     /// false when no page request went out.
     bool DoFindPage(int64_t handle, int first);
     void FetchAllForExport();
+    void Download(int64_t device, const std::string& devicePath, const QString& localPath,
+                  bool shown);
+    /// Pictures of the shown page no longer awaited.
+    void ForgetDownloads();
+    /// Another device was chosen: the find of the earlier one, its results and paging end.
+    void EndDeviceFind();
     void Wait();
     void WaitFinished();
     void Relay(const Halvik::HalvikCBMessage* message);
@@ -181,8 +191,8 @@ private:
     bool m_exportWritten = false;
     QString m_exportAllFolder;
     QString m_exportFile;
-    int m_pageFirst = 0;
-    QSet<QString> m_downloads; ///< local paths of downloads not yet answered
+    /// Pictures of the shown page not yet answered, by local path.
+    QHash<QString, CCaptureFindAnswers::Token> m_downloads;
     ztl::DMutex m_mutex;
     int m_shownCount = 0;
 

@@ -84,17 +84,30 @@ void CCaptureSearchListView::OnSceneRectChanged(const QRectF&)
     emit sgnPerPageNumberChange(kPageSize);
     m_columns = ColumnsFor(CardsWidth());
     const int count = std::min<int>(kPageSize, int(m_records.size()));
-    for (int index = 0; index < count; ++index) {
-        auto* card = new CDetectFaceSearchItem(m_resources, &m_records[size_t(index)]);
-        card->setGeometry(0, 0, kCardWidth, kCardHeight);
-        card->setPos(kLeft + kColumnStep * (index % m_columns),
-                     kTop + kRowStep * (index / m_columns));
-        connect(card, &CDetectFaceSearchItem::sgnItemSelected, this,
-                &CCaptureSearchListView::OnItemCheckedStateNotify);
-        m_scene->addItem(card);
-    }
+    for (int index = 0; index < count; ++index)
+        PlaceCard(index);
     UpdateSceneRect();
     m_laying = false;
+}
+
+void CCaptureSearchListView::AddCard(const FaceData_info& record)
+{
+    if (int(m_records.size()) >= kPageSize)
+        return;
+    m_records.push_back(record);
+    m_laying = true;
+    PlaceCard(int(m_records.size()) - 1);
+    m_laying = false;
+}
+
+void CCaptureSearchListView::PlaceCard(int index)
+{
+    auto* card = new CDetectFaceSearchItem(m_resources, &m_records[size_t(index)]);
+    card->setGeometry(0, 0, kCardWidth, kCardHeight);
+    card->setPos(kLeft + kColumnStep * (index % m_columns), kTop + kRowStep * (index / m_columns));
+    connect(card, &CDetectFaceSearchItem::sgnItemSelected, this,
+            &CCaptureSearchListView::OnItemCheckedStateNotify);
+    m_scene->addItem(card);
 }
 
 int CCaptureSearchListView::ColumnsFor(int width)
@@ -112,7 +125,11 @@ void CCaptureSearchListView::UpdateSceneRect()
 {
     // With all four columns this is (0, 0, 1490, 935): five rows and the margins.
     const int rows = std::max(5, (kPageSize + m_columns - 1) / m_columns);
-    setSceneRect(0, 0, kLeft + kColumnStep * m_columns, kRowStep * rows + 10);
+    const QRectF rect(0, 0, kLeft + kColumnStep * m_columns, kRowStep * rows + 10);
+    // The scene keeps this rectangle too, so that a card added later does not grow it into
+    // another layout of every card.
+    m_scene->setSceneRect(rect);
+    setSceneRect(rect);
 }
 
 void CCaptureSearchListView::OnItemCheckedStateNotify(bool)

@@ -25,6 +25,8 @@ public:
     /// Keeps a copy of the records and lays them out.
     void SetData(const std::vector<FaceData_info>& records, bool flag = false);
     void Refresh();
+    /// Adds one record's card after the others (at most a page), leaving the others as they are.
+    void AddCard(const FaceData_info& record);
     /// Removes every card.
     void Clear();
     int PerPageNumber() const { return 20; }
@@ -52,6 +54,7 @@ private:
     /// The width the cards may take: the view's less a vertical scroll bar.
     int CardsWidth() const;
     void UpdateSceneRect();
+    void PlaceCard(int index);
 
     ResourceManagerList* m_resources;
     int m_pageSize = 20;

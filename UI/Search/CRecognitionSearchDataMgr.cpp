@@ -18,6 +18,9 @@
 namespace Orlenta {
 namespace {
 
+// Picture exports name no device: they are the platform's as a whole.
+const int64_t kPlatform = 0;
+
 void putTime(const QDateTime& time, int32_t* out)
 {
     const QDate date = time.date();
@@ -60,11 +63,19 @@ int CRecognitionSearchDataMgr::DeviceFindCallback(int, const Halvik::HalvikCBMes
     if (!message || !user)
         return -1;
     auto* self = static_cast<CRecognitionSearchDataMgr*>(user);
+    CRequestLedger& ledger = self->m_ledger;
     if (message->messageType == Halvik::kMsgStartFindFaceFile) {
         const auto* start = reinterpret_cast<const Halvik::StartFindFaceFileMsg*>(message);
-        if (self->m_findPending && message->deviceId == self->m_deviceId)
+        // The device answers its page requests with the same message: only the start is taken.
+        if (ledger.TakeToken(self->m_start, message->deviceId, Halvik::kMsgStartFindFaceFile))
             emit self->sgnFindRecognition(start->handle, start->total);
+        else
+            ledger.Drop();
     } else if (message->messageType == Halvik::kMsgExportPicture) {
+        if (!ledger.TakeOldest(kPlatform, Halvik::kMsgExportPicture)) {
+            ledger.Drop();
+            return 0;
+        }
         const auto* answer = reinterpret_cast<const Halvik::ExportPicMsg*>(message);
         QVector<QString> files;
         for (const std::string& file : answer->files)
@@ -91,17 +102,35 @@ void CRecognitionSearchDataMgr::StartSearch(int64_t deviceId)
     RecognitionFindRequest request;
     putTime(m_condition.startTime, request.start);
     putTime(m_condition.endTime, request.end);
-    m_findPending = true;
+    m_ledger.RemoveFamily(Halvik::kMsgStartFindFaceFile);
+    m_start = m_ledger.Add(deviceId, Halvik::kMsgStartFindFaceFile);
     if (m_intelligent->StartFindRecognition(deviceId, &request) != 0)
-        m_findPending = false;
+        m_ledger.Remove(m_start);
+}
+
+int CRecognitionSearchDataMgr::ExportPictures(PictureExportRequest* request)
+{
+    if (!m_intelligent)
+        return -1;
+    const CRequestLedger::Token token = m_ledger.Add(kPlatform, Halvik::kMsgExportPicture);
+    const int result = m_intelligent->ExportFacePictures(request, 0, -1);
+    if (result != 0)
+        m_ledger.Remove(token);
+    return result;
+}
+
+void CRecognitionSearchDataMgr::ForgetExports()
+{
+    m_ledger.RemoveFamily(Halvik::kMsgExportPicture);
 }
 
 void CRecognitionSearchDataMgr::OnFindRecognition(int64_t handle, int total)
 {
     // Only the answer to the find started last; the device answers its page requests with the
     // same message.
-    if (!m_findPending.exchange(false))
+    if (m_answered == m_start.load())
         return;
+    m_answered = m_start;
     m_total = total;
     m_findHandle = handle;
     FetchDevicePage(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/CRequestLedger.h"
 #include "Common/RecogInfo_e.h"
 #include "Plugin/Services/ResourceManagerList.h"
 #include "Search/CRecognitionSearchCondition.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 class CFaceDataBaseManager;
+struct PictureExportRequest;
 
 namespace Halvik {
 class IHalvikIntelligent;
@@ -53,6 +55,12 @@ public:
     /// Fetches page (1 on) of the current device find; false when no request went out.
     bool FetchDevicePage(int page);
     int64_t FindHandle() const { return m_findHandle; }
+    /// Sends a picture export whose answer (528) this manager relays; the platform's result.
+    int ExportPictures(PictureExportRequest* request);
+    /// An export's answer is no longer awaited.
+    void ForgetExports();
+    /// The answers the callback took and dropped.
+    const CRequestLedger& Ledger() const { return m_ledger; }
     int Total() const { return m_total; }
     /// The records of a device page.
     static constexpr int kDevicePageSize = 35;
@@ -83,7 +91,10 @@ private:
 
     // Read by the find callback.
     std::atomic<int64_t> m_deviceId{0};
-    std::atomic<bool> m_findPending{false};
+    std::atomic<CRequestLedger::Token> m_start{0};
+    CRequestLedger m_ledger;
+    // Main thread: the find whose start was handled.
+    CRequestLedger::Token m_answered = 0;
 };
 
 } // namespace Orlenta

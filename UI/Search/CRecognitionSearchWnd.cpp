@@ -467,16 +467,16 @@ void CRecognitionSearchWnd::ExportPictures(QVector<QString> pictures)
     }
     const QString folder =
         ZtGUI::ZtFileDialog::GetExistingDirectory(this, tr("Save capture"), QString());
-    Halvik::IHalvikIntelligent* intelligent = m_dataMgr->Intelligent();
-    if (folder.isEmpty() || !intelligent)
+    if (folder.isEmpty() || !m_dataMgr->Intelligent())
         return;
     PictureExportRequest request = MakePictureExportRequest(folder, pictures);
     m_exportDone = false;
     m_wait.Clear();
-    if (intelligent->ExportFacePictures(&request, 0, -1) == 0)
+    if (m_dataMgr->ExportPictures(&request) == 0)
         RunWithWaitDialog(this, &CRecognitionSearchWnd::WaitExportFinished, this);
     // The wait is over, answered or not: a later answer is no longer this export's.
     m_exportDone = true;
+    m_dataMgr->ForgetExports();
 }
 
 void CRecognitionSearchWnd::WaitExportFinished()

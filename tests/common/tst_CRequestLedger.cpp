@@ -20,6 +20,7 @@ private slots:
     void takeEndsASingleAnswerRequest();
     void oldestStartAnswersFirst();
     void removeFamilyEndsOneDeviceOrAll();
+    void keyedRequestsMatchTheirOwnText();
     void userDataRoundTrip();
     void platformThreadMatchesWhileMainThreadAddsAndRemoves();
 };
@@ -112,6 +113,21 @@ void tst_CRequestLedger::removeFamilyEndsOneDeviceOrAll()
     QVERIFY(ledger.IsPending(other));
     ledger.Clear();
     QCOMPARE(ledger.PendingCount(), 0);
+}
+
+void tst_CRequestLedger::keyedRequestsMatchTheirOwnText()
+{
+    CRequestLedger ledger;
+    const auto face = ledger.AddKeyed(7, 527, "/cache/a.jpg");
+    const auto scene = ledger.AddKeyed(7, 527, "/cache/a-GlobalPic.jpg");
+    ledger.Add(7, 527); // a request without a text is never named by one
+    QCOMPARE(ledger.TakeKey(7, 527, ""), CRequestLedger::Token(0));
+    QCOMPARE(ledger.TakeKey(8, 527, "/cache/a.jpg"), CRequestLedger::Token(0));
+    QCOMPARE(ledger.TakeKey(7, 515, "/cache/a.jpg"), CRequestLedger::Token(0));
+    QCOMPARE(ledger.TakeKey(7, 527, "/cache/a-GlobalPic.jpg"), scene);
+    QCOMPARE(ledger.TakeKey(7, 527, "/cache/a.jpg"), face);
+    QCOMPARE(ledger.TakeKey(7, 527, "/cache/a.jpg"), CRequestLedger::Token(0)); // repeated
+    QCOMPARE(ledger.PendingCount(527), 1);
 }
 
 void tst_CRequestLedger::userDataRoundTrip()

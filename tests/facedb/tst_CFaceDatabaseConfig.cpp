@@ -379,8 +379,12 @@ void tst_CFaceDatabaseConfig::libraryPanelAndFiltersComeBack()
     QCOMPARE(sex->count(), 3);
     QCOMPARE(card->count(), 3);
     m_page->show();
+    ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Yes});
     m_page->OnBtnGroupDetail();
     QVERIFY(!m_page->findChild<QWidget*>("wgtGroupInfo")->isVisible());
+    QVERIFY(m_page->findChild<QWidget*>("wgtPersonList")->isVisible());
+    QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().last().text,
+             QStringLiteral("Please select at least one group!"));
     m_page->ShowLibraryPanel();
     QVERIFY(m_page->findChild<QWidget*>("wgtGroupInfo")->isVisible());
     QVERIFY(!m_page->findChild<QWidget*>("wgtPersonList")->isVisible());

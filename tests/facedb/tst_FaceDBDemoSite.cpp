@@ -1,5 +1,6 @@
 // The library page on the demo site, over the simulated platform: the libraries of the site's
-// devices listed (a screenshot is kept), one exported to a file and imported back.
+// devices listed (a screenshot is kept), one exported to a file and imported back. Each function
+// starts from a fresh site with the libraries listed, so that it runs alone and in any order.
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
 #include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
 #include "ConfigManager/FaceDBParts/CReAbstractFeatureProgressMgr.h"
@@ -11,6 +12,7 @@
 #include "FaceDBTestHelpers.h"
 #include "TestEnvironment.h"
 
+#include <Halvik/FaceLibraryMessages.h>
 #include <Sim/FaceDBExportHandler.h>
 #include <Sim/FaceDBImportHandler.h>
 #include <Sim/SimHalvikIntelligent.h>
@@ -66,6 +68,8 @@ class tst_FaceDBDemoSite : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
+    void cleanup();
     void librariesOfTheSiteAreListed();
     void reExtractionShowsItsProgress();
     void exportThenImportBack();
@@ -73,6 +77,7 @@ private slots:
 
 private:
     int importFile(const QString& file, const QString& password);
+    Sim::SimHalvikIntelligent* platform() const { return m_site->HalvikSdk()->Intelligent(); }
 
     std::unique_ptr<TestSupport::TestEnvironment> m_environment;
     std::unique_ptr<Sim::SimSite> m_site;
@@ -85,6 +90,10 @@ void tst_FaceDBDemoSite::initTestCase()
 {
     m_environment = std::make_unique<TestSupport::TestEnvironment>(true);
     ZtGUI::ZtSingleton<ZtGUI::ZtWaitDialogWatcher>::Instance()->SetLimitOverride(20000);
+}
+
+void tst_FaceDBDemoSite::init()
+{
     Sim::SiteDescription description;
     QString error;
     QVERIFY2(Sim::SiteDescription::Load(TestSupport::DataDir() + "/site/demo-site.json",
@@ -98,23 +107,27 @@ void tst_FaceDBDemoSite::initTestCase()
     m_page->SetCurrentPage(CFaceDatabaseConfig::kPageIndex);
     m_page->resize(1370, 886);
     m_page->show();
+    chooseDevices(m_page->findChild<QDevNameComboBox*>("cmbDevice"));
+    m_page->OnBtnSearchGroupInfo(CFaceDatabaseConfig::SearchByOperator);
+    // The four face devices that are online hold eight libraries.
+    QTRY_COMPARE(m_page->Model()->rowCount(), 8);
+}
+
+void tst_FaceDBDemoSite::cleanup()
+{
+    ZtGUI::ZtMessageBox::ClearScript();
+    m_tester.reset();
+    m_page.reset();
+    m_site.reset();
 }
 
 void tst_FaceDBDemoSite::cleanupTestCase()
 {
-    m_tester.reset();
-    m_page.reset();
-    m_site.reset();
     m_environment.reset();
 }
 
 void tst_FaceDBDemoSite::librariesOfTheSiteAreListed()
 {
-    chooseDevices(m_page->findChild<QDevNameComboBox*>("cmbDevice"));
-    m_page->OnBtnSearchGroupInfo(CFaceDatabaseConfig::SearchByOperator);
-    // The four face devices that are online hold eight libraries.
-    QTRY_COMPARE(m_page->Model()->rowCount(), 8);
-
     const qint64 far = 9007199254740993LL;
     QVERIFY(m_page->Model()->FindRow(far, "1") >= 0);
     QVERIFY(m_page->Model()->FindRow(1001, "1") >= 0);
@@ -161,10 +174,7 @@ void tst_FaceDBDemoSite::reExtractionShowsItsProgress()
 
     // A second run opens at 0 again; its button stops it on the device. The run is slow, so
     // that the stop comes first however busy the machine is.
-    auto* platform = dynamic_cast<Sim::SimHalvikIntelligent*>(
-        m_site->HalvikSdk()->GetFuncInterface(Halvik::HalvikFuncIntelligent));
-    QVERIFY(platform);
-    platform->ReAbstract()->SetStepMs(5000);
+    platform()->ReAbstract()->SetStepMs(2000);
     m_page->OnBtnReAbstractGroup();
     QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(dialog->GetState(), 0);
@@ -172,12 +182,14 @@ void tst_FaceDBDemoSite::reExtractionShowsItsProgress()
     dialog->OnBtnStopOper();
     QTRY_VERIFY(noticed("Stop reabstract group info successful!"));
     const int stoppedAt = dialog->GetValue();
-    QTest::qWait(1500);
+    const int progressed = platform()->DeliveredCount(Halvik::kMsgReAbstractProgress);
+    // The steps the device had planned all come due; none of them is sent any more.
+    QVERIFY(platform()->WaitIdle(kBusy));
+    QCoreApplication::processEvents();
+    QCOMPARE(platform()->DeliveredCount(Halvik::kMsgReAbstractProgress), progressed);
     QCOMPARE(dialog->GetValue(), stoppedAt);
     dialog->close();
     QTRY_VERIFY(!dialog->isVisible());
-    platform->ReAbstract()->SetStepMs(200);
-    model->SetRowChecked(model->FindRow(1001, "1"), false);
 }
 
 void tst_FaceDBDemoSite::exportThenImportBack()
@@ -218,11 +230,8 @@ void tst_FaceDBDemoSite::exportThenImportBack()
 void tst_FaceDBDemoSite::deviceGoingOfflineDuringARun()
 {
     // Slow runs, so that the device can go while one is under way.
-    auto* platform = dynamic_cast<Sim::SimHalvikIntelligent*>(
-        m_site->HalvikSdk()->GetFuncInterface(Halvik::HalvikFuncIntelligent));
-    QVERIFY(platform);
-    platform->Export()->SetStepMs(400);
-    platform->Import()->SetStepMs(400);
+    platform()->Export()->SetStepMs(400);
+    platform()->Import()->SetStepMs(400);
     Sim::SimDeviceManager* devices = m_site->DeviceManager();
     CGroupInfoTableModel* model = m_page->Model();
     const qint64 gate = 1001;

@@ -55,6 +55,7 @@ private slots:
     void pagesOnlyWithTheCaptureTags();
     void pageCopyOwnsItsTexts();
     void startAnswers();
+    void picturesByTheirOwnPath();
     void detectionOnlyWhenAsked();
 };
 
@@ -84,7 +85,7 @@ void tst_CaptureFindAnswers::pagesOnlyWithTheCaptureTags()
     QFETCH(bool, taken);
     CCaptureFindAnswers answers;
     answers.ExpectStart(kDevice);
-    answers.ExpectPage();
+    const auto request = answers.ExpectPage(CCaptureFindAnswers::PageUse::Shown, 0);
     PageMessage m(3);
     m.message.tag1 = tag1;
     m.message.tag2 = tag2;
@@ -93,6 +94,9 @@ void tst_CaptureFindAnswers::pagesOnlyWithTheCaptureTags()
     m.message.result = result;
     CCaptureFindAnswers::Answer a;
     QCOMPARE(answers.Read(m.Head(), &a), taken);
+    QCOMPARE(answers.Ledger().Dropped(), uint64_t(taken ? 0 : 1));
+    if (taken)
+        QCOMPARE(a.request, request);
     // Without an awaited page even the page's own tags are not taken.
     answers.ForgetPages();
     m.message.tag1 = 1;
@@ -102,13 +106,14 @@ void tst_CaptureFindAnswers::pagesOnlyWithTheCaptureTags()
     m.message.result = 0;
     CCaptureFindAnswers::Answer late;
     QVERIFY(!answers.Read(m.Head(), &late));
+    QVERIFY(!answers.TakePage(request, nullptr));
 }
 
 void tst_CaptureFindAnswers::pageCopyOwnsItsTexts()
 {
     CCaptureFindAnswers answers;
     answers.ExpectStart(kDevice);
-    answers.ExpectPage();
+    const auto request = answers.ExpectPage(CCaptureFindAnswers::PageUse::ExportAll, 40);
     auto m = std::make_unique<PageMessage>(25); // more than a page holds
     CCaptureFindAnswers::Answer a;
     QVERIFY(answers.Read(m->Head(), &a));
@@ -118,8 +123,12 @@ void tst_CaptureFindAnswers::pageCopyOwnsItsTexts()
     QCOMPARE(a.facePaths.at(19), QByteArray("/snap/19.jpg"));
     for (const FindPagePersonRecord& person : a.page->persons)
         QVERIFY(!person.photoPath);
-    QVERIFY(answers.TakePage());
-    QVERIFY(!answers.TakePage());
+    CCaptureFindAnswers::PageRequest asked;
+    QVERIFY(answers.TakePage(a.request, &asked));
+    QCOMPARE(a.request, request);
+    QVERIFY(asked.use == CCaptureFindAnswers::PageUse::ExportAll);
+    QCOMPARE(asked.first, 40);
+    QVERIFY(!answers.TakePage(a.request, nullptr));
 }
 
 void tst_CaptureFindAnswers::startAnswers()
@@ -153,6 +162,38 @@ void tst_CaptureFindAnswers::startAnswers()
     answers.StartAnswered();
     CCaptureFindAnswers::Answer late;
     QVERIFY(!answers.Read(reinterpret_cast<const Halvik::HalvikCBMessage*>(&total), &late));
+    QCOMPARE(answers.Ledger().Dropped(), uint64_t(2));
+
+    // Pages of the find go to the device it was started on, with its handle.
+    answers.ExpectStart(kDevice);
+    start.total = 45;
+    QVERIFY(answers.Read(&start.head, &a));
+    answers.ExpectPage(CCaptureFindAnswers::PageUse::Shown, 0);
+    QCOMPARE(answers.Ledger().MatchHandle(kDevice, Halvik::kMsgFindFacePage, 1002),
+             answers.Ledger().MatchOldest(kDevice, Halvik::kMsgFindFacePage));
+    answers.EndFind();
+    QCOMPARE(answers.Handle(), int64_t(0));
+    QCOMPARE(answers.Ledger().PendingCount(), 0);
+}
+
+void tst_CaptureFindAnswers::picturesByTheirOwnPath()
+{
+    CCaptureFindAnswers answers;
+    answers.ExpectStart(kDevice);
+    answers.ExpectDownload(QStringLiteral("/cache/2026-1-2-3-4-5-0.jpg"));
+    Halvik::DownloadPictureMsg download{};
+    download.head.messageType = Halvik::kMsgDownloadPicture;
+    download.head.deviceId = kDevice;
+    download.request = {"/snap/0.jpg", "/elsewhere/0.jpg"}; // another owner's download
+    CCaptureFindAnswers::Answer a;
+    QVERIFY(!answers.Read(&download.head, &a));
+    download.request.localPath = "/cache/2026-1-2-3-4-5-0.jpg";
+    QVERIFY(answers.Read(&download.head, &a));
+    QCOMPARE(a.kind, CCaptureFindAnswers::Download);
+    QCOMPARE(a.localPath, QStringLiteral("/cache/2026-1-2-3-4-5-0.jpg"));
+    CCaptureFindAnswers::Answer again;
+    QVERIFY(!answers.Read(&download.head, &again)); // one answer per request
+    QCOMPARE(answers.Ledger().Dropped(), uint64_t(2));
 }
 
 void tst_CaptureFindAnswers::detectionOnlyWhenAsked()
@@ -174,12 +215,14 @@ void tst_CaptureFindAnswers::detectionOnlyWhenAsked()
     CCaptureFindAnswers::Answer again;
     QVERIFY(!answers.Read(&detect.head, &again)); // one answer per request
 
-    // Export answers are taken with their failure.
+    // Export answers are taken with their failure, only when an export was asked.
     Halvik::ExportPicMsg exported{};
     exported.head.messageType = Halvik::kMsgExportPicture;
     exported.head.result = -1;
     exported.files = {"/pictures/a.jpg"};
     CCaptureFindAnswers::Answer e;
+    QVERIFY(!answers.Read(&exported.head, &e));
+    answers.ExpectExport();
     QVERIFY(answers.Read(&exported.head, &e));
     QVERIFY(!e.ok);
     QCOMPARE(e.files, QVector<QString>{"/pictures/a.jpg"});

@@ -34,6 +34,7 @@
 #include <Halvik/FindPageRequest.h>
 
 #include <QDir>
+#include <QPointer>
 #include <QGraphicsView>
 #include <QStandardPaths>
 #include <QTimer>
@@ -94,6 +95,9 @@ private slots:
     void pagesOfTheDevice();
     void foreignAnswersAreIgnored();
     void exportAllOfTheDevice();
+    void exportAllLeavesThePageOnScreen();
+    void pagingAfterAnotherDeviceStartsOver();
+    void pictureAnswersKeepTheOtherCards();
     void localSearchAndReport();
     void ageOrderIsChecked();
     void allBoxFollowsTheCards();
@@ -281,7 +285,7 @@ void tst_CaptureSearchPage::pagesOfTheDevice()
     QTRY_COMPARE(m_page->ListView()->Cards().size(), 5);
     // Cache files of different pages do not overwrite each other.
     QDir cache(CCaptureSearch::CacheFolder());
-    QCOMPARE(cache.entryList({"*GlobalPic.jpg"}, QDir::Files).size(), 25);
+    QTRY_COMPARE(cache.entryList({"*GlobalPic.jpg"}, QDir::Files).size(), 25);
 }
 
 void tst_CaptureSearchPage::foreignAnswersAreIgnored()
@@ -369,6 +373,73 @@ void tst_CaptureSearchPage::exportAllOfTheDevice()
     m_page->OnBtnExportAll();
     QVERIFY(!QFile::exists(partial));
     QVERIFY(noticeTexts().last().contains(QStringLiteral("no report was written")));
+}
+
+void tst_CaptureSearchPage::exportAllLeavesThePageOnScreen()
+{
+    searchFortyFiveByAFace({{kFaceDevice, 1}});
+    if (QTest::currentTestFailed())
+        return;
+    m_page->OnChangePage(3, 20);
+    QTRY_COMPARE(m_page->ListView()->Cards().size(), 5);
+
+    QTemporaryDir out;
+    ZtGUI::ZtFileDialog::SetScriptedChoices({out.filePath(QStringLiteral("capture.xlsx"))});
+    m_page->OnBtnExportAll();
+    // The pictures of the export keep arriving after the report is written.
+    const QDir pictures(out.filePath(QStringLiteral("capture_pictures")));
+    QTRY_COMPARE(pictures.entryList(QDir::Files).size(), 90);
+    QVERIFY(sim()->WaitIdle(5000));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_page->ShownRecords().size(), size_t(5));
+    QCOMPARE(m_page->ListView()->Cards().size(), 5);
+    const QString cache = CCaptureSearch::CacheFolder();
+    for (CDetectFaceSearchItem* card : m_page->ListView()->Cards())
+        QVERIFY(QString::fromStdString(card->GetFaceData()->DETECT_PICPATH).startsWith(cache));
+}
+
+void tst_CaptureSearchPage::pagingAfterAnotherDeviceStartsOver()
+{
+    searchFortyFiveByAFace({{kFaceDevice, 1}});
+    if (QTest::currentTestFailed())
+        return;
+    const size_t pages = sim()->CaptureFind()->Pages().size();
+    ZtGUI::ZtSingleton<ZtGUI::ZtWaitDialogWatcher>::Instance()->SetLimitOverride(1000);
+    m_page->OnGetDevChannl({{kRecorder, 1}});
+    QCOMPARE(m_page->SearchMode(), 1);
+    QVERIFY(m_page->ListView()->Cards().isEmpty());
+    m_page->OnChangePage(2, 20);
+    QCOMPARE(sim()->CaptureFind()->Pages().size(), pages);
+    QVERIFY(!m_page->Answers().IsPagePending(CCaptureFindAnswers::PageUse::Shown));
+    QVERIFY(m_page->ShownRecords().empty());
+
+    // Choosing the find's own device again keeps its pages.
+    searchFortyFiveByAFace({{kFaceDevice, 1}});
+    m_page->OnGetDevChannl({{kFaceDevice, 2}});
+    m_page->OnChangePage(2, 20);
+    QCOMPARE(sim()->CaptureFind()->Pages().back().device, int64_t(kFaceDevice));
+    QCOMPARE(m_page->ShownRecords().size(), size_t(20));
+}
+
+void tst_CaptureSearchPage::pictureAnswersKeepTheOtherCards()
+{
+    // The operator ticks the first card while the other pictures still arrive.
+    QPointer<CDetectFaceSearchItem> first;
+    connect(
+        m_page.get(), &CCaptureSearch::SignalDownloadPic, this,
+        [&] {
+            const auto cards = m_page->ListView()->Cards();
+            if (!first && !cards.isEmpty()) {
+                first = cards.first();
+                first->setSelected(true);
+            }
+        },
+        Qt::QueuedConnection);
+    searchFortyFiveByAFace({{kFaceDevice, 1}});
+    QCOMPARE(m_page->ListView()->Cards().size(), 20);
+    QVERIFY2(first, "the first card was made again");
+    QVERIFY(first->isSelected());
+    QCOMPARE(m_page->ListView()->Cards().first(), first.data());
 }
 
 void tst_CaptureSearchPage::localSearchAndReport()

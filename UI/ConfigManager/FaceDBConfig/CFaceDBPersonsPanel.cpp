@@ -155,6 +155,12 @@ void CFaceDBPersonsPanel::OnBtnSearchSelectedFaceLibrary()
     emit SignalSearchGroupPerson(ids);
 }
 
+void CFaceDBPersonsPanel::OnClearPersonInfo()
+{
+    if (m_search)
+        m_search->OnClearPersonInfo();
+}
+
 void CFaceDBPersonsPanel::writeFilters()
 {
     m_search->m_strPersonName = m_name ? m_name->text() : QString();

@@ -69,6 +69,8 @@ public slots:
     /// The library tab is shown: answers of person operations are ignored.
     void OnBtnFaceGroup();
     void OnBtnSearchSelectedFaceLibrary();
+    /// The library list is searched again: the shown persons go.
+    void OnClearPersonInfo();
     void OnSearchGroupPerson(std::vector<QString> vecJoinID);
     void OnBtnResetSearchFaceLibraryInfo();
     void OnEditNameTextChanged(const QString& text);

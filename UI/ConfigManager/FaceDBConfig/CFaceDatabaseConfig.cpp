@@ -2,13 +2,11 @@
 #include "ui_CFaceDatabaseConfig.h"
 
 #include "Common/DeviceNotices.h"
-#include "Common/RunWithWaitDialog.h"
 #include "Common/SkinPicture.h"
-#include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
-#include "ConfigManager/FaceDBParts/CReAbstractFeatureProgressMgr.h"
+#include "ConfigManager/FaceDBConfig/CFaceDBPersonsPanel.h"
+#include "ConfigManager/FaceDBConfig/CFaceLibraryPanel.h"
 #include "ConfigManager/FaceDBConfig/CSearchConditionWidget.h"
 #include "ConfigManager/FaceDBConfig/FaceDBMessageRelay.h"
-#include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
 #include "ConfigManager/ImportExportFaceDB/CFaceDBTransfer.h"
 #include "Plugin/Services/HostServices.h"
 
@@ -16,12 +14,11 @@
 #include <Halvik/IHalvikIntelligent.h>
 #include <QuarnLogic/IDeviceManager.h>
 #include <UICommonMdl/CommonFun.h>
-#include <ZtGUI/ZtMessageNotify.h>
 
 #include <QButtonGroup>
+#include <QVBoxLayout>
 
 namespace Orlenta {
-using namespace FaceDBPage;
 namespace {
 
 constexpr int kIconSize = 18;
@@ -54,18 +51,30 @@ CFaceDatabaseConfig::CFaceDatabaseConfig(QWidget* parent)
     m_tabGroup->addButton(m_ui->btnGroupDetail, 1);
     m_ui->btnFaceGroup->setChecked(true);
 
-    m_model = new CGroupInfoTableModel(this);
-    m_ui->tabviewFaceDataBase->setModel(m_model);
+    m_library =
+        new CFaceLibraryPanel(this, m_ui->cmbDevice, m_ui->tabviewFaceDataBase, &m_ledger);
     m_ui->tabviewFaceDataBase->setColumnWidth(0, 40);
     m_ui->lblChannel->hide();
     m_ui->cmbChannel->hide();
     m_ui->btnReset->hide();
+    // The "Group detail" tab: its panel goes into this container.
     m_ui->wgtPersonList->hide();
-
-    m_transfer = new CFaceDBTransfer(this);
-    m_reAbstractDialog = std::make_unique<CReAbstractFeatureProgressMgr>(this);
     CSearchConditionWidget::FillSexCombo(m_ui->CmbSex);
     CSearchConditionWidget::FillCertificateTypeCombo(m_ui->cmbCardType);
+    m_persons = new CFaceDBPersonsPanel(m_ui->wgtPersonList);
+    (new QVBoxLayout(m_ui->wgtPersonList))->addWidget(m_persons);
+    m_ui->wgtPersonList->layout()->setContentsMargins(0, 0, 0, 0);
+    m_persons->SetFilterWidgets(m_ui->edtName, m_ui->CmbSex, m_ui->cmbCardType, m_ui->edtCardID);
+    m_persons->SetLibrarySource(
+        [this](bool remember) { return m_library->CheckedLibraries(remember); });
+    connect(m_ui->btnSearchDetail, &QPushButton::clicked, m_persons,
+            &CFaceDBPersonsPanel::OnBtnSearchSelectedFaceLibrary);
+    connect(m_ui->btnResetSearch, &QPushButton::clicked, m_persons,
+            &CFaceDBPersonsPanel::OnBtnResetSearchFaceLibraryInfo);
+    connect(m_ui->btnSearch, &QPushButton::clicked, m_persons,
+            &CFaceDBPersonsPanel::OnClearPersonInfo);
+    connect(m_persons, &CFaceDBPersonsPanel::SignalPersonsChanged, this,
+            [this] { OnBtnSearchGroupInfo(SearchRefresh); });
 
     connect(m_ui->btnFaceGroup, &QPushButton::clicked, this, &CFaceDatabaseConfig::OnBtnFaceGroup);
     connect(m_ui->btnGroupDetail, &QPushButton::clicked, this,
@@ -82,45 +91,53 @@ CFaceDatabaseConfig::CFaceDatabaseConfig(QWidget* parent)
             &CFaceDatabaseConfig::OnBtnReAbstractGroup);
     connect(m_ui->tabviewFaceDataBase, &ZtGUI::ZtTableView::SignalPixmapClicked, this,
             &CFaceDatabaseConfig::OnOperateBtnClicked);
-    connect(m_reAbstractDialog.get(), &CProgressDlg::signalStopOper, this,
-            &CFaceDatabaseConfig::OnStopReabstractGroupInfo);
-    connect(m_reAbstractDialog.get(), &CProgressDlg::signalFinishOper, this,
-            &CFaceDatabaseConfig::OnBtnFinish);
+    connect(this, &CFaceDatabaseConfig::SignalUpdateDev, this, &CFaceDatabaseConfig::OnUpdateDev);
+    connectLibraryPanel();
+}
 
+void CFaceDatabaseConfig::connectLibraryPanel()
+{
+    CFaceLibraryPanel* panel = m_library;
+    CFaceDBTransfer* transfer = panel->Transfer();
+    // Outcomes go out as the page's SignalSearchFinish and come back to OnSearchFinish.
+    connect(panel, &CFaceLibraryPanel::Outcome, this, &CFaceDatabaseConfig::SignalSearchFinish);
     connect(this, &CFaceDatabaseConfig::SignalSearchFinish, this,
             &CFaceDatabaseConfig::OnSearchFinish, Qt::QueuedConnection);
-    connect(this, &CFaceDatabaseConfig::SignalUpdateDev, this, &CFaceDatabaseConfig::OnUpdateDev);
+    connect(panel, &CFaceLibraryPanel::ReAbstractProgress, this,
+            &CFaceDatabaseConfig::SignalReAbstractProgress);
     connect(this, &CFaceDatabaseConfig::SignalReAbstractProgress, this,
             &CFaceDatabaseConfig::OnReAbstractProgress);
+    connect(panel, &CFaceLibraryPanel::ShowProgressWidget, this,
+            &CFaceDatabaseConfig::SignalShowProgressWidget);
     connect(this, &CFaceDatabaseConfig::SignalShowProgressWidget, this,
             &CFaceDatabaseConfig::OnShowProgressWidget);
-    connect(this, &CFaceDatabaseConfig::SignalQueryAnswer, this,
-            &CFaceDatabaseConfig::onQueryAnswer, Qt::QueuedConnection);
-    connect(this, &CFaceDatabaseConfig::SignalOperateAnswer, this,
-            &CFaceDatabaseConfig::onOperateAnswer, Qt::QueuedConnection);
-    connect(this, &CFaceDatabaseConfig::SignalLinkageAnswer, this,
-            &CFaceDatabaseConfig::onLinkageAnswer, Qt::QueuedConnection);
-    connect(this, &CFaceDatabaseConfig::SignalChannelAnswer, this,
-            &CFaceDatabaseConfig::onChannelAnswer, Qt::QueuedConnection);
-    connect(this, &CFaceDatabaseConfig::SignalReAbstractAnswer, this,
-            &CFaceDatabaseConfig::onReAbstractAnswer, Qt::QueuedConnection);
-    connect(this, &CFaceDatabaseConfig::SignalFaceDBImportInfo, m_transfer,
+    connect(this, &CFaceDatabaseConfig::SignalQueryAnswer, panel,
+            &CFaceLibraryPanel::OnQueryAnswer, Qt::QueuedConnection);
+    connect(this, &CFaceDatabaseConfig::SignalOperateAnswer, panel,
+            &CFaceLibraryPanel::OnOperateAnswer, Qt::QueuedConnection);
+    connect(this, &CFaceDatabaseConfig::SignalLinkageAnswer, panel,
+            &CFaceLibraryPanel::OnLinkageAnswer, Qt::QueuedConnection);
+    connect(this, &CFaceDatabaseConfig::SignalChannelAnswer, panel,
+            &CFaceLibraryPanel::OnChannelAnswer, Qt::QueuedConnection);
+    connect(this, &CFaceDatabaseConfig::SignalReAbstractAnswer, panel,
+            &CFaceLibraryPanel::OnReAbstractAnswer, Qt::QueuedConnection);
+    connect(this, &CFaceDatabaseConfig::SignalFaceDBImportInfo, transfer,
             &CFaceDBTransfer::OnImportStarted, Qt::QueuedConnection);
-    connect(this, &CFaceDatabaseConfig::SignalFaceDBImportProcess, m_transfer,
+    connect(this, &CFaceDatabaseConfig::SignalFaceDBImportProcess, transfer,
             &CFaceDBTransfer::OnImportProgress, Qt::QueuedConnection);
-    connect(this, &CFaceDatabaseConfig::SignalSuccessStopImport, m_transfer,
+    connect(this, &CFaceDatabaseConfig::SignalSuccessStopImport, transfer,
             &CFaceDBTransfer::OnImportStopped, Qt::QueuedConnection);
-    connect(this, &CFaceDatabaseConfig::SignalFaceDBExportInfo, m_transfer,
+    connect(this, &CFaceDatabaseConfig::SignalFaceDBExportInfo, transfer,
             &CFaceDBTransfer::OnExportStarted, Qt::QueuedConnection);
-    connect(this, &CFaceDatabaseConfig::SignalFaceDBExportProcess, m_transfer,
+    connect(this, &CFaceDatabaseConfig::SignalFaceDBExportProcess, transfer,
             &CFaceDBTransfer::OnExportProgress, Qt::QueuedConnection);
-    connect(this, &CFaceDatabaseConfig::SignalSuccessStopExport, m_transfer,
+    connect(this, &CFaceDatabaseConfig::SignalSuccessStopExport, transfer,
             &CFaceDBTransfer::OnExportStopped, Qt::QueuedConnection);
 }
 
 CFaceDatabaseConfig::~CFaceDatabaseConfig()
 {
-    m_wait.Finish();
+    m_library->SetReplyFlag();
     if (m_deviceManager && m_observerAdded)
         m_deviceManager->RemoveObserver(this);
     if (m_intelligent && m_callbackRegistered)
@@ -145,13 +162,13 @@ void CFaceDatabaseConfig::SetServices(Halvik::IHalvikIntelligent* intelligent,
     if (m_intelligent)
         m_callbackRegistered =
             m_intelligent->RegisterCallback(&CFaceDatabaseConfig::OnIntelligentMessage, this) == 0;
-    m_alarm = alarm;
     m_deviceManager = deviceManager;
-    m_transfer->SetServices(m_intelligent, m_deviceManager);
+    m_library->SetServices(m_intelligent, alarm, m_deviceManager);
     if (!m_deviceManager)
         return;
     m_observerAdded = m_deviceManager->AddObserver(this) == 0;
     fillDeviceCombo();
+    m_persons->SetServices(m_resources, m_intelligent);
     m_ui->wgtPersonList->hide();
     m_ui->wgtGroupInfo->show();
 }
@@ -159,6 +176,37 @@ void CFaceDatabaseConfig::SetServices(Halvik::IHalvikIntelligent* intelligent,
 void CFaceDatabaseConfig::SetCurrentPage(int index)
 {
     m_pageIndex = index;
+}
+
+int CFaceDatabaseConfig::OnIntelligentMessage(int /*handle*/,
+                                              const Halvik::HalvikCBMessage* message, void* user)
+{
+    auto* page = static_cast<CFaceDatabaseConfig*>(user);
+    if (!message || !page || page->m_pageIndex != kPageIndex)
+        return -1;
+    if (FaceDBMessageRelay::IsOwn(page->m_ledger, message))
+        FaceDBMessageRelay::Relay(page, message);
+    return 0;
+}
+
+CGroupInfoTableModel* CFaceDatabaseConfig::Model() const
+{
+    return m_library->Model();
+}
+
+CFaceDBTransfer* CFaceDatabaseConfig::Transfer() const
+{
+    return m_library->Transfer();
+}
+
+RunWithWaitDialogState& CFaceDatabaseConfig::WaitState()
+{
+    return m_library->WaitState();
+}
+
+void CFaceDatabaseConfig::SetReplyFlag()
+{
+    m_library->SetReplyFlag();
 }
 
 void CFaceDatabaseConfig::fillDeviceCombo()
@@ -181,53 +229,20 @@ void CFaceDatabaseConfig::resizeEvent(QResizeEvent* event)
     table->setColumnWidth(4, 150);
 }
 
-// ---- waiting and status ----
-
-void CFaceDatabaseConfig::startWait()
-{
-    m_wait.Clear();
-    RunWithWaitDialog(this, &CFaceDatabaseConfig::waitForReply, this);
-}
-
-void CFaceDatabaseConfig::waitForReply()
-{
-    m_wait.Poll(kWaitLimitMs);
-}
-
-void CFaceDatabaseConfig::showText(const QString& message)
-{
-    if (!message.isEmpty())
-        ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->AddTextNotification(message);
-}
-
-void CFaceDatabaseConfig::showOperationStatus()
-{
-    QString message = FaceDBMessageRelay::StatusText(m_currentOperation, m_success);
-    m_success = true;
-    if (m_currentOperation == OpQuery) {
-        if (m_replyNames.isEmpty())
-            return;
-        message = m_replyNames.dequeue().name + QLatin1Char(' ') + message;
-        if (m_searchType != SearchByOperator)
-            return;
-    } else {
-        m_currentOperation = OpNone;
-    }
-    showText(message);
-}
-
-// ---- panels ----
+// ---- tabs ----
 
 void CFaceDatabaseConfig::OnBtnFaceGroup()
 {
     m_ui->wgtPersonList->hide();
     m_ui->wgtGroupInfo->show();
+    m_persons->OnBtnFaceGroup();
 }
 
 void CFaceDatabaseConfig::OnBtnGroupDetail()
 {
     m_ui->wgtGroupInfo->hide();
     m_ui->wgtPersonList->show();
+    m_persons->OnBtnGroupDetail();
 }
 
 void CFaceDatabaseConfig::ShowLibraryPanel()
@@ -244,9 +259,10 @@ void CFaceDatabaseConfig::RefillFilterCombos()
     CSearchConditionWidget::FillCertificateTypeCombo(m_ui->cmbCardType);
 }
 
-void CFaceDatabaseConfig::SetReplyFlag()
+void CFaceDatabaseConfig::OnBtnResetSearchInfo()
 {
-    m_wait.Finish();
+    m_ui->cmbDevice->setCurrentIndex(0);
+    m_ui->cmbChannel->setCurrentIndex(0);
 }
 
 // ---- devices ----
@@ -275,37 +291,84 @@ void CFaceDatabaseConfig::OnUpdateDev(qlonglong iDevID)
         return;
     const bool online = m_deviceManager->IsDeviceOnline(iDevID);
     m_ui->cmbDevice->SetDevice(iDevID, online);
-    if (online)
-        return;
-    if (!m_transfer->OnDeviceOffline(iDevID))
-        return;
-    m_currentDevice = -1;
-    m_model->ClearRows();
-    OnBtnSearchGroupInfo(SearchRefresh);
-    m_wait.Finish();
+    if (!online)
+        m_library->DeviceOffline(iDevID);
 }
 
-// ---- import and export ----
+// ---- the library panel's slots ----
+
+void CFaceDatabaseConfig::OnBtnSearchGroupInfo(int type)
+{
+    m_library->SearchGroupInfo(type);
+}
+
+void CFaceDatabaseConfig::OnBtnAdd()
+{
+    m_library->Add();
+}
+
+void CFaceDatabaseConfig::OnBtnDel()
+{
+    m_library->Delete();
+}
+
+void CFaceDatabaseConfig::OnBtnReAbstractGroup()
+{
+    m_library->ReAbstractGroups();
+}
+
+void CFaceDatabaseConfig::OnOperateBtnClicked(const QModelIndex& index,
+                                              ZtGUI::struTreeViewData::ZtItemDataRole role)
+{
+    int64_t device = 0;
+    Halvik::FaceLibraryGroupRecord library;
+    if (role == ZtGUI::struTreeViewData::PixmapRole5 &&
+        m_library->RowLibrary(index, &device, &library)) {
+        m_persons->ExportLibraryPersons(device, library);
+        return;
+    }
+    m_library->OperateRow(index, role);
+}
 
 void CFaceDatabaseConfig::OnBtnImport()
 {
-    if (m_intelligent)
-        m_transfer->RunImport();
+    m_library->Import();
 }
 
 void CFaceDatabaseConfig::OnBtnExport()
 {
-    if (!m_intelligent)
-        return;
-    if (m_model->rowCount() == 0) {
-        inform(this, tr("Please select at least one face library!"));
-        return;
-    }
-    if (m_model->GetFirstCheckedRow() < 0) {
-        inform(this, tr("Please select one group!"));
-        return;
-    }
-    m_transfer->RunExport(m_model->GetCheckedLibraries());
+    m_library->Export();
+}
+
+void CFaceDatabaseConfig::OnSearchFinish(int iRet)
+{
+    m_library->OnOutcome(iRet);
+}
+
+void CFaceDatabaseConfig::OnStopReabstractGroupInfo()
+{
+    m_library->StopReAbstract();
+}
+
+void CFaceDatabaseConfig::OnBtnFinish()
+{
+    m_library->FinishReAbstract();
+}
+
+void CFaceDatabaseConfig::OnReAbstractProgress(int percent)
+{
+    m_library->ShowReAbstractProgress(percent);
+}
+
+void CFaceDatabaseConfig::OnShowProgressWidget()
+{
+    m_library->OpenReAbstractProgress();
+}
+
+void CFaceDatabaseConfig::OnGroupNameChanged(int row, const QString& newName,
+                                             const QString& /*oldName*/)
+{
+    m_library->RenameRow(row, newName);
 }
 
 } // namespace Orlenta

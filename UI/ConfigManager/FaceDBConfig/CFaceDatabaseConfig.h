@@ -1,8 +1,6 @@
 #pragma once
 
-#include "Common/RunWithWaitDialogState.h"
-#include "ConfigManager/FaceDBParts/DevNameItem.h"
-#include "ConfigManager/FaceDBConfig/FaceLibraryChannelPlan.h"
+#include "Common/CRequestLedger.h"
 #include "Plugin/Services/ResourceManagerList.h"
 
 #include <Halvik/FaceLibraryGroupRecord.h>
@@ -11,17 +9,13 @@
 #include <ZtGUI/ItemPixmapValue.h>
 
 #include <QByteArray>
-#include <QList>
 #include <QModelIndex>
-#include <QPair>
-#include <QQueue>
 #include <QVector>
 #include <QWidget>
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <string>
 
 class QButtonGroup;
 namespace Ui {
@@ -37,17 +31,20 @@ class IDeviceManager;
 
 namespace Orlenta {
 
-class CGroupInfoTableModel;
-class CReAbstractFeatureProgressMgr;
+class CFaceDBPersonsPanel;
 class CFaceDBTransfer;
+class CFaceLibraryPanel;
+class CGroupInfoTableModel;
+class RunWithWaitDialogState;
 
-/// The "FaceDatabase config" page: the face libraries of the chosen recognition devices, listed,
-/// added, edited (name, blacklist flag, defence channels), deleted, re-extracted, exported to and
-/// imported from library files.
+/// The "FaceDatabase config" page: the tab buttons, the device choice and the wiring of its tabs.
+/// The "Face group" tab is the library panel (CFaceLibraryPanel): the face libraries of the chosen
+/// devices, listed, added, edited, deleted, re-extracted, exported and imported. The "Group
+/// detail" tab's container (wgtPersonList) holds the persons of the chosen libraries.
 ///
-/// Every device request is answered by a platform message; the relay copies what it needs on the
-/// platform's thread and hands it to the main thread, where an answer counts only when it fits a
-/// request of this page that is still pending.
+/// The page registers the one callback of the intelligent interface; every request of its tabs is
+/// recorded in the page's ledger, and the relay copies only the answers the ledger owns on the
+/// platform's thread and hands them to the main thread.
 class CFaceDatabaseConfig : public QWidget, public QuarnLogic::IQuarnLogicObserver
 {
     Q_OBJECT
@@ -83,9 +80,13 @@ public:
     /// Back to the library panel, with its tab button checked.
     void ShowLibraryPanel();
 
-    CGroupInfoTableModel* Model() const { return m_model; }
-    CFaceDBTransfer* Transfer() const { return m_transfer; }
-    RunWithWaitDialogState& WaitState() { return m_wait; }
+    CFaceLibraryPanel* LibraryPanel() const { return m_library; }
+    CFaceDBPersonsPanel* PersonsPanel() const { return m_persons; }
+    CGroupInfoTableModel* Model() const;
+    CFaceDBTransfer* Transfer() const;
+    RunWithWaitDialogState& WaitState();
+    /// The page's pending requests; the callback relays only the answers they own.
+    CRequestLedger& Ledger() { return m_ledger; }
 
     static int OnIntelligentMessage(int handle, const Halvik::HalvikCBMessage* message, void* user);
     int OnDeviceChangeNotify(const DeviceNotifyMessage* message) override;
@@ -104,6 +105,7 @@ public slots:
     void OnBtnGroupDetail();
     void OnBtnImport();
     void OnBtnExport();
+    /// One handler an outcome (FaceLibraryOutcome); codes outside 1 to 19 are ignored.
     void OnSearchFinish(int iRet);
     void OnUpdateDev(qlonglong iDevID);
     void OnStopReabstractGroupInfo();
@@ -139,81 +141,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct PendingQuery
-    {
-        int64_t device = 0;
-        QString groupId;
-        bool forLinkage = false;
-    };
-
     void fillDeviceCombo();
-    void startWait();
-    void waitForReply();
-    void showOperationStatus();
-    void showText(const QString& text);
-    void fillLibraryTable();
-    void rememberCheckedRows();
-    void collectCheckedLibraries();
-    const Halvik::FaceLibraryGroupRecord* findLibrary(int64_t device, const QString& id) const;
-    void queryLibrary(int64_t device, const QString& id, bool forLinkage = false);
-    void operate(int64_t device, int operation, Halvik::FaceLibraryGroupRecord record);
-    void sendNextDelete();
-    void bindDefenceChannels(bool secondPass);
-    void endChannelChain();
-    void sendLinkage(const std::vector<Halvik::FaceLibraryGroupRecord>& libraries);
-    void updateGroup(int64_t device, const QString& id);
-
-    void onQueryAnswer(qlonglong device, int error, QString groupId,
-                       QVector<Halvik::FaceLibraryGroupRecord> groups);
-    void onOperateAnswer(qlonglong device, int error, int operation, QString groupId,
-                         QString echoedId, QString name);
-    void onLinkageAnswer(qlonglong device, int error, int operation);
-    void onChannelAnswer(qlonglong device, int type, int error);
-    void onReAbstractAnswer(qlonglong device, int type, int error, int token);
+    void connectLibraryPanel();
 
     std::unique_ptr<Ui::CFaceDatabaseConfig> m_ui;
     QString m_skin;
-    CGroupInfoTableModel* m_model = nullptr;
     QButtonGroup* m_tabGroup = nullptr;
-    std::unique_ptr<CReAbstractFeatureProgressMgr> m_reAbstractDialog;
-    CFaceDBTransfer* m_transfer = nullptr;
+    CRequestLedger m_ledger;
+    CFaceLibraryPanel* m_library = nullptr;
+    CFaceDBPersonsPanel* m_persons = nullptr;
 
     ResourceManagerList* m_resources = nullptr;
     Halvik::IHalvikIntelligent* m_intelligent = nullptr;
-    Halvik::IHalvikAlarm* m_alarm = nullptr;
     QuarnLogic::IDeviceManager* m_deviceManager = nullptr;
     bool m_callbackRegistered = false;
     bool m_observerAdded = false;
 
-    bool m_success = true;
-    int m_currentOperation = 0;
-    int m_searchType = SearchNone;
-    int m_pendingBlacklist = 0;
-    int64_t m_currentDevice = -1;
-    QString m_currentLibraryId;
-    std::vector<Halvik::FaceLibraryGroupRecord> m_libraries;
-    QList<Halvik::FaceLibraryGroupRecord> m_deleteQueue;
-    QList<QPair<int64_t, QString>> m_checkedKeys;
-    QList<QString> m_joinIds;
-    FaceLibraryChannelPlan::ChannelChanges m_pending;
-    QQueue<DevNameItem> m_replyNames;
-    QList<PendingQuery> m_pendingQueries;
-    QList<QPair<int64_t, int>> m_pendingOperations;
-    bool m_linkWithCurrent = false;
-    int m_bindBindThreshold = 0;
-    int64_t m_linkageDevice = -1;
-    int m_channelRequests = 0;
-    bool m_channelFailed = false;
-    int m_channelOperation = 0;
-
-    int m_reAbstractState = 0;
-    bool m_reAbstractStopped = false;
-    int m_reAbstractToken = 0;
-    int64_t m_reAbstractDevice = -1;
-    QList<int64_t> m_reAbstractPending;
-
     std::atomic<int> m_pageIndex{0};
-    RunWithWaitDialogState m_wait;
 };
 
 } // namespace Orlenta

@@ -2,6 +2,7 @@
 
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
+#include "Common/CRequestLedger.h"
 
 #include <Halvik/FaceLibraryMessages.h>
 
@@ -11,6 +12,42 @@ namespace Orlenta {
 namespace FaceDBMessageRelay {
 using FaceDBPage::localText;
 using FaceDBPage::text;
+
+bool IsOwn(CRequestLedger& ledger, const Halvik::HalvikCBMessage* message)
+{
+    const uint32_t type = message->messageType;
+    const int64_t device = message->deviceId;
+    switch (type) {
+    case Halvik::kMsgImportProgress:
+    case Halvik::kMsgExportProgress:
+        // These frames name no device: they are the running transfer's of that kind.
+        if (ledger.PendingCount(type) > 0)
+            return true;
+        break;
+    case Halvik::kMsgReAbstractProgress:
+        if (ledger.MatchOldest(device, type))
+            return true;
+        break;
+    case Halvik::kMsgQueryFaceGroup:
+    case Halvik::kMsgOperateFaceGroup:
+    case Halvik::kMsgGroupLinkage:
+    case Halvik::kMsgBindGroupChannels:
+    case Halvik::kMsgUnbindGroupChannels:
+    case Halvik::kMsgImportStarted:
+    case Halvik::kMsgImportStopped:
+    case Halvik::kMsgExportStarted:
+    case Halvik::kMsgExportStopped:
+    case Halvik::kMsgReAbstractGroup:
+    case Halvik::kMsgStopReAbstract:
+        if (ledger.TakeOldest(device, type))
+            return true;
+        break;
+    default:
+        return false;
+    }
+    ledger.Drop();
+    return false;
+}
 
 void Relay(CFaceDatabaseConfig* page, const Halvik::HalvikCBMessage* message)
 {

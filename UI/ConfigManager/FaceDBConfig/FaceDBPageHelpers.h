@@ -4,6 +4,7 @@
 
 #include "Common/LocalText.h"
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
+#include "ConfigManager/FaceDBConfig/FaceLibraryOutcome.h"
 
 #include <ZtGUI/ZtMessageBox.h>
 
@@ -14,7 +15,7 @@
 namespace Orlenta {
 namespace FaceDBPage {
 
-/// The page's current operation, which chooses its status text.
+/// The library tab's current operation, which chooses its status text.
 enum Operation
 {
     OpNone = 0,
@@ -27,10 +28,12 @@ enum Operation
     OpStopReAbstract = 7,
 };
 
-/// The finish code of a failed library request: add (1) 8, modify (2) 9, delete (3) 10.
-inline int operationFailedCode(int operation)
+/// The outcome of a failed library request: add (1), modify (2) or delete (3).
+inline FaceLibraryOutcome operationFailedOutcome(int operation)
 {
-    return operation == 1 ? 8 : operation == 2 ? 9 : 10;
+    return operation == 1   ? FaceLibraryOutcome::AddFailed
+           : operation == 2 ? FaceLibraryOutcome::ModifyFailed
+                            : FaceLibraryOutcome::DeleteFailed;
 }
 
 inline QString prompt()

@@ -1,5 +1,6 @@
 #include "ConfigManager/ImportExportFaceDB/CFaceDBTransfer.h"
 
+#include "Common/CRequestLedger.h"
 #include "Common/SafePath.h"
 #include "ConfigManager/ImportExportFaceDB/CExportFaceDB.h"
 #include "ConfigManager/ImportExportFaceDB/CExportProgress.h"
@@ -8,6 +9,7 @@
 #include "ConfigManager/ImportExportFaceDB/FaceDBExportQueue.h"
 #include "ConfigManager/ImportExportFaceDB/FaceDBImportQueue.h"
 
+#include <Halvik/FaceLibraryMessages.h>
 #include <Halvik/FaceDBTasks.h>
 #include <Halvik/IHalvikIntelligent.h>
 #include <QuarnLogic/IDeviceManager.h>
@@ -67,14 +69,21 @@ public:
             m_owner->m_importPath.fill('\0');
             std::memcpy(m_owner->m_importPath.data(), path.data(), path.size());
             filled->path = m_owner->m_importPath.data();
-            return m_owner->m_intelligent->StartImportFaceDB(task.deviceId, filled);
+            return m_owner->Send(task.deviceId, Halvik::kMsgImportStarted,
+                                 Halvik::kMsgImportProgress, [&] {
+                                     return m_owner->m_intelligent->StartImportFaceDB(
+                                         task.deviceId, filled);
+                                 });
         });
     }
 
     int StopImport(int64_t deviceId, int64_t handle) override
     {
-        return m_owner->m_intelligent ? m_owner->m_intelligent->StopImportFaceDB(deviceId, handle)
-                                      : -1;
+        if (!m_owner->m_intelligent)
+            return -1;
+        return m_owner->Send(deviceId, Halvik::kMsgImportStopped, 0, [&] {
+            return m_owner->m_intelligent->StopImportFaceDB(deviceId, handle);
+        });
     }
 
 private:
@@ -93,14 +102,21 @@ public:
             return -1;
         Halvik::FaceDBExportTask_t request;
         return sendTaskRequest(request, task, [this, &task](Halvik::FaceDBExportTask_t* filled) {
-            return m_owner->m_intelligent->StartExportFaceDB(task.deviceId, filled);
+            return m_owner->Send(task.deviceId, Halvik::kMsgExportStarted,
+                                 Halvik::kMsgExportProgress, [&] {
+                                     return m_owner->m_intelligent->StartExportFaceDB(
+                                         task.deviceId, filled);
+                                 });
         });
     }
 
     int StopExport(int64_t deviceId, int64_t handle) override
     {
-        return m_owner->m_intelligent ? m_owner->m_intelligent->StopExportFaceDB(deviceId, handle)
-                                      : -1;
+        if (!m_owner->m_intelligent)
+            return -1;
+        return m_owner->Send(deviceId, Halvik::kMsgExportStopped, 0, [&] {
+            return m_owner->m_intelligent->StopExportFaceDB(deviceId, handle);
+        });
     }
 
 private:
@@ -145,10 +161,32 @@ CFaceDBTransfer::~CFaceDBTransfer()
 }
 
 void CFaceDBTransfer::SetServices(Halvik::IHalvikIntelligent* intelligent,
-                                  QuarnLogic::IDeviceManager* deviceManager)
+                                  QuarnLogic::IDeviceManager* deviceManager,
+                                  CRequestLedger* ledger)
 {
     m_intelligent = intelligent;
     m_deviceManager = deviceManager;
+    m_ledger = ledger;
+}
+
+int CFaceDBTransfer::Send(int64_t device, uint32_t family, uint32_t progress,
+                          const std::function<int()>& request)
+{
+    if (!m_ledger)
+        return request();
+    // One transfer of a kind runs at a time: the progress of an earlier one is over.
+    if (progress != 0) {
+        m_ledger->RemoveFamily(progress);
+        m_ledger->Add(device, progress);
+    }
+    const CRequestLedger::Token token = m_ledger->Add(device, family);
+    const int result = request();
+    if (result != 0) {
+        m_ledger->Remove(token);
+        if (progress != 0)
+            m_ledger->RemoveFamily(progress, device);
+    }
+    return result;
 }
 
 bool CFaceDBTransfer::IsImporting() const
@@ -216,6 +254,8 @@ void CFaceDBTransfer::OnImportStopped()
 
 void CFaceDBTransfer::onImportQueueEmpty(bool closeDialog)
 {
+    if (m_ledger)
+        m_ledger->RemoveFamily(Halvik::kMsgImportProgress);
     m_importDialog->SetState(1);
     if (closeDialog)
         m_importDialog->done(QDialog::Accepted);
@@ -271,6 +311,8 @@ void CFaceDBTransfer::OnExportStopped()
 
 void CFaceDBTransfer::onExportFinished(bool ok)
 {
+    if (m_ledger)
+        m_ledger->RemoveFamily(Halvik::kMsgExportProgress);
     if (ok)
         m_exportDialog->ExportFinished();
     else

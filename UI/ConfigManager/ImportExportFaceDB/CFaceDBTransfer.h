@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -21,6 +22,7 @@ class IDeviceManager;
 namespace Orlenta {
 
 class CImportProgress;
+class CRequestLedger;
 class CExportProgress;
 class FaceDBImportQueue;
 class FaceDBExportQueue;
@@ -36,8 +38,9 @@ public:
     explicit CFaceDBTransfer(QWidget* page);
     ~CFaceDBTransfer() override;
 
+    /// ledger: where the page that relays the answers records the transfers' requests.
     void SetServices(Halvik::IHalvikIntelligent* intelligent,
-                     QuarnLogic::IDeviceManager* deviceManager);
+                     QuarnLogic::IDeviceManager* deviceManager, CRequestLedger* ledger = nullptr);
 
     /// Asks for devices, file and password, then imports the file into each device in turn.
     void RunImport();
@@ -60,6 +63,10 @@ public:
     bool IsExportDialogOpen() const { return m_exportDialogOpen; }
 
 private:
+    /// Records the request (and the progress it starts) in the ledger and sends it.
+    int Send(int64_t device, uint32_t family, uint32_t progress,
+             const std::function<int()>& request);
+
     class ImportPort;
     class ExportPort;
 
@@ -72,6 +79,7 @@ private:
     QWidget* m_page = nullptr;
     Halvik::IHalvikIntelligent* m_intelligent = nullptr;
     QuarnLogic::IDeviceManager* m_deviceManager = nullptr;
+    CRequestLedger* m_ledger = nullptr;
     std::unique_ptr<CImportProgress> m_importDialog;
     std::unique_ptr<CExportProgress> m_exportDialog;
     std::unique_ptr<ImportPort> m_importPort;

@@ -52,7 +52,6 @@ public:
 
     QString PhotoPath() const { return m_strPhotoPath; }
     int PhotoSize() const { return m_iPhotoSize; }
-    Ui::CAddPersonInfo* Form() const { return m_ui.get(); }
 
 public slots:
     void OnBtnLoadPic();

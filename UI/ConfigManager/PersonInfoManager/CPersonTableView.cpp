@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kRowHeight = 30;
+
 QString throughLocal(const QString& text)
 {
     return Orlenta::FromLocal8Bit(Orlenta::ToLocal8Bit(text));
@@ -83,6 +85,9 @@ void CPersonTableView::InitTable()
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAlternatingRowColors(true);
+    // The alternate rows stay as dark as the others, so their light text stays readable.
+    setStyleSheet(QStringLiteral("CPersonTableView { alternate-background-color: rgb(44, 48, 54); }"));
+    setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setColumnHidden(ColPicture, true);
     setColumnHidden(ColProvince, true);
@@ -107,6 +112,9 @@ void CPersonTableView::RefreshRows()
     ClearTable();
     for (const Person_info& person : m_persons)
         AppendPersonRow(person);
+    // Columns as wide as their texts: a certificate number is read whole, not guessed.
+    for (int c = ColDeviceName; c <= ColRegister; ++c)
+        resizeColumnToContents(c);
 }
 
 void CPersonTableView::AppendPersonRow(const Person_info& p)
@@ -120,6 +128,7 @@ void CPersonTableView::AppendPersonRow(const Person_info& p)
         row << item;
     }
     row[ColNumber]->setText(QString::number(m_model->rowCount() + 1));
+    row[ColNumber]->setSizeHint(QSize(80, kRowHeight));
     row[ColNumber]->setCheckable(true);
     row[ColNumber]->setCheckState(Qt::Unchecked);
     row[ColDeviceName]->setText(throughLocal(p.deviceName));

@@ -3,6 +3,7 @@
 #include "Common/PersonGraphicsTextItem.h"
 #include "Common/SkinPicture.h"
 
+#include <QFontMetrics>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -24,6 +25,12 @@ QPixmap small(const QString& file)
 }
 
 const QColor kTextColor(171, 178, 189);
+// The labels and values share the card's right half: labels end at the value column, values run
+// to the card's edge, so that a label such as "Certificate Type:" is never cut.
+constexpr int kPointSize = 8;
+constexpr int kLabelLeft = 127;
+constexpr int kLabelWidth = 77;
+constexpr int kValueWidth = 68;
 
 } // namespace
 
@@ -80,7 +87,7 @@ PersonGraphicsTextItem* PersonGraphicsWidget::addText(const QString& text, int m
 {
     auto* item = new PersonGraphicsTextItem(text, this, maxWidth);
     QFont font = item->font();
-    font.setPointSize(10);
+    font.setPointSize(kPointSize);
     item->setFont(font);
     item->setDefaultTextColor(kTextColor);
     item->setPos(x, y);
@@ -116,11 +123,11 @@ void PersonGraphicsWidget::SetPerson(const Person_info& person)
     const QString type = person.certificateType == 1   ? tr("Identity Card")
                          : person.certificateType == 2 ? tr("Passport")
                                                        : QString();
-    addText(person.name, 50, 207, 6.5);
-    addText(person.birthday, 50, 207, 56.5);
-    addText(type, 50, 207, 81.5);
-    addText(person.certificateNo, 50, 207, 106.5);
-    addText(PlaceText(), 50, 207, 131.5);
+    addText(person.name, kValueWidth, 207, 8.5);
+    addText(person.birthday, kValueWidth, 207, 58.5);
+    addText(type, kValueWidth, 207, 83.5);
+    addText(person.certificateNo, kValueWidth, 207, 108.5);
+    addText(PlaceText(), kValueWidth, 207, 133.5);
     addText(person.deviceName, 90, 25, 165);
     addText(person.groupName, 60, 145, 165);
     update();
@@ -159,15 +166,24 @@ void PersonGraphicsWidget::paint(QPainter* painter, const QStyleOptionGraphicsIt
     painter->drawLine(0, 160, kWidth, 160);
 
     QFont font = painter->font();
-    font.setPointSize(10);
+    font.setPointSize(kPointSize);
     painter->setFont(font);
     painter->setPen(kTextColor);
     const QStringList labels{tr("PersonName:"), tr("Gender :"),   tr("Birthday :"),
                              tr("Certificate Type:"), tr("CardID:"), PlaceLabel()};
-    for (int i = 0; i < labels.size(); ++i)
-        painter->drawText(QRectF(145, 10 + 25 * i, 65, 25),
+    for (int i = 0; i < labels.size(); ++i) {
+        // A label longer than its box (a translation, a long word) is drawn smaller, not cut.
+        QFont labelFont = font;
+        while (QFontMetrics(labelFont).horizontalAdvance(labels[i]) > kLabelWidth &&
+               labelFont.pointSizeF() > 5)
+            labelFont.setPointSizeF(labelFont.pointSizeF() - 0.5);
+        painter->setFont(labelFont);
+        painter->drawText(QRectF(kLabelLeft, 10 + 25 * i, kLabelWidth, 25),
                           Qt::AlignRight | Qt::AlignVCenter, labels[i]);
-    painter->drawText(QRectF(210, 35, 65, 25), Qt::AlignLeft | Qt::AlignVCenter, m_genderText);
+    }
+    painter->setFont(font);
+    painter->drawText(QRectF(211, 35, kValueWidth, 25), Qt::AlignLeft | Qt::AlignVCenter,
+                      m_genderText);
 }
 
 void PersonGraphicsWidget::hoverMoveEvent(QGraphicsSceneHoverEvent* event)

@@ -20,14 +20,17 @@ public:
 
     int RegisterCallback(Halvik::HalvikCallback callback, void* user) override
     {
-        m_callback = callback;
-        m_user = user;
+        m_callbacks.push_back({callback, user});
         return 0;
     }
-    int UnregisterCallback(Halvik::HalvikCallback, void*) override
+    int UnregisterCallback(Halvik::HalvikCallback callback, void* user) override
     {
-        m_callback = nullptr;
-        return 0;
+        for (auto it = m_callbacks.begin(); it != m_callbacks.end(); ++it)
+            if (it->first == callback && it->second == user) {
+                m_callbacks.erase(it);
+                return 0;
+            }
+        return -1;
     }
 
     void AddLibrary(int64_t device, const std::string& id, const std::string& name,
@@ -196,8 +199,9 @@ private:
     }
     void deliver(const Halvik::HalvikCBMessage* message)
     {
-        if (m_callback)
-            m_callback(0, message, m_user);
+        // Every registered owner receives every message, as on the platform.
+        for (const auto& [callback, user] : std::vector(m_callbacks))
+            callback(0, message, user);
     }
     int channelRequest(const QString& verb, uint32_t type, int64_t device,
                        const std::string& groupId,
@@ -225,7 +229,6 @@ private:
 
     // Answers still queued when the platform goes are dropped with it.
     QObject m_context;
-    Halvik::HalvikCallback m_callback = nullptr;
-    void* m_user = nullptr;
+    std::vector<std::pair<Halvik::HalvikCallback, void*>> m_callbacks;
     int m_nextId = 100;
 };
