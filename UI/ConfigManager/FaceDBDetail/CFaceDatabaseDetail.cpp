@@ -13,6 +13,7 @@
 #include "ConfigManager/PersonInfoManager/PersonListsView.h"
 #include "ConfigManager/PersonInfoManager/PersonMetaTypes.h"
 #include "ConfigManager/PersonInfoManager/PersonRecordParser.h"
+#include "ConfigManager/PersonInfoManager/PersonViewIcons.h"
 #include "ConfigManager/PersonInfoManager/QRegisterAllThread.h"
 
 #include <Halvik/FaceFindMessages.h>
@@ -43,6 +44,8 @@ constexpr int kPageTag1 = 0;
 constexpr int kPageTag2 = 1;
 // Re-extractions of persons report their progress without a library token.
 constexpr int32_t kPersonsProgress = 0;
+constexpr int kDialogWidth = 1100;
+constexpr int kDialogHeight = 660;
 
 QIcon squareIcon(const QString& path, int side)
 {
@@ -82,7 +85,8 @@ void CFaceDatabaseDetail::initForm()
 {
     m_ui->setupUi(GetCentralWidget());
     SetTitle(tr("Face database Detail"));
-    setFixedSize(980, 660);
+    // Wide enough for the filter bar's labels in full; three cards a row as before.
+    setFixedSize(kDialogWidth, kDialogHeight);
     SetCloseAnimaEnable(false);
 
     const QList<QPair<QString, int>> genders = {
@@ -107,6 +111,10 @@ void CFaceDatabaseDetail::initForm()
     m_ui->btnRegisterAll->setIcon(icon("register-d.png", 20));
     m_ui->btnModel->setIcon(icon("Edit.png", 18));
     m_ui->btnModelAll->setIcon(icon("Edit.png", 18));
+    m_ui->btnView->setIcon(PersonViewIcon(true));
+    m_ui->btnList->setIcon(PersonViewIcon(false));
+    m_ui->btnView->setToolTip(tr("Card"));
+    m_ui->btnList->setToolTip(tr("List"));
 
     m_pPersonListView = new PersonListsView(m_ui->stackedWidget);
     m_pPersonListView->setFrameShape(QFrame::NoFrame);

@@ -252,12 +252,6 @@ void CFaceDatabaseDetail::OnStartThread()
         m_registerBatch.Refused(index);
         emit SignalManageRegisterAll();
     });
-    connect(m_pRegisterThread, &QThread::finished, this, [this, run] {
-        // Persons the thread could not send at all (no interface) end as failed.
-        if (run == m_registerRun && m_bRegisterAll && !m_registerBatch.IsFinished() &&
-            m_ledger.PendingCount(Halvik::kMsgPersonOperated) == 0)
-            OnRegisterTimeout();
-    });
     m_registerBatch.Start(m_vecLocalPersons);
     m_pBatchRegisterProgress->SetProgress(0);
     m_pBatchRegisterProgress->SetRegisterState(0);
