@@ -420,8 +420,11 @@ void CFaceDatabaseDetail::OnDoSearchFaceInfo(quint64 token, PagePtr page)
     }
     if (modelAll) {
         ++m_iModelAllPages;
-        if (m_modelAllPages.isEmpty() && m_bModelAll)
+        // Every page is in: the re-extraction goes out once, and paging shows pages again.
+        if (m_modelAllPages.isEmpty() && m_bModelAll) {
+            m_bModelAll = false;
             reAbstract(m_vecModelAllPersons);
+        }
         return;
     }
     m_wait.Finish();

@@ -191,20 +191,21 @@ void CFaceDatabaseDetail::OnBtnBatchRegister()
     }
     setCheckState(Qt::Unchecked);
     m_iSuccessCount = m_iFailedCount = 0;
-    m_iSelectedCount = m_vecSelectedPersons.size();
-    bool anySent = false;
+    // Persons of the device list are registered already: the batch waits only for the others.
+    m_iSelectedCount = 0;
+    for (const Person_info& person : m_vecSelectedPersons)
+        m_iSelectedCount += person.registered ? 0 : 1;
     for (const Person_info& person : m_vecSelectedPersons) {
         m_stuCurPerson = person;
         if (person.registered)
             continue;
-        anySent = true;
         if (!RegisterPersonToDevice(person)) {
             Halvik::OperateFacerecognitionDB_t refused;
             refused.operation = Halvik::PersonOperateAdd;
             OnOperateDBNotify(-1, refused, person);
         }
     }
-    if (!anySent)
+    if (m_iSelectedCount == 0)
         information(tr("current selected personnel information has been registered!"));
 }
 
