@@ -4,6 +4,7 @@
 #include "ConfigManager/PersonInfoManager/PersonPageMapping.h"
 #include "ConfigManager/PersonInfoManager/PersonRecordParser.h"
 
+#include <QFile>
 #include <QtTest>
 
 #include <memory>
@@ -149,11 +150,11 @@ void tst_PersonOperations::deleteRecord()
     person.city = QStringLiteral("Shenzhen");
     person.nation = QStringLiteral("CN");
     person.identifier = QStringLiteral("77");
-    person.photoPath = QStringLiteral("/tmp/p.jpg");
+    person.photoPath = QStringLiteral("/tmp/照片/p.jpg");
     const Halvik::OperateFacerecognitionDB_t r = PersonOperationBuilder::MakeDeleteOperation(person);
     QCOMPARE(r.operation, 2);
     QCOMPARE(int(r.reserved2), 1);
-    QCOMPARE(r.photoPath, std::string("/tmp/p.jpg"));
+    QCOMPARE(r.photoPath, QFile::encodeName(person.photoPath).toStdString());
     QCOMPARE(int(r.person.birthYear), 1990);
     QCOMPARE(int(r.person.birthMonth), 1);
     QCOMPARE(int(r.person.birthDay), 5);

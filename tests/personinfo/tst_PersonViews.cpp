@@ -385,6 +385,7 @@ void tst_PersonViews::dialogModifyFromPerson()
     QCOMPARE(op->GetBirthDay(), 5);
     QCOMPARE(op->GetNation(), std::string("CN"));
     QCOMPARE(op->GetCertificateNo(), p.certificateNo.toStdString());
+    QCOMPARE(op->GetPhotoPath(), QFile::encodeName(p.photoPath).toStdString());
 }
 
 void tst_PersonViews::screenshots()

@@ -51,6 +51,8 @@ CFaceDBPersonsPanel::CFaceDBPersonsPanel(QWidget* parent) : QWidget(parent)
     qRegisterMetaType<std::vector<QString>>("std::vector<QString>");
     qRegisterMetaType<std::shared_ptr<const CPersonFindRecords::Page>>(
         "std::shared_ptr<const Orlenta::CPersonFindRecords::Page>");
+    UICommonMdl::CommonFun::SetStyleSheet(this, QStringLiteral("Orlenta"), QString(),
+                                          QStringLiteral("Orlenta"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_list = new CMultyPersonWidget(this);

@@ -3,6 +3,7 @@
 #include "Common/CCardPicture.h"
 #include "Plugin/Services/CFaceDetectCommon.h"
 #include "Common/LocalText.h"
+#include "Common/SafePath.h"
 #include "Common/SkinPicture.h"
 #include "Common/XmlProvinceData.h"
 #include "ConfigManager/PersonInfoManager/CModifyPerson.h"
@@ -248,7 +249,7 @@ void CAddPersonInfo::OnBtnRegister()
     if (m_iMode == 0 || m_iMode == 1) {
         Halvik::OperateFacerecognitionDB_t r;
         r.operation = operation;
-        r.photoPath = local8Bit(m_strPhotoPath);
+        r.photoPath = StoredPath(m_strPhotoPath);
         r.reserved2 = 1;
         r.person.gender = uint8_t(gender());
         r.person.birthYear = uint16_t(year);
@@ -319,7 +320,8 @@ CPersonBase* CAddPersonInfo::BuildPersonOperation()
     p->SetProvince(local8Bit(province));
     p->SetCity(local8Bit(city));
     p->SetIdentifier(utf8(m_ui->edtIdentifier->text()));
-    p->SetPhotoPath(local8Bit(m_strPhotoPath));
+    // A path handed on as bytes is the file system's own name of the file.
+    p->SetPhotoPath(StoredPath(m_strPhotoPath));
     p->SetGroupName(local8Bit(m_stuPerson.groupName));
     return p;
 }

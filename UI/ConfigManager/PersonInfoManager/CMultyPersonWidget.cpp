@@ -259,9 +259,4 @@ void CMultyPersonWidget::OnPhotoArrived(QString path)
     m_cardView->OnPhotoArrived(path);
 }
 
-void CMultyPersonWidget::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-}
-
 } // namespace Orlenta

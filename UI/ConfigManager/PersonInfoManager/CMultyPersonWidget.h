@@ -68,9 +68,6 @@ public slots:
     /// A photo has been downloaded: the card that shows it repaints.
     void OnPhotoArrived(QString path);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void WaitFinish();
     void switchView(int mode);

@@ -1,5 +1,6 @@
 #include "ConfigManager/PersonInfoManager/PersonOperationBuilder.h"
 
+#include "Common/SafePath.h"
 #include "ConfigManager/PersonInfoManager/PersonEntryFill.h"
 #include "ConfigManager/PersonInfoManager/CAddPerson.h"
 #include "ConfigManager/PersonInfoManager/CModifyPerson.h"
@@ -76,6 +77,7 @@ Halvik::OperateFacerecognitionDB_t MakeDeleteOperation(const Person_info& person
     r.person.birthYear = uint16_t(year);
     r.person.birthMonth = uint8_t(month);
     r.person.birthDay = uint8_t(day);
+    r.photoPath = StoredPath(person.photoPath);
     r.person.identifier.clear();
     r.person.nation.clear();
     r.person.groupName.clear();
