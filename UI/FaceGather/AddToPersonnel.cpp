@@ -99,8 +99,8 @@ void AddToPersonnel::OnClickDepartmentTreeItem(ulong uDepID)
     QuarnModel::_DepartmentnodeInfo info;
     m_userData->GetDepartmentByDepID(uDepID, info);
     m_depId = static_cast<unsigned int>(info.ulDepID);
-    const QString names[] = {info.strDepName1, info.strDepName2, info.strDepName3,
-                             info.strDepName4, info.strDepName5};
+    const QString names[] = {info.strDepName1, info.strDepName2, info.strDepName3, info.strDepName4,
+                             info.strDepName5};
     for (int i = 0; i < 5; ++i)
         m_depNames[i] = names[i];
     m_depLevel = info.nLevel;

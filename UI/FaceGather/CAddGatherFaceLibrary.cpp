@@ -52,8 +52,8 @@ CAddGatherFaceLibrary::CAddGatherFaceLibrary(Halvik::IHalvikAlarm* alarm,
     if (m_deviceManager)
         m_deviceManager->AddObserver(this);
     if (m_intelligent)
-        m_registered = m_intelligent->RegisterCallback(&CAddGatherFaceLibrary::FaceDbCallback,
-                                                       this) == 0;
+        m_registered =
+            m_intelligent->RegisterCallback(&CAddGatherFaceLibrary::FaceDbCallback, this) == 0;
     const QRect screen = QApplication::desktop()->screenGeometry(page);
     setGeometry(screen.x() + (screen.width() - kWidth) / 2,
                 screen.y() + (screen.height() - kHeight) / 2, kWidth, kHeight);
@@ -216,9 +216,8 @@ void CAddGatherFaceLibrary::OnBtnOK()
     const int row = m_model->GetFirstCheckedRow();
     if (row < 0) {
         // Without a library the run would go to whatever library an earlier OK chose.
-        ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"),
-                                             tr("Please select at least one item!"),
-                                             ZtGUI::ZtMessageBox::Yes);
+        ZtGUI::ZtMessageBox::ShowInformation(
+            this, tr("Prompt"), tr("Please select at least one item!"), ZtGUI::ZtMessageBox::Yes);
         return;
     }
     const QString groupId = m_model->GetGroupId(row);
@@ -231,7 +230,8 @@ void CAddGatherFaceLibrary::OnBtnOK()
             if (QString::fromStdString(record.groupId) != groupId)
                 continue;
             selected.groupId = groupId;
-            selected.groupName = FromLocal8Bit(record.groupName.data(), int(record.groupName.size()));
+            selected.groupName =
+                FromLocal8Bit(record.groupName.data(), int(record.groupName.size()));
             selected.deviceId = record.deviceId;
             selected.personCount = record.personCount;
             found = true;
@@ -262,8 +262,10 @@ void CAddGatherFaceLibrary::OnBtnOK()
     connect(m_thread, &QRegisterAllThread::SignalRefused, this, &CAddGatherFaceLibrary::OnRefused);
     connect(m_thread, &QThread::finished, this, [this] {
         // Persons the thread never sent (no interface) end as failed.
-        if (!m_batch.IsFinished() && m_ledger.PendingCount(Halvik::kMsgPersonOperated) == 0)
-            OnAnswerTimeout();
+        if (m_batch.IsFinished())
+            return;
+        m_batch.FailUnsent();
+        ShowBatch(QString());
     });
     m_batch.Start(persons);
     m_progress->SetProgress(0);

@@ -1,10 +1,10 @@
 #include "FaceGather/CFaceGather.h"
 
 #include "Common/CSystemCfgManager.h"
-#include "ConfigManager/PersonInfoManager/PersonMetaTypes.h"
 #include "Common/SkinPicture.h"
 #include "Common/TaggedPhotoName.h"
 #include "Common/XmlProvinceData.h"
+#include "ConfigManager/PersonInfoManager/PersonMetaTypes.h"
 #include "FaceGather/AddToPersonnel.h"
 #include "FaceGather/CAddGatherFaceLibrary.h"
 #include "FaceGather/CFaceGatherItemModel.h"
@@ -56,14 +56,16 @@ QByteArray pathBytes(const QString& path)
 
 } // namespace
 
-CFaceGather::CFaceGather(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::FaceGather>())
+CFaceGather::CFaceGather(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::FaceGather>())
 {
     g_gatherPage = this;
     m_ui->setupUi(this);
     UICommonMdl::CommonFun::SetStyleSheet(this, QStringLiteral("Orlenta"), QString(),
                                           QStringLiteral("Orlenta"));
 
-    m_ui->pBtnSetting->setIcon(buttonIcon(SkinPicture::Theme(QStringLiteral("devmanage/LinkToDevCfg.png"))));
+    m_ui->pBtnSetting->setIcon(
+        buttonIcon(SkinPicture::Theme(QStringLiteral("devmanage/LinkToDevCfg.png"))));
     m_ui->pBtnDelete->setIcon(buttonIcon(SkinPicture::Default(QStringLiteral("ListDelete.png"))));
     m_ui->pBtnDeleteAll->setIcon(buttonIcon(SkinPicture::Default(QStringLiteral("CleanAll.png"))));
     m_ui->pBtnAddPersonnel->setIcon(buttonIcon(SkinPicture::Default(QStringLiteral("AddTo.png"))));
@@ -97,8 +99,8 @@ CFaceGather::CFaceGather(QWidget* parent) : QWidget(parent), m_ui(std::make_uniq
     m_ui->edtIdentifier_2->setPlaceholderText(tr("ID is required when adding to personnel"));
     m_ui->edtIdentifier_2->setToolTip(m_ui->edtIdentifier_2->placeholderText());
     m_ui->edtName_2->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^[^%1]*$")
-                               .arg(QRegularExpression::escape(RefusedNameCharacters()))),
+        QRegularExpression(
+            QStringLiteral("^[^%1]*$").arg(QRegularExpression::escape(RefusedNameCharacters()))),
         this));
     connect(m_ui->edtName_2, &QLineEdit::textChanged, this, &CFaceGather::OnEditChanged);
     connect(m_ui->edtIdentifier_2, &QLineEdit::textChanged, this, &CFaceGather::OnEditChanged);
@@ -197,10 +199,9 @@ QString CFaceGather::GatherFolder() const
 
 QList<QWidget*> CFaceGather::FormFields() const
 {
-    return {m_ui->edtName_2,     m_ui->CmbGender,     m_ui->dateEditBirthday_2,
-            m_ui->CmbCardType_2, m_ui->edtCardID_2,   m_ui->CmbNation_2,
-            m_ui->CmbProvince_2, m_ui->CmbCities_2,   m_ui->edtAddress_2,
-            m_ui->edtIdentifier_2};
+    return {m_ui->edtName_2,    m_ui->CmbGender,      m_ui->dateEditBirthday_2, m_ui->CmbCardType_2,
+            m_ui->edtCardID_2,  m_ui->CmbNation_2,    m_ui->CmbProvince_2,      m_ui->CmbCities_2,
+            m_ui->edtAddress_2, m_ui->edtIdentifier_2};
 }
 
 bool CFaceGather::IsEditMode() const
@@ -446,7 +447,8 @@ bool CFaceGather::FillFromRow(const QString& fileName, const QStringList& row)
         return false;
     const QString path = m_ui->pGatherTableView->Database()->PhotoPath(fileName);
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        ZTL_LOG(ztl::DLogInfo, "file [%s] not exist.", pathBytes(path.isEmpty() ? fileName : path).constData());
+        ZTL_LOG(ztl::DLogInfo, "file [%s] not exist.",
+                pathBytes(path.isEmpty() ? fileName : path).constData());
         ResetForm();
         return false;
     }
@@ -580,16 +582,16 @@ void CFaceGather::OnBtnDeleteAllClicked()
 void CFaceGather::OnBtnAddPersonnel()
 {
     if (m_ui->pGatherTableView->CountCheckedRows() == 0) {
-        ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"),
-                                             tr("Please select at least one item!"),
-                                             ZtGUI::ZtMessageBox::Yes);
+        ZtGUI::ZtMessageBox::ShowInformation(
+            this, tr("Prompt"), tr("Please select at least one item!"), ZtGUI::ZtMessageBox::Yes);
         return;
     }
     if (!m_departmentDialog)
         m_departmentDialog = new AddToPersonnel(this);
     m_departmentDialog->CenterOnDesktop();
     m_departmentDialog->Init(m_userData);
-    if (m_departmentDialog->exec() != QDialog::Accepted || m_departmentDialog->GetSelectedDepId() == 0)
+    if (m_departmentDialog->exec() != QDialog::Accepted ||
+        m_departmentDialog->GetSelectedDepId() == 0)
         return;
     m_ui->pGatherTableView->AddCheckedRowsToPersonnel(
         QString::number(m_departmentDialog->GetSelectedDepId()));
@@ -598,9 +600,8 @@ void CFaceGather::OnBtnAddPersonnel()
 void CFaceGather::OnBtnAddFaceLibrary()
 {
     if (m_ui->pGatherTableView->CountCheckedRows() == 0) {
-        ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"),
-                                             tr("Please select at least one item!"),
-                                             ZtGUI::ZtMessageBox::Yes);
+        ZtGUI::ZtMessageBox::ShowInformation(
+            this, tr("Prompt"), tr("Please select at least one item!"), ZtGUI::ZtMessageBox::Yes);
         return;
     }
     CAddGatherFaceLibrary dialog(m_alarm, m_intelligent, m_deviceManager, this);

@@ -4,23 +4,11 @@
 #include "Common/SkinPicture.h"
 #include "FaceGather/GatherDatabase.h"
 
-#include <ZtGUI/ItemPixmapValue.h>
-
 namespace Orlenta {
 namespace {
 
 const int kCentred = int(Qt::AlignHCenter | Qt::AlignVCenter);
 const int kButtonStates = 4;
-
-ZtGUI::ItemPixmapValue buttonPictures(const QString& file)
-{
-    ZtGUI::ItemPixmapValue value;
-    const QVector<QPixmap> frames =
-        CPixmapStrip::CutFrames(QPixmap(SkinPicture::Default(file)), kButtonStates);
-    for (int state = 0; state < kButtonStates; ++state)
-        value.insert(state, state < frames.size() ? frames[state] : QPixmap());
-    return value;
-}
 
 // Row texts in the order of a stored row.
 enum RowText
@@ -42,8 +30,23 @@ enum RowText
 } // namespace
 
 CFaceGatherItemModel::CFaceGatherItemModel(int rows, int columns, QObject* parent)
-    : QStandardItemModel(rows, columns, parent)
+    : QStandardItemModel(rows, columns, parent),
+      m_synced(SkinPicture::Theme(QStringLiteral("playback/MentionIconOK.png")))
 {
+}
+
+const ZtGUI::ItemPixmapValue& CFaceGatherItemModel::buttonPictures(const QString& file)
+{
+    auto it = m_buttons.find(file);
+    if (it == m_buttons.end()) {
+        ZtGUI::ItemPixmapValue value;
+        const QVector<QPixmap> frames =
+            CPixmapStrip::CutFrames(QPixmap(SkinPicture::Default(file)), kButtonStates);
+        for (int state = 0; state < kButtonStates; ++state)
+            value.insert(state, state < frames.size() ? frames[state] : QPixmap());
+        it = m_buttons.insert(file, value);
+    }
+    return it.value();
 }
 
 void CFaceGatherItemModel::AddRow(const QStringList& row)
@@ -54,8 +57,6 @@ void CFaceGatherItemModel::AddRow(const QStringList& row)
         auto* item = new QStandardItem;
         item->setData(shown, Qt::DisplayRole);
         item->setData(stored, Qt::UserRole);
-        item->setData(kCentred, Qt::TextAlignmentRole);
-        item->setEditable(false);
         return item;
     };
     QList<QStandardItem*> items;
@@ -64,27 +65,24 @@ void CFaceGatherItemModel::AddRow(const QStringList& row)
     number->setCheckState(Qt::Unchecked);
     items << number << cell(row[PersonId], row[PersonId]) << cell(row[PersonName], row[PersonName])
           << cell(GenderText(row[Gender]), row[Gender])
-          << cell(FormatBirthday(row[Birthday]), row[Birthday])
-          << cell(row[Country], row[Country]) << cell(row[Province], row[Province])
-          << cell(row[City], row[City]) << cell(row[Address], row[Address])
+          << cell(FormatBirthday(row[Birthday]), row[Birthday]) << cell(row[Country], row[Country])
+          << cell(row[Province], row[Province]) << cell(row[City], row[City])
+          << cell(row[Address], row[Address])
           << cell(CertificateTypeText(row[CertificateType]), row[CertificateType])
           << cell(row[CertificateId], row[CertificateId]);
 
     const int state = row[SyncState].toInt();
     auto* stateItem = new QStandardItem;
-    stateItem->setEditable(false);
     stateItem->setData(state, Qt::UserRole);
     if (state == 1) {
         stateItem->setText(tr("Synced"));
-        stateItem->setData(QPixmap(SkinPicture::Theme(QStringLiteral("playback/MentionIconOK.png"))),
-                           Qt::DecorationRole);
+        stateItem->setData(m_synced, Qt::DecorationRole);
     } else if (state == 0) {
         stateItem->setText(tr("Not Synced"));
     }
     items << stateItem;
 
     auto* operation = new QStandardItem;
-    operation->setEditable(false);
     operation->setData(QVariant::fromValue(buttonPictures(QStringLiteral("Edit.png"))),
                        ModifyButton);
     operation->setData(tr("Modify"), ZtGUI::struTreeViewData::PixmapToolTipRole1);
@@ -94,6 +92,18 @@ void CFaceGatherItemModel::AddRow(const QStringList& row)
     operation->setData(1, ZtGUI::struTreeViewData::PixmapAlignmentRole);
     items << operation;
     appendRow(items);
+}
+
+QVariant CFaceGatherItemModel::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::TextAlignmentRole && index.isValid() && index.column() <= CertificateNoColumn)
+        return kCentred;
+    return QStandardItemModel::data(index, role);
+}
+
+Qt::ItemFlags CFaceGatherItemModel::flags(const QModelIndex& index) const
+{
+    return QStandardItemModel::flags(index) & ~Qt::ItemIsEditable;
 }
 
 void CFaceGatherItemModel::SetRows(const QList<QStringList>& rows)

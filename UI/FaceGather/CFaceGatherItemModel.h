@@ -1,12 +1,16 @@
 #pragma once
 
+#include <ZtGUI/ItemPixmapValue.h>
+
+#include <QHash>
+#include <QPixmap>
 #include <QStandardItemModel>
 #include <QStringList>
 
 namespace Orlenta {
 
 /// One page of gathered persons: each cell shows its text and keeps the stored value in
-/// Qt::UserRole, so that a row reads back exactly as stored.
+/// Qt::UserRole, so that a row reads back exactly as stored. GUI thread only.
 class CFaceGatherItemModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -45,6 +49,17 @@ public:
     static QString GenderText(const QString& gender);
     static QString FormatBirthday(const QString& birthday);
     static QString CertificateTypeText(const QString& type);
+
+    /// Columns 0 to 10 are centred; no cell is editable.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    const ZtGUI::ItemPixmapValue& buttonPictures(const QString& file);
+
+    // Every row shows the same pictures: read and cut once.
+    QHash<QString, ZtGUI::ItemPixmapValue> m_buttons;
+    QPixmap m_synced;
 };
 
 } // namespace Orlenta

@@ -25,11 +25,18 @@ namespace {
 using Model = CFaceGatherItemModel;
 
 // The model columns of a stored row's texts, in the page query's order.
-const int kRowColumns[GatherDatabase::kRowTexts] = {
-    Model::NumberColumn,          Model::NameColumn,         Model::GenderColumn,
-    Model::BirthdayColumn,        Model::CertificateTypeColumn, Model::CertificateNoColumn,
-    Model::CountryColumn,         Model::ProvinceColumn,     Model::CityColumn,
-    Model::AddressColumn,         Model::PersonIdColumn,     Model::StateColumn};
+const int kRowColumns[GatherDatabase::kRowTexts] = {Model::NumberColumn,
+                                                    Model::NameColumn,
+                                                    Model::GenderColumn,
+                                                    Model::BirthdayColumn,
+                                                    Model::CertificateTypeColumn,
+                                                    Model::CertificateNoColumn,
+                                                    Model::CountryColumn,
+                                                    Model::ProvinceColumn,
+                                                    Model::CityColumn,
+                                                    Model::AddressColumn,
+                                                    Model::PersonIdColumn,
+                                                    Model::StateColumn};
 
 // Widths that show the headers and the longest values (an 18-character identity number) whole.
 struct ColumnSetup
@@ -74,8 +81,7 @@ QString personPhotoFolder()
 
 // Copies a gathered photo into the person photo folder (an existing copy stays); answers the
 // copy's path, or an empty text when there is none afterwards.
-QString copyToPersonFolder(const GatherDatabase& db, const QString& folder,
-                           const QString& fileName)
+QString copyToPersonFolder(const GatherDatabase& db, const QString& folder, const QString& fileName)
 {
     const QString source = db.PhotoPath(fileName);
     const QString target = folder + QLatin1Char('/') + fileName;
@@ -92,21 +98,15 @@ QString copyToPersonFolder(const GatherDatabase& db, const QString& folder,
 } // namespace
 
 CFaceGatherTableView::CFaceGatherTableView(QWidget* parent)
-    : ZtGUI::ZtTableView(parent), m_db(std::make_unique<GatherDatabase>(CSystemCfgManager::Instance()->GetFaceGatherPath()))
+    : ZtGUI::ZtTableView(parent),
+      m_db(std::make_unique<GatherDatabase>(CSystemCfgManager::Instance()->GetFaceGatherPath()))
 {
-    m_db->Open();
+    InitGatherDB();
     InitView();
     QueryPage(0, 0);
 }
 
 CFaceGatherTableView::~CFaceGatherTableView() = default;
-
-void CFaceGatherTableView::SetFolder(const QString& folder)
-{
-    m_db = std::make_unique<GatherDatabase>(folder);
-    m_db->Open();
-    QueryPage(m_currentPage, m_perPage);
-}
 
 void CFaceGatherTableView::InitView()
 {
@@ -308,7 +308,8 @@ int CFaceGatherTableView::AddCheckedRowsToPersonnel(const QString& departmentId)
         person.nGender = value(Model::GenderColumn) == QLatin1String("2") ? 1 : 0;
         person.nCertificateType = value(Model::CertificateTypeColumn) == QLatin1String("2") ? 4 : 0;
         person.strCertificateNo = value(Model::CertificateNoColumn);
-        person.birthday = QDate::fromString(value(Model::BirthdayColumn), QStringLiteral("yyyyMMdd"));
+        person.birthday =
+            QDate::fromString(value(Model::BirthdayColumn), QStringLiteral("yyyyMMdd"));
         person.strAddress = value(Model::AddressColumn);
         person.strPhotoFileName = fileName;
         person.nDepartmentID = ok ? int(department) : 0;
@@ -329,15 +330,15 @@ int CFaceGatherTableView::AddCheckedRowsToPersonnel(const QString& departmentId)
         ++added;
     }
     ZtGUI::ZtMessageBox::ShowInformation(
-        this, tr("Prompt"), QStringLiteral("%1:%2").arg(tr("Add to personnel success count")).arg(added),
+        this, tr("Prompt"),
+        QStringLiteral("%1:%2").arg(tr("Add to personnel success count")).arg(added),
         ZtGUI::ZtMessageBox::Yes);
     if (added > 0)
         emit users->SignalRefreshPerson(this);
     return added;
 }
 
-void CFaceGatherTableView::GetDataList(QVector<Person_info>& out,
-                                       const QList<QStringList>& nations,
+void CFaceGatherTableView::GetDataList(QVector<Person_info>& out, const QList<QStringList>& nations,
                                        const QList<QStringList>& provinces)
 {
     if (!CFaceGather::GetGatherPage())
@@ -359,8 +360,8 @@ void CFaceGatherTableView::GetDataList(QVector<Person_info>& out,
         person.gender = (gender == 1 || gender == 2) ? gender : 0;
         person.identifier = value(Model::PersonIdColumn);
         const QString birthday = value(Model::BirthdayColumn);
-        person.birthday = birthday.size() == 8 ? birthday.left(4) + '-' + birthday.mid(4, 2) +
-                                                     '-' + birthday.mid(6, 2)
+        person.birthday = birthday.size() == 8 ? birthday.left(4) + '-' + birthday.mid(4, 2) + '-' +
+                                                     birthday.mid(6, 2)
                                                : birthday;
         person.certificateType = value(Model::CertificateTypeColumn).toInt();
         person.certificateNo = value(Model::CertificateNoColumn);

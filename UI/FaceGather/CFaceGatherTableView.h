@@ -30,8 +30,6 @@ public:
     explicit CFaceGatherTableView(QWidget* parent = nullptr);
     ~CFaceGatherTableView() override;
 
-    /// Closes the current database and opens the one of folder (tests, the page's folder).
-    void SetFolder(const QString& folder);
     QString Folder() const { return m_db->Folder(); }
     GatherDatabase* Database() { return m_db.get(); }
     CFaceGatherItemModel* ItemModel() const { return m_model; }

@@ -52,6 +52,13 @@ struct StatementDeleter
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
+// One path component: no separator, not "." or "..".
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
 QString timeStamp()
 {
     return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyMMddhhmmsszzz"));
@@ -66,7 +73,7 @@ void bindText(sqlite3_stmt* st, int index, const QString& text)
 void logSql(sqlite3* db, const char* sql)
 {
     ZTL_LOG(ztl::DLogInfo, "SQL=[%s],ErrorMsg=[%s]", sql,
-              db ? sqlite3_errmsg(db) : "database not open");
+            db ? sqlite3_errmsg(db) : "database not open");
 }
 
 } // namespace
@@ -114,8 +121,7 @@ bool GatherDatabase::exec(const char* sql)
     char* message = nullptr;
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) == SQLITE_OK)
         return true;
-    ZTL_LOG(ztl::DLogInfo, "SQL=[%s],ErrorMsg=[%s]", sql,
-              message ? message : "");
+    ZTL_LOG(ztl::DLogInfo, "SQL=[%s],ErrorMsg=[%s]", sql, message ? message : "");
     sqlite3_free(message);
     return false;
 }
@@ -266,14 +272,16 @@ int GatherDatabase::DeleteWithPhotos(const QStringList& fileNames)
 {
     QStringList gone;
     for (const QString& name : fileNames) {
-        const QString path = PhotoPath(name);
-        if (path.isEmpty())
-            continue; // a name that leaves the folder names no photo of ours
-        if (QFileInfo::exists(path) && !QFile::remove(path))
-            ZTL_LOG(ztl::DLogInfo, "remove file=[%s] failed",
-                      QFile::encodeName(path).constData());
-        if (!QFileInfo::exists(path))
-            gone << name;
+        // Only a plain name of the folder names a photo of ours. Removing a symbolic link removes
+        // the link, never what it points at, so no further check is needed here.
+        if (!isPlainName(name))
+            continue;
+        const QString path = m_folder + QLatin1Char('/') + name;
+        if (!QFile::remove(path) && QFileInfo::exists(path)) {
+            ZTL_LOG(ztl::DLogInfo, "remove file=[%s] failed", QFile::encodeName(path).constData());
+            continue;
+        }
+        gone << name;
     }
     if (gone.isEmpty())
         return 0;
@@ -310,8 +318,7 @@ int GatherDatabase::DeleteWithPhotos(const QStringList& fileNames)
 
 QString GatherDatabase::PhotoPath(const QString& fileName) const
 {
-    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..") ||
-        fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')))
+    if (!isPlainName(fileName))
         return QString();
     const QString path = m_folder + QLatin1Char('/') + fileName;
     return IsRealPathInside(m_folder, path) ? path : QString();

@@ -60,9 +60,9 @@ void OrvoSetting::InitUi()
 
     connect(this, &ZtCustomDialog::SignalOkButtonClicked, this, &OrvoSetting::OnBtnAddClicked);
     connect(this, &ZtCustomDialog::SignalCancelButtonClicked, this, &OrvoSetting::reject);
-    for (QLineEdit* edit : {static_cast<QLineEdit*>(m_ui->editTxtIP),
-                            static_cast<QLineEdit*>(m_ui->editUserName),
-                            static_cast<QLineEdit*>(m_ui->editPassWord)})
+    for (QLineEdit* edit :
+         {static_cast<QLineEdit*>(m_ui->editTxtIP), static_cast<QLineEdit*>(m_ui->editUserName),
+          static_cast<QLineEdit*>(m_ui->editPassWord)})
         connect(edit, &QLineEdit::returnPressed, this, &OrvoSetting::OnBtnAddClicked);
     connect(m_ui->editTxtIP, &QLineEdit::textChanged, this, &OrvoSetting::OnEditIPChanged);
     connect(m_ui->editDevPort, &QLineEdit::textChanged, this, &OrvoSetting::OnEditPortChanged);
@@ -81,9 +81,8 @@ void OrvoSetting::SetValues(int port, const QString& ip, const QString& user,
     m_ui->editTxtIP->selectAll();
     m_ui->editTxtIP->setFocus();
     const bool online = CardReader::OrvoPersonIDReader::Instance()->IsOnline() == 1;
-    SetTitle(QStringLiteral("%1(%2)").arg(tr("Orvo Device set"),
-                                          online ? tr("Orvo Device Online")
-                                                 : tr("Orvo Device offline")));
+    SetTitle(QStringLiteral("%1(%2)").arg(
+        tr("Orvo Device set"), online ? tr("Orvo Device Online") : tr("Orvo Device offline")));
 }
 
 void OrvoSetting::GetValues(int& port, QString& ip, QString& user, QString& password) const

@@ -38,12 +38,42 @@ void SiteMenu::build()
         if (!m_deviceMenus.contains(siteDevices.at(i).id))
             showAddBack(siteDevices.at(i).id, true);
     }
+    addCardMenu();
     if (Sim::FaceAlarmSource* alarms = m_site->FaceAlarms()) {
         m_alarmSeparator = addSeparator();
         m_alarmAction = addAction(
             QString(), this, [alarms] { alarms->IsRunning() ? alarms->Stop() : alarms->Start(); });
         updateAlarmAction();
     }
+}
+
+void SiteMenu::addCardMenu()
+{
+    addSeparator();
+    QMenu* cards = addMenu(tr("Present a card"));
+    // The site file's cards, then a few the demo always offers: without a name, and with names
+    // that must not become paths or split a tagged file name.
+    QList<Sim::SiteCard> list = m_site->Description().cards;
+    auto card = [](const QString& name, int gender, const QString& id) {
+        Sim::SiteCard c;
+        c.name = name;
+        c.gender = gender;
+        c.birthday = QDate(1990, 4, 7);
+        c.idNumber = id;
+        c.address = QStringLiteral("1 Demo Street");
+        return c;
+    };
+    list << card(QString(), 0, QStringLiteral("110101199004070011"))
+         << card(QStringLiteral("../x"), 1, QStringLiteral("110101199004070022"))
+         << card(QStringLiteral("a#Sb"), 0, QStringLiteral("110101199004070033"));
+    Sim::SimCardReaderDriver* reader = m_site->CardReaderDriver();
+    for (const Sim::SiteCard& c : qAsConst(list)) {
+        const QString text = c.name.isEmpty() ? tr("(no name) %1").arg(c.idNumber) : c.name;
+        cards->addAction(text, this, [reader, c] { reader->PresentCard(c); });
+    }
+    cards->addSeparator();
+    cards->addAction(tr("Reader online"), this, [reader] { reader->SetOnline(true); });
+    cards->addAction(tr("Reader offline"), this, [reader] { reader->SetOnline(false); });
 }
 
 void SiteMenu::addDevice(qint64 id)

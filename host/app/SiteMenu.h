@@ -30,6 +30,7 @@ signals:
 
 private:
     void build();
+    void addCardMenu();
     void addDevice(qint64 id);
     void updateDevice(qint64 id);
     void showAddBack(qint64 id, bool show);

@@ -93,6 +93,7 @@ private slots:
     void namelessCardIsFlaggedAndRemovedByTheNextRead();
     void hostileCardNamesStayInTheFolder_data();
     void hostileCardNamesStayInTheFolder();
+    void failedInsertLeavesNoPhotoBehind();
     void tenThousandthCardIsTheLast();
     void editRenamesPhotoAndUpdatesRow();
     void saveWithoutCurrentPersonStoresNothing();
@@ -101,6 +102,7 @@ private slots:
     void unknownStoredCountryRenamesNoNation();
     void deleteNeedsACheckedRow();
     void handOverToPersonnel();
+    void handOverWithoutPhotoFails();
     void handOverNeedsADepartment();
     void connectionButtonOpensTheDialog();
     void screenshotWithGatheredPersons();
@@ -111,7 +113,10 @@ private:
     template <typename T> T* child(const char* name) { return m_page->findChild<T*>(name); }
     void checkRow(int row)
     {
-        m_page->TableView()->ItemModel()->item(row, Model::NumberColumn)->setCheckState(Qt::Checked);
+        m_page->TableView()
+            ->ItemModel()
+            ->item(row, Model::NumberColumn)
+            ->setCheckState(Qt::Checked);
     }
 
     std::unique_ptr<TestSupport::TestEnvironment> m_env;
@@ -220,9 +225,15 @@ void tst_CFaceGather::hostileCardNamesStayInTheFolder_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("parent folder") << "../x" << "1" << "___x";
-    QTest::newRow("tag inside") << "a#Sb" << "1" << "a_Sb";
-    QTest::newRow("path in the number") << "N" << "../../etc" << "N";
+    QTest::newRow("parent folder") << "../x"
+                                   << "1"
+                                   << "___x";
+    QTest::newRow("tag inside") << "a#Sb"
+                                << "1"
+                                << "a_Sb";
+    QTest::newRow("path in the number") << "N"
+                                        << "../../etc"
+                                        << "N";
 }
 
 void tst_CFaceGather::hostileCardNamesStayInTheFolder()
@@ -236,6 +247,16 @@ void tst_CFaceGather::hostileCardNamesStayInTheFolder()
     QVERIFY(QFileInfo(folder() + '/' + file).isFile());
     QTEST(ParseTaggedPhotoName(file).name, "stored");
     QCOMPARE(QDir(folder() + "/..").entryList({"*.jpg"}, QDir::Files), QStringList());
+}
+
+void tst_CFaceGather::failedInsertLeavesNoPhotoBehind()
+{
+    m_page->TableView()->Database()->Close(); // every statement fails from now on
+    read(card("Lost"));
+    QCOMPARE(noticeTexts().last(), QStringLiteral("Failed"));
+    QVERIFY(!noticeTexts().contains("Face contrast success"));
+    QCOMPARE(QDir(folder()).entryList({"*.jpg"}, QDir::Files), QStringList());
+    QCOMPARE(m_page->CurrentFileName(), QString());
 }
 
 void tst_CFaceGather::tenThousandthCardIsTheLast()
@@ -399,8 +420,8 @@ void tst_CFaceGather::handOverToPersonnel()
     });
     child<QPushButton>("pBtnAddPersonnel")->click();
 
-    QCOMPARE(noticeTexts(), QStringList({"Taken:Error: ID is already exist",
-                                         "NoId:Error: ID is empty"}));
+    QCOMPARE(noticeTexts(),
+             QStringList({"Taken:Error: ID is already exist", "NoId:Error: ID is empty"}));
     QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().last().text,
              QStringLiteral("Add to personnel success count:1"));
     QCOMPARE(refresh.count(), 1);
@@ -409,10 +430,34 @@ void tst_CFaceGather::handOverToPersonnel()
     QCOMPARE(persons.last().strPersonID, QStringLiteral("77"));
     QCOMPARE(persons.last().nDepartmentID, 2);
     QCOMPARE(persons.last().nGender, 1); // the card says female
-    QVERIFY(QFileInfo::exists(m_env->ConfigDir() + "/PersonPic/" + persons.last().strPhotoFileName));
+    QVERIFY(
+        QFileInfo::exists(m_env->ConfigDir() + "/PersonPic/" + persons.last().strPhotoFileName));
     const QModelIndex state = m_page->TableView()->ItemModel()->index(0, Model::StateColumn);
     QCOMPARE(state.data().toString(), QStringLiteral("Synced"));
     QCOMPARE(m_page->TableView()->RowList(0)[11], QStringLiteral("1"));
+}
+
+void tst_CFaceGather::handOverWithoutPhotoFails()
+{
+    read(card("NoPhoto"));
+    const QStringList r = m_page->TableView()->RowList(0);
+    m_page->OnModify(r.first(), r);
+    child<QLineEdit>("edtIdentifier_2")->setText("88");
+    child<QPushButton>("pBtnSave")->click();
+    const QString file = m_page->TableView()->RowList(0).first();
+    QVERIFY(QFile::remove(folder() + '/' + file));
+    checkRow(0);
+    notices()->ClearNotifications();
+    ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Yes});
+    whenModal<AddToPersonnel>([](AddToPersonnel* dialog) {
+        dialog->OnClickDepartmentTreeItem(3);
+        dialog->OnClickOKBtn();
+    });
+    child<QPushButton>("pBtnAddPersonnel")->click();
+    QCOMPARE(noticeTexts(), QStringList{"NoPhoto:failed"});
+    QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().last().text,
+             QStringLiteral("Add to personnel success count:0"));
+    QCOMPARE(m_site->AcsUserData()->Persons().size(), 1);
 }
 
 void tst_CFaceGather::handOverNeedsADepartment()
@@ -449,6 +494,8 @@ void tst_CFaceGather::connectionButtonOpensTheDialog()
         dialog->OnBtnAddClicked();
     });
     child<QPushButton>("pBtnSetting")->click();
+    // The reader reports itself online on its own thread; wait for it before events run.
+    m_site->CardReaderDriver()->WaitIdle();
     QCOMPARE(title, QStringLiteral("Orvo Device set(Orvo Device offline)"));
     int port = 0;
     QString address, user, password;

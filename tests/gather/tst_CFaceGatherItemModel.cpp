@@ -73,11 +73,26 @@ void tst_CFaceGatherItemModel::texts_data()
     QTest::addColumn<QString>("gender");
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("birthday");
-    QTest::newRow("1") << "1" << "male" << "Identity Card" << "1800-01-01";
-    QTest::newRow("2") << "2" << "Female" << "Passport" << "1800-01-01";
-    QTest::newRow("0") << "0" << "Unknown" << "Unknown" << "1800-01-01";
-    QTest::newRow("eight digits") << "20011231" << "Unknown" << "Unknown" << "2001-12-31";
-    QTest::newRow("empty") << "" << "Unknown" << "Unknown" << "1800-01-01";
+    QTest::newRow("1") << "1"
+                       << "male"
+                       << "Identity Card"
+                       << "1800-01-01";
+    QTest::newRow("2") << "2"
+                       << "Female"
+                       << "Passport"
+                       << "1800-01-01";
+    QTest::newRow("0") << "0"
+                       << "Unknown"
+                       << "Unknown"
+                       << "1800-01-01";
+    QTest::newRow("eight digits") << "20011231"
+                                  << "Unknown"
+                                  << "Unknown"
+                                  << "2001-12-31";
+    QTest::newRow("empty") << ""
+                           << "Unknown"
+                           << "Unknown"
+                           << "1800-01-01";
 }
 
 void tst_CFaceGatherItemModel::texts()
@@ -110,10 +125,14 @@ void tst_CFaceGatherItemModel::syncState_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
     QTest::addColumn<bool>("picture");
-    QTest::newRow("null") << "" << "Not Synced" << 0 << false;
-    QTest::newRow("0") << "0" << "Not Synced" << 0 << false;
-    QTest::newRow("1") << "1" << "Synced" << 1 << true;
-    QTest::newRow("other") << "7" << "" << 7 << false;
+    QTest::newRow("null") << ""
+                          << "Not Synced" << 0 << false;
+    QTest::newRow("0") << "0"
+                       << "Not Synced" << 0 << false;
+    QTest::newRow("1") << "1"
+                       << "Synced" << 1 << true;
+    QTest::newRow("other") << "7"
+                           << "" << 7 << false;
 }
 
 void tst_CFaceGatherItemModel::syncState()

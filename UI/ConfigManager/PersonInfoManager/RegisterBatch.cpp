@@ -45,15 +45,24 @@ bool RegisterBatch::Answered(quint64 token, int result)
     return true;
 }
 
+void RegisterBatch::FailUnsent()
+{
+    QVector<bool> sent(m_persons.size(), false);
+    for (int index : qAsConst(m_waiting))
+        sent[index] = true;
+    for (int i = 0; i < m_persons.size(); ++i) {
+        if (!sent.at(i))
+            end(i, Failed);
+    }
+}
+
 QList<quint64> RegisterBatch::Expire()
 {
     const QList<quint64> tokens = m_waiting.keys();
     for (int index : qAsConst(m_waiting))
         end(index, Failed);
     m_waiting.clear();
-    // A request whose sending never got reported ends too.
-    for (int i = 0; i < m_outcomes.size(); ++i)
-        end(i, Failed);
+    FailUnsent();
     return tokens;
 }
 

@@ -26,6 +26,8 @@ public:
     /// The answer to a request; false when the token is no request of this run that is still
     /// waiting (then nothing changes).
     bool Answered(quint64 token, int result);
+    /// The sending ended: every person whose request never went out ends as failed.
+    void FailUnsent();
     /// Every request still waiting ends as failed; answers their tokens.
     QList<quint64> Expire();
 
