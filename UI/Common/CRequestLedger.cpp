@@ -97,13 +97,11 @@ CRequestLedger::FindLocked(Token token, int64_t device, uint32_t family) const
 std::vector<CRequestLedger::Entry>::const_iterator
 CRequestLedger::OldestLocked(int64_t device, uint32_t family) const
 {
-    return std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
-        return e.device == device && e.family == family;
-    });
+    return std::find_if(m_entries.begin(), m_entries.end(),
+                        [&](const Entry& e) { return e.device == device && e.family == family; });
 }
 
-CRequestLedger::Token CRequestLedger::MatchToken(Token token, int64_t device,
-                                                 uint32_t family) const
+CRequestLedger::Token CRequestLedger::MatchToken(Token token, int64_t device, uint32_t family) const
 {
     if (token == 0)
         return 0;

@@ -522,8 +522,8 @@ bool CCaptureSearch::DoFindPage(int64_t handle, int first)
     request.first = first;
     request.count = kPageSize;
     request.kind = 3;
-    const auto use = m_exportAll ? CCaptureFindAnswers::PageUse::ExportAll
-                                 : CCaptureFindAnswers::PageUse::Shown;
+    const auto use =
+        m_exportAll ? CCaptureFindAnswers::PageUse::ExportAll : CCaptureFindAnswers::PageUse::Shown;
     // The page goes to the device of the find, which the handle belongs to.
     const CCaptureFindAnswers::Token token = m_answers.ExpectPage(use, first);
     if (m_intelligent->DoFindFaceRecognition(m_answers.Device(), 0, &request, 1, 0) != 0) {

@@ -12,9 +12,9 @@
 #include <ztl/DMutex.h>
 
 #include <QByteArrayList>
+#include <QHash>
 #include <QList>
 #include <QPair>
-#include <QHash>
 #include <QString>
 #include <QVector>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
-#include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseAddOrEdit.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseChannelSet.h"
+#include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
 #include "ConfigManager/FaceDBParts/QDevNameComboBox.h"
 #include "ConfigManager/FaceDBParts/QTypeLabel.h"
 #include "FaceDBTestHelpers.h"

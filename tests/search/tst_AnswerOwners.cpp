@@ -60,15 +60,22 @@ void tst_AnswerOwners::oneOwnersExportIsNotAnothers()
     capture.SetResourceManager(&resources);
     CRecognitionSearchDataMgr recognition;
     recognition.SetResourceManager(&resources);
-    QSignalSpy captureExports(&capture, &CCaptureSearch::sgnExportPic);
-    QSignalSpy recognitionExports(&recognition, &CRecognitionSearchDataMgr::sgnExportPic);
+    // The signals go out on the platform thread; they are counted on this one.
+    int captureExports = 0;
+    int recognitionExports = 0;
+    connect(
+        &capture, &CCaptureSearch::sgnExportPic, this, [&] { ++captureExports; },
+        Qt::QueuedConnection);
+    connect(
+        &recognition, &CRecognitionSearchDataMgr::sgnExportPic, this, [&] { ++recognitionExports; },
+        Qt::QueuedConnection);
 
     PictureExportRequest request{m_env->WorkDir().toStdString(), {}};
     QCOMPARE(recognition.ExportPictures(&request), 0);
-    QTRY_COMPARE(recognitionExports.count(), 1);
+    QTRY_COMPARE(recognitionExports, 1);
     QVERIFY(simSite.HalvikSdk()->Intelligent()->WaitIdle(5000));
     QCoreApplication::processEvents();
-    QCOMPARE(captureExports.count(), 0);
+    QCOMPARE(captureExports, 0);
     QCOMPARE(capture.Answers().Ledger().Dropped(), uint64_t(1));
     QCOMPARE(recognition.Ledger().Dropped(), uint64_t(0));
 }

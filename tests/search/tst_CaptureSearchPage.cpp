@@ -34,8 +34,8 @@
 #include <Halvik/FindPageRequest.h>
 
 #include <QDir>
-#include <QPointer>
 #include <QGraphicsView>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -423,23 +423,35 @@ void tst_CaptureSearchPage::pagingAfterAnotherDeviceStartsOver()
 
 void tst_CaptureSearchPage::pictureAnswersKeepTheOtherCards()
 {
-    // The operator ticks the first card while the other pictures still arrive.
-    QPointer<CDetectFaceSearchItem> first;
+    // The operator ticks the first card while the other pictures still arrive. The slot lives
+    // as long as the page; the pictures of the scene still come after this function.
+    struct Watch
+    {
+        QPointer<CDetectFaceSearchItem> first;
+        bool ticked = false;
+        bool lost = false; ///< the ticked card was made again
+    };
+    auto watch = std::make_shared<Watch>();
+    CCaptureSearchListView* view = m_page->ListView();
     connect(
-        m_page.get(), &CCaptureSearch::SignalDownloadPic, this,
-        [&] {
-            const auto cards = m_page->ListView()->Cards();
-            if (!first && !cards.isEmpty()) {
-                first = cards.first();
-                first->setSelected(true);
+        m_page.get(), &CCaptureSearch::SignalDownloadPic, view,
+        [watch, view] {
+            const auto cards = view->Cards();
+            if (watch->ticked) {
+                watch->lost = watch->lost || !watch->first || !watch->first->isSelected();
+            } else if (!cards.isEmpty()) {
+                watch->first = cards.first();
+                watch->first->setSelected(true);
+                watch->ticked = true;
             }
         },
         Qt::QueuedConnection);
     searchFortyFiveByAFace({{kFaceDevice, 1}});
     QCOMPARE(m_page->ListView()->Cards().size(), 20);
-    QVERIFY2(first, "the first card was made again");
-    QVERIFY(first->isSelected());
-    QCOMPARE(m_page->ListView()->Cards().first(), first.data());
+    QVERIFY(watch->ticked);
+    QVERIFY2(!watch->lost && watch->first, "the ticked card was made again");
+    QVERIFY(watch->first->isSelected());
+    QCOMPARE(m_page->ListView()->Cards().first(), watch->first.data());
 }
 
 void tst_CaptureSearchPage::localSearchAndReport()

@@ -51,8 +51,7 @@ CFaceDatabaseConfig::CFaceDatabaseConfig(QWidget* parent)
     m_tabGroup->addButton(m_ui->btnGroupDetail, 1);
     m_ui->btnFaceGroup->setChecked(true);
 
-    m_library =
-        new CFaceLibraryPanel(this, m_ui->cmbDevice, m_ui->tabviewFaceDataBase, &m_ledger);
+    m_library = new CFaceLibraryPanel(this, m_ui->cmbDevice, m_ui->tabviewFaceDataBase, &m_ledger);
     m_ui->tabviewFaceDataBase->setColumnWidth(0, 40);
     m_ui->lblChannel->hide();
     m_ui->cmbChannel->hide();
@@ -111,8 +110,8 @@ void CFaceDatabaseConfig::connectLibraryPanel()
             &CFaceDatabaseConfig::SignalShowProgressWidget);
     connect(this, &CFaceDatabaseConfig::SignalShowProgressWidget, this,
             &CFaceDatabaseConfig::OnShowProgressWidget);
-    connect(this, &CFaceDatabaseConfig::SignalQueryAnswer, panel,
-            &CFaceLibraryPanel::OnQueryAnswer, Qt::QueuedConnection);
+    connect(this, &CFaceDatabaseConfig::SignalQueryAnswer, panel, &CFaceLibraryPanel::OnQueryAnswer,
+            Qt::QueuedConnection);
     connect(this, &CFaceDatabaseConfig::SignalOperateAnswer, panel,
             &CFaceLibraryPanel::OnOperateAnswer, Qt::QueuedConnection);
     connect(this, &CFaceDatabaseConfig::SignalLinkageAnswer, panel,

@@ -410,9 +410,8 @@ void CFaceLibraryPanel::bindDefenceChannels(bool secondPass)
                 queryLibrary(m_currentDevice, QString(), true);
             } else {
                 ++m_channelRequests;
-                send(m_currentDevice, Halvik::kMsgBindGroupChannels, [&] {
-                    return m_intelligent->BindGroupChannels(m_currentDevice, &id, &bind);
-                });
+                send(m_currentDevice, Halvik::kMsgBindGroupChannels,
+                     [&] { return m_intelligent->BindGroupChannels(m_currentDevice, &id, &bind); });
             }
             return;
         }
@@ -425,9 +424,8 @@ void CFaceLibraryPanel::bindDefenceChannels(bool secondPass)
             queryLibrary(m_currentDevice, QString(), true);
         } else {
             ++m_channelRequests;
-            send(m_currentDevice, Halvik::kMsgUnbindGroupChannels, [&] {
-                return m_intelligent->UnbindGroupChannels(m_currentDevice, &id, &unbind);
-            });
+            send(m_currentDevice, Halvik::kMsgUnbindGroupChannels,
+                 [&] { return m_intelligent->UnbindGroupChannels(m_currentDevice, &id, &unbind); });
         }
         return;
     }

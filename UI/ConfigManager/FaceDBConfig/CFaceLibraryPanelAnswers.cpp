@@ -20,9 +20,10 @@ using Page = CFaceDatabaseConfig;
 void CFaceLibraryPanel::OnQueryAnswer(qlonglong device, int error, QString groupId,
                                       QVector<Halvik::FaceLibraryGroupRecord> groups)
 {
-    const auto pending = std::find_if(
-        m_pendingQueries.begin(), m_pendingQueries.end(),
-        [&](const PendingQuery& q) { return q.device == device && q.groupId == groupId; });
+    const auto pending =
+        std::find_if(m_pendingQueries.begin(), m_pendingQueries.end(), [&](const PendingQuery& q) {
+            return q.device == device && q.groupId == groupId;
+        });
     if (pending == m_pendingQueries.end())
         return;
     const PendingQuery query = *pending;
@@ -68,8 +69,8 @@ void CFaceLibraryPanel::OnQueryAnswer(qlonglong device, int error, QString group
     updateGroup(device, updated);
 }
 
-void CFaceLibraryPanel::OnOperateAnswer(qlonglong device, int error, int operation,
-                                        QString groupId, QString echoedId, QString name)
+void CFaceLibraryPanel::OnOperateAnswer(qlonglong device, int error, int operation, QString groupId,
+                                        QString echoedId, QString name)
 {
     const int pending = m_pendingOperations.indexOf({device, operation});
     if (pending < 0)
@@ -122,8 +123,7 @@ void CFaceLibraryPanel::OnChannelAnswer(qlonglong device, int type, int error)
     if (type == static_cast<int>(Halvik::kMsgBindGroupChannels))
         report(error == 0 ? FaceLibraryOutcome::ChannelsBound : FaceLibraryOutcome::BindFailed);
     else
-        report(error == 0 ? FaceLibraryOutcome::ChannelsUnbound
-                          : FaceLibraryOutcome::UnbindFailed);
+        report(error == 0 ? FaceLibraryOutcome::ChannelsUnbound : FaceLibraryOutcome::UnbindFailed);
 }
 
 void CFaceLibraryPanel::OnReAbstractAnswer(qlonglong device, int type, int error, int value)

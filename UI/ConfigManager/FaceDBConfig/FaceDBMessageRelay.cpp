@@ -1,8 +1,8 @@
 #include "ConfigManager/FaceDBConfig/FaceDBMessageRelay.h"
 
+#include "Common/CRequestLedger.h"
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
-#include "Common/CRequestLedger.h"
 
 #include <Halvik/FaceLibraryMessages.h>
 

@@ -9,8 +9,8 @@
 #include "ConfigManager/ImportExportFaceDB/FaceDBExportQueue.h"
 #include "ConfigManager/ImportExportFaceDB/FaceDBImportQueue.h"
 
-#include <Halvik/FaceLibraryMessages.h>
 #include <Halvik/FaceDBTasks.h>
+#include <Halvik/FaceLibraryMessages.h>
 #include <Halvik/IHalvikIntelligent.h>
 #include <QuarnLogic/IDeviceManager.h>
 #include <ZtGUI/ZtMessageNotify.h>
@@ -69,11 +69,9 @@ public:
             m_owner->m_importPath.fill('\0');
             std::memcpy(m_owner->m_importPath.data(), path.data(), path.size());
             filled->path = m_owner->m_importPath.data();
-            return m_owner->Send(task.deviceId, Halvik::kMsgImportStarted,
-                                 Halvik::kMsgImportProgress, [&] {
-                                     return m_owner->m_intelligent->StartImportFaceDB(
-                                         task.deviceId, filled);
-                                 });
+            return m_owner->Send(
+                task.deviceId, Halvik::kMsgImportStarted, Halvik::kMsgImportProgress,
+                [&] { return m_owner->m_intelligent->StartImportFaceDB(task.deviceId, filled); });
         });
     }
 
@@ -102,11 +100,9 @@ public:
             return -1;
         Halvik::FaceDBExportTask_t request;
         return sendTaskRequest(request, task, [this, &task](Halvik::FaceDBExportTask_t* filled) {
-            return m_owner->Send(task.deviceId, Halvik::kMsgExportStarted,
-                                 Halvik::kMsgExportProgress, [&] {
-                                     return m_owner->m_intelligent->StartExportFaceDB(
-                                         task.deviceId, filled);
-                                 });
+            return m_owner->Send(
+                task.deviceId, Halvik::kMsgExportStarted, Halvik::kMsgExportProgress,
+                [&] { return m_owner->m_intelligent->StartExportFaceDB(task.deviceId, filled); });
         });
     }
 
@@ -161,8 +157,7 @@ CFaceDBTransfer::~CFaceDBTransfer()
 }
 
 void CFaceDBTransfer::SetServices(Halvik::IHalvikIntelligent* intelligent,
-                                  QuarnLogic::IDeviceManager* deviceManager,
-                                  CRequestLedger* ledger)
+                                  QuarnLogic::IDeviceManager* deviceManager, CRequestLedger* ledger)
 {
     m_intelligent = intelligent;
     m_deviceManager = deviceManager;
