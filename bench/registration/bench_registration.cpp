@@ -223,10 +223,11 @@ int main(int argc, char** argv)
 
     const double rawRegister = baselineRegister(photo);
     const RegisterFigures module = moduleRegister(photo);
-    std::printf("register all (%d persons): module %.0f ms to 100 %%, baseline %.0f ms, ratio %.2f, "
-                "main thread %.3f ms per answer, peak memory +%ld KiB\n",
-                kPersons, module.ms, rawRegister, module.ms / rawRegister,
-                module.mainCpuMsPerAnswer, module.peakRiseKiB);
+    std::printf(
+        "register all (%d persons): module %.0f ms to 100 %%, baseline %.0f ms, ratio %.2f, "
+        "main thread %.3f ms per answer, peak memory +%ld KiB\n",
+        kPersons, module.ms, rawRegister, module.ms / rawRegister, module.mainCpuMsPerAnswer,
+        module.peakRiseKiB);
 
     int moduleRead = 0;
     int rawRead = 0;

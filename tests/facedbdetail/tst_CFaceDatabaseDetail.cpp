@@ -1,3 +1,4 @@
+#include "Common/CPageComponent.h"
 #include "Common/TaggedPhotoName.h"
 #include "Common/XmlProvinceData.h"
 #include "ConfigManager/FaceDBDetail/CFaceDatabaseDetail.h"
@@ -8,7 +9,6 @@
 #include "ConfigManager/PersonInfoManager/CPersonTableView.h"
 #include "ConfigManager/PersonInfoManager/PersonGraphicsWidget.h"
 #include "ConfigManager/PersonInfoManager/PersonListsView.h"
-#include "Common/CPageComponent.h"
 
 #include "TestEnvironment.h"
 
@@ -26,16 +26,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QToolButton>
-#include <QDir>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -367,7 +367,8 @@ void tst_CFaceDatabaseDetail::addModifyAndDeleteOnTheDevice()
     // Modify: the current page is found again and shows the change.
     const Person_info target = dialog->PagePersons().first();
     onNextModal<CAddPersonInfo>([](CAddPersonInfo* modify) {
-        modify->findChild<QLineEdit*>(QStringLiteral("edtName"))->setText(QStringLiteral("Renamed"));
+        modify->findChild<QLineEdit*>(QStringLiteral("edtName"))
+            ->setText(QStringLiteral("Renamed"));
         modify->OnBtnRegister();
     });
     ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->ClearNotifications();
@@ -601,8 +602,10 @@ void tst_CFaceDatabaseDetail::registerAllEndsWhateverTheAnswers()
     QVERIFY(progress->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(progress->RegisterState(), 1, 10000);
     QCOMPARE(progress->findChild<QProgressBar*>(QStringLiteral("progressBar"))->value(), 100);
-    QCOMPARE(progress->findChild<QLabel*>(QStringLiteral("lbSuccessNum"))->text(), QStringLiteral("5"));
-    QCOMPARE(progress->findChild<QLabel*>(QStringLiteral("lbFailedState"))->text(), QStringLiteral("3"));
+    QCOMPARE(progress->findChild<QLabel*>(QStringLiteral("lbSuccessNum"))->text(),
+             QStringLiteral("5"));
+    QCOMPARE(progress->findChild<QLabel*>(QStringLiteral("lbFailedState"))->text(),
+             QStringLiteral("3"));
     QVERIFY(progress->GetButton(ZtGUI::ZtCustomDialog::Ok)->isEnabled());
     QVERIFY(notices().contains(QStringLiteral("1 persons were not answered by the device")));
 
@@ -611,8 +614,9 @@ void tst_CFaceDatabaseDetail::registerAllEndsWhateverTheAnswers()
     QCOMPARE(failed.size(), 3);
     QVERIFY(names(failed).contains(local.at(2).name));
     for (const Person_info& p : failed) {
-        const auto same = std::find_if(local.begin(), local.end(),
-                                       [&](const Person_info& l) { return l.localId == p.localId; });
+        const auto same = std::find_if(local.begin(), local.end(), [&](const Person_info& l) {
+            return l.localId == p.localId;
+        });
         QVERIFY(same != local.end());
         QCOMPARE(p.name, same->name);
         QCOMPARE(p.birthday, same->birthday);
@@ -644,8 +648,10 @@ void tst_CFaceDatabaseDetail::registerAllTwiceInARow()
     CBatchRegisterProgress* progress = dialog->RegisterProgress();
     QTRY_COMPARE_WITH_TIMEOUT(progress->RegisterState(), 1, 20000);
     QCOMPARE(progress->findChild<QProgressBar*>(QStringLiteral("progressBar"))->value(), 100);
-    const int success = progress->findChild<QLabel*>(QStringLiteral("lbSuccessNum"))->text().toInt();
-    const int failed = progress->findChild<QLabel*>(QStringLiteral("lbFailedState"))->text().toInt();
+    const int success =
+        progress->findChild<QLabel*>(QStringLiteral("lbSuccessNum"))->text().toInt();
+    const int failed =
+        progress->findChild<QLabel*>(QStringLiteral("lbFailedState"))->text().toInt();
     QCOMPARE(success + failed, 30);
     QVERIFY(m_sim->WaitIdle(10000));
 }

@@ -110,8 +110,7 @@ void tst_DetailFromLibraryRow::operatorRegistersTheDemoPhotosFromALibraryRow()
         detail->OnBtnBatchAdd();
         ZtGUI::ZtFileDialog::ClearScript();
         QVERIFY(detail->LocalPersons().size() > 10);
-        QVERIFY(detail->grab().save(TestSupport::OutputDir() +
-                                    "/facedbdetail-demo-photos.png"));
+        QVERIFY(detail->grab().save(TestSupport::OutputDir() + "/facedbdetail-demo-photos.png"));
 
         detail->OnRegisterAll();
         CBatchRegisterProgress* progress = detail->RegisterProgress();

@@ -97,7 +97,8 @@ void CFaceDatabaseDetail::initForm()
         {tr("All"), -1}, {tr("Identity Card"), 1}, {tr("Passport"), 2}};
     for (const auto& c : cards)
         m_ui->cmbCardType->addItem(c.first, c.second);
-    const QList<QPair<QString, int>> states = {{tr("All"), 0}, {tr("Valid"), 2}, {tr("Invalid"), 1}};
+    const QList<QPair<QString, int>> states = {
+        {tr("All"), 0}, {tr("Valid"), 2}, {tr("Invalid"), 1}};
     for (const auto& s : states)
         m_ui->cmbFeatureState->addItem(s.first, s.second);
 
@@ -213,8 +214,8 @@ void CFaceDatabaseDetail::SetSdkInterface(Halvik::IHalvikIntelligent* intelligen
 
 void CFaceDatabaseDetail::UpdateModelControls(int64_t deviceId)
 {
-    const bool models = m_pDeviceManager &&
-                        DeviceKinds::ModelsPersonFeatures(m_pDeviceManager->GetDeviceType(deviceId));
+    const bool models = m_pDeviceManager && DeviceKinds::ModelsPersonFeatures(
+                                                m_pDeviceManager->GetDeviceType(deviceId));
     m_ui->btnModel->setVisible(models);
     m_ui->btnModelAll->setVisible(models);
     m_ui->labelModel->setVisible(models);
@@ -346,8 +347,7 @@ void CFaceDatabaseDetail::OnStartSearchFaceInfo(qint64 handle, int total, qint64
     m_findToken = 0;
     if (total < 0)
         total = 0;
-    ZTL_LOG(ztl::DLogInfo, "In TotalCount[%d] m_iDataBaseOperType[%d]", total,
-            m_iDataBaseOperType);
+    ZTL_LOG(ztl::DLogInfo, "In TotalCount[%d] m_iDataBaseOperType[%d]", total, m_iDataBaseOperType);
     m_iTotalCount = total;
     const int pageSize = GetPageSize();
     int page = DetailPageRules::FirstPageOfFind(m_iDataBaseOperType, total, pageSize,
@@ -419,7 +419,6 @@ void CFaceDatabaseDetail::OnDoSearchFaceInfo(quint64 token, PagePtr page)
         }
     }
     if (modelAll) {
-        ++m_iModelAllPages;
         // Every page is in: the re-extraction goes out once, and paging shows pages again.
         if (m_modelAllPages.isEmpty() && m_bModelAll) {
             m_bModelAll = false;
@@ -488,8 +487,7 @@ void CFaceDatabaseDetail::OnLoadLocalPersonInfo(QVector<Person_info> persons)
     m_ui->wgtPageCom->SetPerPage(GetPageSize());
     m_ui->wgtPageCom->SetTotalCount(m_vecLocalPersons.size());
     m_ui->wgtPageCom->SetCurrentPage(1);
-    m_ui->wgtPageCom->SetPageRecords(
-        std::min(GetPageSize(), int(m_vecLocalPersons.size())));
+    m_ui->wgtPageCom->SetPageRecords(std::min(GetPageSize(), int(m_vecLocalPersons.size())));
 }
 
 void CFaceDatabaseDetail::OnBtnListClicked()

@@ -123,8 +123,7 @@ public slots:
 signals:
     // Copies of the platform's answers, handed to the main thread in arrival order, each with the
     // token of the request it answers.
-    void SignalStartSearchFaceInfo(qint64 lFindHandle, int iCount, qint64 iUniqueID,
-                                   quint64 token);
+    void SignalStartSearchFaceInfo(qint64 lFindHandle, int iCount, qint64 iUniqueID, quint64 token);
     void SignalDoSearchFaceInfo(quint64 token, Orlenta::CFaceDatabaseDetail::PagePtr page);
     void SignalOperateDBNotify(int iResult, Halvik::OperateFacerecognitionDB_t stuFaceDBInfo,
                                quint64 token);
@@ -196,12 +195,10 @@ private:
     bool m_bBatchDelete = false;
     bool m_bModifyPending = false;
     bool m_bRegisterAll = false;
-    Person_info m_stuCurPerson;
     QVector<Person_info> m_vecSelectedPersons;
     QVector<Person_info> m_vecFailedPersons;
 
     bool m_bModelAll = false;
-    int m_iModelAllPages = 0;
     QVector<Person_info> m_vecModelAllPersons;
     bool m_bCheckPressed = false;
     int64_t m_lLocalId = 0;
@@ -222,11 +219,11 @@ private:
     /// The platform may read the condition and its buffer after the call; the last one stays.
     std::unique_ptr<CPersonFindRecords::Condition> m_condition;
     CRequestLedger::Token m_findToken = 0;
-    CRequestLedger::Token m_pageToken = 0;          ///< the page on screen is waited for
-    QList<CRequestLedger::Token> m_modelAllPages;   ///< pages Model All waits for
+    CRequestLedger::Token m_pageToken = 0;        ///< the page on screen is waited for
+    QList<CRequestLedger::Token> m_modelAllPages; ///< pages Model All waits for
     QHash<CRequestLedger::Token, PendingOperation> m_operations;
     QHash<CRequestLedger::Token, QString> m_photos; ///< downloads by token, their local files
-    CRequestLedger::Token m_reAbstractToken = 0;   ///< the answer of a re-extraction
+    CRequestLedger::Token m_reAbstractToken = 0;    ///< the answer of a re-extraction
     CRequestLedger::Token m_reAbstractProgress = 0; ///< its progress reports, until 100 %
 
     // Last member: it goes first, so no wait task outlives the dialog.

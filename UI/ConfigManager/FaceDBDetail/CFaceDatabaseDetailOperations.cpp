@@ -10,8 +10,8 @@
 #include "ConfigManager/PersonInfoManager/CBatchAddPicDlg.h"
 #include "ConfigManager/PersonInfoManager/CBatchRegisterProgress.h"
 #include "ConfigManager/PersonInfoManager/PersonEntryFill.h"
-#include "ConfigManager/PersonInfoManager/PersonOperationBuilder.h"
 #include "ConfigManager/PersonInfoManager/PersonListsView.h"
+#include "ConfigManager/PersonInfoManager/PersonOperationBuilder.h"
 #include "ConfigManager/PersonInfoManager/QRegisterAllThread.h"
 
 #include <Halvik/FaceLibraryMessages.h>
@@ -116,7 +116,6 @@ void CFaceDatabaseDetail::OnDeleteItem(Person_info person, int batch)
     }
     Halvik::OperateFacerecognitionDB_t record = PersonOperationBuilder::MakeDeleteOperation(person);
     record.person.groupId = m_stuGroupInfo.groupId.toUtf8().toStdString();
-    m_stuCurPerson = person;
     if (!sendOperation(person.deviceHandle, &record, person))
         OnOperateDBNotify(-1, record, person);
 }
@@ -172,8 +171,7 @@ bool CFaceDatabaseDetail::RegisterPersonToDevice(const Person_info& person)
     sent.groupId = m_stuGroupInfo.groupId;
     sent.groupName = m_stuGroupInfo.groupName;
     sent.uid.clear();
-    Halvik::OperateFacerecognitionDB_t record =
-        MakePersonOperation(sent, Halvik::PersonOperateAdd);
+    Halvik::OperateFacerecognitionDB_t record = MakePersonOperation(sent, Halvik::PersonOperateAdd);
     // The photo path names a file: it keeps the file system's encoding, whatever the folder.
     record.photoPath = StoredPath(person.photoPath);
     return sendOperation(person.deviceHandle, &record, person);
@@ -196,7 +194,6 @@ void CFaceDatabaseDetail::OnBtnBatchRegister()
     for (const Person_info& person : m_vecSelectedPersons)
         m_iSelectedCount += person.registered ? 0 : 1;
     for (const Person_info& person : m_vecSelectedPersons) {
-        m_stuCurPerson = person;
         if (person.registered)
             continue;
         if (!RegisterPersonToDevice(person)) {
@@ -469,7 +466,6 @@ void CFaceDatabaseDetail::OnModelAllPersonFeature()
         information(tr("please select invalid person info!"));
         return;
     }
-    m_iModelAllPages = 0;
     m_vecModelAllPersons.clear();
     for (CRequestLedger::Token token : m_modelAllPages)
         m_ledger.Remove(token);
@@ -511,7 +507,8 @@ void CFaceDatabaseDetail::OnReAbstractPersonInfo(int result)
         m_ledger.Remove(m_reAbstractProgress);
         m_reAbstractProgress = 0;
     }
-    notify(result == 0 ? tr("Reabstract group info Success!") : tr("Reabstract group info failed!"));
+    notify(result == 0 ? tr("Reabstract group info Success!")
+                       : tr("Reabstract group info failed!"));
 }
 
 void CFaceDatabaseDetail::OnReAbstractProgress(int percent)
