@@ -208,10 +208,11 @@ std::unique_ptr<CFaceDatabaseDetail> tst_CFaceDatabaseDetail::makeDialog(bool se
 
 bool tst_CFaceDatabaseDetail::waitPage(CFaceDatabaseDetail* dialog, int count)
 {
-    QTest::qWaitFor([&] { return dialog->PagePersons().size() == count && m_sim->WaitIdle(0); },
-                    10000);
+    // The page is complete once the platform has nothing more on its way and the answers are in.
+    const bool settled = QTest::qWaitFor(
+        [&] { return dialog->PagePersons().size() == count && m_sim->WaitIdle(0); }, 10000);
     QCoreApplication::processEvents();
-    return dialog->PagePersons().size() == count;
+    return settled && dialog->PagePersons().size() == count;
 }
 
 QString tst_CFaceDatabaseDetail::photoFolder(int count)
