@@ -31,6 +31,7 @@ void tst_DetailPageRules::firstPageOfFind_data()
     QTest::newRow("add into an empty find") << int(R::OperAdd) << 0 << 15 << 1 << 1;
     QTest::newRow("modify keeps the page") << int(R::OperModify) << 40 << 15 << 3 << 3;
     QTest::newRow("delete keeps the page") << int(R::OperDelete) << 40 << 6 << 2 << 2;
+    QTest::newRow("delete of the last page's persons") << int(R::OperDelete) << 36 << 6 << 7 << 6;
     QTest::newRow("unknown asks none") << 9 << 40 << 6 << 2 << 0;
 }
 

@@ -27,6 +27,9 @@
 
 #include <QDir>
 #include <QResizeEvent>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace Orlenta {
 namespace {
@@ -359,6 +362,8 @@ void CFaceDatabaseDetail::OnStartSearchFaceInfo(qint64 handle, int total, qint64
         RequestSearchPage(handle, (page - 1) * pageSize, pageSize);
     if (page < 1)
         page = 1;
+    // The bar only shows the find; a page it would announce while it changes is none we asked.
+    const QSignalBlocker quiet(m_ui->wgtPageCom);
     m_ui->wgtPageCom->SetPerPage(pageSize);
     m_ui->wgtPageCom->SetTotalCount(total);
     m_ui->wgtPageCom->SetCurrentPage(page);
@@ -468,9 +473,13 @@ void CFaceDatabaseDetail::OnChangePage(int iPage, int)
 
 void CFaceDatabaseDetail::ShowLocalPage(int page)
 {
+    // Persons taken off the list may leave the page empty: the last page stands in for it.
+    page = std::min(page, DetailPageRules::LastPage(m_vecLocalPersons.size(), GetPageSize()));
+    m_iCurrentPage = page;
     const DetailPageRules::Slice slice =
         DetailPageRules::LocalPage(page, GetPageSize(), m_vecLocalPersons.size());
     showPersons(m_vecLocalPersons.mid(slice.first, slice.end - slice.first));
+    const QSignalBlocker quiet(m_ui->wgtPageCom);
     m_ui->wgtPageCom->SetTotalCount(m_vecLocalPersons.size());
     m_ui->wgtPageCom->SetCurrentPage(page);
 }
@@ -484,6 +493,7 @@ void CFaceDatabaseDetail::OnLoadLocalPersonInfo(QVector<Person_info> persons)
     m_pPersonListView->SetPersons({});
     m_iListMode = 1;
     ShowLocalPage(1);
+    const QSignalBlocker quiet(m_ui->wgtPageCom);
     m_ui->wgtPageCom->SetPerPage(GetPageSize());
     m_ui->wgtPageCom->SetTotalCount(m_vecLocalPersons.size());
     m_ui->wgtPageCom->SetCurrentPage(1);
@@ -516,7 +526,10 @@ void CFaceDatabaseDetail::OnBtnViewClicked()
 
 void CFaceDatabaseDetail::OnStackedChanged(int)
 {
-    m_ui->wgtPageCom->SetPerPage(GetPageSize());
+    {
+        const QSignalBlocker quiet(m_ui->wgtPageCom);
+        m_ui->wgtPageCom->SetPerPage(GetPageSize());
+    }
     if (m_iListMode == 1)
         OnLoadLocalPersonInfo(m_vecLocalPersons);
     else

@@ -9,16 +9,21 @@ int DetailPageRules::PageSize(int viewMode)
     return viewMode == 1 ? kTablePageSize : kCardPageSize;
 }
 
+int DetailPageRules::LastPage(int total, int pageSize)
+{
+    return std::max(1, (std::max(0, total) + pageSize - 1) / pageSize);
+}
+
 int DetailPageRules::FirstPageOfFind(int operType, int total, int pageSize, int currentPage)
 {
     switch (operType) {
     case OperSearch:
         return 1;
     case OperAdd:
-        return std::max(1, (std::max(0, total) + pageSize - 1) / pageSize);
+        return LastPage(total, pageSize);
     case OperModify:
     case OperDelete:
-        return std::max(1, currentPage);
+        return std::clamp(currentPage, 1, LastPage(total, pageSize));
     default:
         return 0;
     }

@@ -20,8 +20,11 @@ public:
 
     /// 6 in the card view (0), 15 in the table view (1).
     static int PageSize(int viewMode);
+    /// The last page of total persons (1 when there are none).
+    static int LastPage(int total, int pageSize);
     /// The page a started find asks for: 1 after a search, the last page after an add (so the
-    /// new person is on screen), the current page after a modify or delete; 0 asks none.
+    /// new person is on screen), the current page after a modify or delete (the last page when
+    /// the current one is gone); 0 asks none.
     static int FirstPageOfFind(int operType, int total, int pageSize, int currentPage);
 
     struct Slice
