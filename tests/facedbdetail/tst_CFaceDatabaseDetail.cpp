@@ -682,6 +682,10 @@ void tst_CFaceDatabaseDetail::screenshots()
     QTest::qWait(50);
     const QString folder = TestSupport::OutputDir();
     QVERIFY(dialog->grab().save(folder + QStringLiteral("/facedbdetail-local-list.png")));
+    child<QToolButton>(dialog.get(), "btnList")->click();
+    QTest::qWait(50);
+    QVERIFY(dialog->grab().save(folder + QStringLiteral("/facedbdetail-local-table.png")));
+    child<QToolButton>(dialog.get(), "btnView")->click();
 
     QVERIFY(QFile::remove(dialog->LocalPersons().at(4).photoPath));
     dialog->OnRegisterAll();
