@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -138,6 +140,7 @@ private slots:
     void localListFromAPhotoFolder();
     void batchRegisterTakesEachRegisteredOffTheList();
     void registerAllEndsWhateverTheAnswers();
+    void registerAllTwiceInARow_data();
     void registerAllTwiceInARow();
     void answersAfterTheDialogClosedTouchNothing();
     void screenshots();
@@ -637,16 +640,32 @@ void tst_CFaceDatabaseDetail::registerAllEndsWhateverTheAnswers()
     QCOMPARE(names(dialog->LocalPersons()), names(failed));
 }
 
+void tst_CFaceDatabaseDetail::registerAllTwiceInARow_data()
+{
+    QTest::addColumn<bool>("firstAnswered");
+    QTest::newRow("while the first still sends") << false;
+    // Every answer of the first run is queued before the second starts: the first run ends in
+    // between, and the second must still run to its end.
+    QTest::newRow("after the first was answered") << true;
+}
+
 void tst_CFaceDatabaseDetail::registerAllTwiceInARow()
 {
+    QFETCH(bool, firstAnswered);
     auto dialog = makeDialog();
     QVERIFY(waitPage(dialog.get(), 6));
     loadLocalList(dialog.get(), photoFolder(30));
-    m_sim->SetAnswerDelayMs(5);
     dialog->OnRegisterAll();
     QCoreApplication::processEvents();
+    if (firstAnswered) {
+        QDeadlineTimer deadline(10000);
+        while (m_sim->PersonOperate()->Operations().size() < 30 && !deadline.hasExpired())
+            QThread::msleep(5);
+        QVERIFY(m_sim->WaitIdle(10000));
+    }
     dialog->OnRegisterAll();
     CBatchRegisterProgress* progress = dialog->RegisterProgress();
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_sim->PersonOperate()->Operations().size()), 60, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(progress->RegisterState(), 1, 20000);
     QCOMPARE(progress->findChild<QProgressBar*>(QStringLiteral("progressBar"))->value(), 100);
     const int success =
@@ -655,6 +674,8 @@ void tst_CFaceDatabaseDetail::registerAllTwiceInARow()
         progress->findChild<QLabel*>(QStringLiteral("lbFailedState"))->text().toInt();
     QCOMPARE(success + failed, 30);
     QVERIFY(m_sim->WaitIdle(10000));
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog->Ledger().PendingCount(Halvik::kMsgPersonOperated), 0);
 }
 
 void tst_CFaceDatabaseDetail::answersAfterTheDialogClosedTouchNothing()

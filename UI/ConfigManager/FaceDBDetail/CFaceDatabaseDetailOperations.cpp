@@ -250,6 +250,8 @@ void CFaceDatabaseDetail::OnStartThread()
         m_registerBatch.Refused(index);
         emit SignalManageRegisterAll();
     });
+    // An earlier run may have ended meanwhile; this one runs from here.
+    m_bRegisterAll = true;
     m_registerBatch.Start(m_vecLocalPersons);
     m_pBatchRegisterProgress->SetProgress(0);
     m_pBatchRegisterProgress->SetRegisterState(0);
