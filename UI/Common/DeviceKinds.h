@@ -17,6 +17,8 @@ public:
     static bool IsFaceDevice(int type);
     /// Types 2, 3, 5 and 17: the devices that search their own captures by a face picture.
     static bool SearchesByFace(int type);
+    /// Types 1, 3 and 5: the devices whose persons' features can be re-extracted on request.
+    static bool ModelsPersonFeatures(int type);
     /// The types the face device trees leave out, in the order the trees are told them, so that
     /// they list the face devices only.
     static const std::array<int, 13>& HiddenFromFaceTrees();

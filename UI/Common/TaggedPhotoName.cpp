@@ -111,7 +111,9 @@ TaggedPhotoFields ParseTaggedPhotoName(const QString& fileName)
     const QString stem = dot < 0 ? fileName : fileName.left(dot);
     const int firstTag = fileName.indexOf(tagPattern());
     const QString name = firstTag < 0 ? stem : stem.left(stem.indexOf(tagPattern()));
-    f.name = FromLocal8Bit(ToLocal8BitLimited(name, kMaxNameBytes));
+    // A name GBK cannot hold is kept, and cut, in UTF-8: it is read back the way it was cut.
+    const QByteArray cut = ToLocal8BitLimited(name, kMaxNameBytes);
+    f.name = ToLocal8Bit(name) == name.toUtf8() ? QString::fromUtf8(cut) : FromLocal8Bit(cut);
     if (firstTag < 0)
         return f;
 

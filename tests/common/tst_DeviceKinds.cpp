@@ -23,9 +23,11 @@ void tst_DeviceKinds::kindsOfEachType()
     // The recorder holds libraries but does not search by face; type 17 searches but holds none.
     const QList<int> faceDevices{1, 2, 3, 5};
     const QList<int> searchByFace{2, 3, 5, 17};
+    const QList<int> modelsFeatures{1, 3, 5};
     for (int type = -1; type <= 20; ++type) {
         QCOMPARE(DeviceKinds::IsFaceDevice(type), faceDevices.contains(type));
         QCOMPARE(DeviceKinds::SearchesByFace(type), searchByFace.contains(type));
+        QCOMPARE(DeviceKinds::ModelsPersonFeatures(type), modelsFeatures.contains(type));
     }
     QVERIFY(DeviceKinds::IsFaceDevice(DeviceKinds::kRecorder));
 }

@@ -163,6 +163,12 @@ void tst_TaggedPhotoName::parse_data()
         << "a#Sb#S1#T1.jpg" << "a" << 0 << "" << "" << "" << 1 << "" << "";
     QTest::newRow("name cut to 32 bytes") << QString(40, 'n') + "#S1.jpg" << QString(32, 'n')
                                           << 1 << "" << "" << "" << -1 << "" << "";
+    QTest::newRow("name GBK lacks stays whole")
+        << QStringLiteral("Ελένη_Παππά#S2#T2.jpg") << QStringLiteral("Ελένη_Παππά") << 2 << ""
+        << "" << "" << 2 << "" << "";
+    QTest::newRow("emoji name cut in UTF-8")
+        << QStringLiteral("Emoji😀Fan😀😀😀😀😀😀#S2.jpg") << QStringLiteral("Emoji😀Fan😀😀😀😀😀") << 2
+        << "" << "" << "" << -1 << "" << "";
 }
 
 void tst_TaggedPhotoName::parse()

@@ -2,8 +2,8 @@
 // devices listed (a screenshot is kept), one exported to a file and imported back. Each function
 // starts from a fresh site with the libraries listed, so that it runs alone and in any order.
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
-#include "ConfigManager/FaceDBConfig/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
+#include "ConfigManager/FaceDBParts/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/FaceDBParts/QDevNameComboBox.h"
 #include "ConfigManager/ImportExportFaceDB/CExportFaceDB.h"
 #include "ConfigManager/ImportExportFaceDB/CExportProgress.h"

@@ -1,4 +1,4 @@
-#include "ConfigManager/FaceDBConfig/CReAbstractFeatureProgressMgr.h"
+#include "ConfigManager/FaceDBParts/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/FaceDBConfig/CSearchConditionWidget.h"
 #include "ConfigManager/FaceDBParts/QDevNameComboBox.h"
 #include "ConfigManager/FaceDBParts/QTypeLabel.h"

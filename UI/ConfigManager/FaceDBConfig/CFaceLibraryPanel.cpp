@@ -1,12 +1,14 @@
 #include "ConfigManager/FaceDBConfig/CFaceLibraryPanel.h"
 
 #include "Common/DeviceKinds.h"
+#include "Common/LocalText.h"
 #include "Common/RunWithWaitDialog.h"
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
-#include "ConfigManager/FaceDBConfig/CReAbstractFeatureProgressMgr.h"
+#include "ConfigManager/FaceDBParts/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/FaceDBConfig/FaceDBMessageRelay.h"
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseAddOrEdit.h"
+#include "ConfigManager/FaceDBDetail/CFaceDatabaseDetail.h"
 #include "ConfigManager/FaceDBParts/FaceLibraryBlacklist.h"
 #include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
 #include "ConfigManager/FaceDBParts/QDevNameComboBox.h"
@@ -304,7 +306,22 @@ void CFaceLibraryPanel::OperateRow(const QModelIndex& index,
         return;
     Halvik::FaceLibraryGroupRecord library = *found;
     library.blacklist = FaceLibraryBlacklist::QueryFlag(m_alarm, device, id);
-    if (role == ZtGUI::struTreeViewData::PixmapRole2) {
+    if (role == ZtGUI::struTreeViewData::PixmapRole1) {
+        FaceGroupInfo group;
+        group.deviceName = m_model->GetDeviceName(row);
+        group.groupId = id;
+        group.groupName = FromLocal8Bit(QByteArray::fromStdString(library.groupName));
+        group.deviceId = library.deviceId;
+        group.personCount = library.personCount;
+        auto dialog = std::make_unique<CFaceDatabaseDetail>(device, group, m_host);
+        dialog->SetSdkInterface(m_intelligent, m_deviceManager);
+        dialog->UpdateModelControls(device);
+        dialog->OnBntSearch();
+        dialog->exec();
+        // The library's person count changed: its row is queried again.
+        if (dialog->m_bPersonsChanged && device >= 1)
+            queryLibrary(device, id);
+    } else if (role == ZtGUI::struTreeViewData::PixmapRole2) {
         auto dialog = std::make_unique<FaceDatabaseAddOrEdit>(m_deviceManager);
         dialog->SetEditMode(device, library);
         if (dialog->exec() != QDialog::Accepted)

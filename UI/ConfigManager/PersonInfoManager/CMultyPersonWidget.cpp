@@ -6,12 +6,11 @@
 #include "ConfigManager/PersonInfoManager/CPersonTableView.h"
 #include "ConfigManager/PersonInfoManager/PersonListsView.h"
 #include "ConfigManager/PersonInfoManager/PersonMetaTypes.h"
+#include "ConfigManager/PersonInfoManager/PersonViewIcons.h"
 #include "ui_CMultyPersonWidget.h"
 
 #include <UICommonMdl/CommonFun.h>
 #include <ZtGUI/ZtMessageBox.h>
-
-#include <QPainter>
 
 #include <map>
 
@@ -21,24 +20,6 @@ namespace {
 QIcon icon(const QString& file)
 {
     return QIcon(CCardPicture::SharedIcon(SkinPicture::Default(file)).copy(0, 0, 18, 18));
-}
-
-// The two view switches: a grid of cards and the lines of a table.
-QIcon viewIcon(bool cards)
-{
-    QPixmap pixmap(18, 18);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    const QColor colour(171, 178, 189);
-    if (cards) {
-        for (int x : {2, 10})
-            for (int y : {2, 10})
-                painter.fillRect(x, y, 6, 6, colour);
-    } else {
-        for (int y : {3, 8, 13})
-            painter.fillRect(2, y, 14, 2, colour);
-    }
-    return QIcon(pixmap);
 }
 
 } // namespace
@@ -54,8 +35,8 @@ CMultyPersonWidget::CMultyPersonWidget(QWidget* parent)
     m_ui->btnAdd->setIcon(icon(QStringLiteral("add.png")));
     m_ui->btnDel->setIcon(icon(QStringLiteral("ListDelete.png")));
     m_ui->btnModel->setIcon(icon(QStringLiteral("Modify.png")));
-    m_ui->btnView->setIcon(viewIcon(true));
-    m_ui->btnTable->setIcon(viewIcon(false));
+    m_ui->btnView->setIcon(PersonViewIcon(true));
+    m_ui->btnTable->setIcon(PersonViewIcon(false));
     m_ui->wgtPage->ShowPerPage(false);
 
     connect(m_ui->btnView, &QToolButton::clicked, this, &CMultyPersonWidget::OnBtnListClicked);

@@ -1,4 +1,4 @@
-#include "ConfigManager/FaceDBConfig/CReAbstractFeatureProgressMgr.h"
+#include "ConfigManager/FaceDBParts/CReAbstractFeatureProgressMgr.h"
 
 namespace Orlenta {
 

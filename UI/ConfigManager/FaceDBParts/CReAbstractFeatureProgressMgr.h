@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConfigManager/FaceDBConfig/CProgressDlg.h"
+#include "ConfigManager/FaceDBParts/CProgressDlg.h"
 
 namespace Orlenta {
 

@@ -1,4 +1,4 @@
-#include "ConfigManager/FaceDBConfig/CProgressDlg.h"
+#include "ConfigManager/FaceDBParts/CProgressDlg.h"
 #include "ui_CProgressDlg.h"
 
 #include <UICommonMdl/CommonFun.h>
