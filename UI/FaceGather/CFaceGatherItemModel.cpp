@@ -98,6 +98,10 @@ QVariant CFaceGatherItemModel::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::TextAlignmentRole && index.isValid() && index.column() <= CertificateNoColumn)
         return kCentred;
+    // Free texts may be elided in a narrow table: the whole text shows on hover.
+    if (role == Qt::ToolTipRole &&
+        (index.column() == NameColumn || index.column() == AddressColumn))
+        return QStandardItemModel::data(index, Qt::DisplayRole);
     return QStandardItemModel::data(index, role);
 }
 
