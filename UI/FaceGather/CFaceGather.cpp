@@ -69,6 +69,9 @@ CFaceGather::CFaceGather(QWidget* parent)
     m_ui->pBtnDelete->setIcon(buttonIcon(SkinPicture::Default(QStringLiteral("ListDelete.png"))));
     m_ui->pBtnDeleteAll->setIcon(buttonIcon(SkinPicture::Default(QStringLiteral("CleanAll.png"))));
     m_ui->pBtnAddPersonnel->setIcon(buttonIcon(SkinPicture::Default(QStringLiteral("AddTo.png"))));
+    // A picture of its own, so that the four buttons look alike.
+    m_ui->pBtnAddFaceLibrary->setIcon(
+        buttonIcon(SkinPicture::Default(QStringLiteral("AddLibrary.png"))));
     m_ui->pBtnSetting->setText(tr("System Connection Status"));
     m_ui->lblGatherState->hide();
 

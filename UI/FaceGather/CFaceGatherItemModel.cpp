@@ -31,73 +31,91 @@ enum RowText
 
 CFaceGatherItemModel::CFaceGatherItemModel(int rows, int columns, QObject* parent)
     : QStandardItemModel(rows, columns, parent),
-      m_synced(SkinPicture::Theme(QStringLiteral("playback/MentionIconOK.png")))
+      m_modifyButton(buttonPictures(QStringLiteral("Edit.png"))),
+      m_deleteButton(buttonPictures(QStringLiteral("ListDelete.png"))),
+      m_synced(QPixmap(SkinPicture::Theme(QStringLiteral("playback/MentionIconOK.png")))),
+      m_modifyTip(tr("Modify")), m_deleteTip(tr("Delete")), m_syncedText(tr("Synced")),
+      m_notSyncedText(tr("Not Synced"))
 {
+    for (const char* code : {"1", "2"}) {
+        m_genderTexts.insert(QLatin1String(code), GenderText(QLatin1String(code)));
+        m_certificateTexts.insert(QLatin1String(code), CertificateTypeText(QLatin1String(code)));
+    }
 }
 
-const ZtGUI::ItemPixmapValue& CFaceGatherItemModel::buttonPictures(const QString& file)
+QVariant CFaceGatherItemModel::buttonPictures(const QString& file)
 {
-    auto it = m_buttons.find(file);
-    if (it == m_buttons.end()) {
-        ZtGUI::ItemPixmapValue value;
-        const QVector<QPixmap> frames =
-            CPixmapStrip::CutFrames(QPixmap(SkinPicture::Default(file)), kButtonStates);
-        for (int state = 0; state < kButtonStates; ++state)
-            value.insert(state, state < frames.size() ? frames[state] : QPixmap());
-        it = m_buttons.insert(file, value);
-    }
-    return it.value();
+    ZtGUI::ItemPixmapValue value;
+    const QVector<QPixmap> frames =
+        CPixmapStrip::CutFrames(QPixmap(SkinPicture::Default(file)), kButtonStates);
+    for (int state = 0; state < kButtonStates; ++state)
+        value.insert(state, state < frames.size() ? frames[state] : QPixmap());
+    return QVariant::fromValue(value);
+}
+
+QString CFaceGatherItemModel::cachedText(const QHash<QString, QString>& texts, const QString& code,
+                                         QString (*make)(const QString&))
+{
+    const auto it = texts.constFind(code);
+    return it != texts.constEnd() ? it.value() : make(code);
+}
+
+void CFaceGatherItemModel::fillRow(int row, int number, const QStringList& texts)
+{
+    auto cell = [this, row](int column, const QVariant& shown, const QVariant& stored) {
+        QStandardItem* it = item(row, column);
+        it->setData(shown, Qt::DisplayRole);
+        it->setData(stored, Qt::UserRole);
+    };
+    cell(NumberColumn, number, texts[FileName]);
+    item(row, NumberColumn)->setCheckState(Qt::Unchecked);
+    cell(PersonIdColumn, texts[PersonId], texts[PersonId]);
+    cell(NameColumn, texts[PersonName], texts[PersonName]);
+    cell(GenderColumn, cachedText(m_genderTexts, texts[Gender], &GenderText), texts[Gender]);
+    cell(BirthdayColumn, FormatBirthday(texts[Birthday]), texts[Birthday]);
+    cell(CountryColumn, texts[Country], texts[Country]);
+    cell(ProvinceColumn, texts[Province], texts[Province]);
+    cell(CityColumn, texts[City], texts[City]);
+    cell(AddressColumn, texts[Address], texts[Address]);
+    cell(CertificateTypeColumn,
+         cachedText(m_certificateTexts, texts[CertificateType], &CertificateTypeText),
+         texts[CertificateType]);
+    cell(CertificateNoColumn, texts[CertificateId], texts[CertificateId]);
+
+    const int state = texts[SyncState].toInt();
+    QStandardItem* stateItem = item(row, StateColumn);
+    stateItem->setData(state, Qt::UserRole);
+    stateItem->setText(state == 1 ? m_syncedText : state == 0 ? m_notSyncedText : QString());
+    stateItem->setData(state == 1 ? m_synced : QVariant(), Qt::DecorationRole);
 }
 
 void CFaceGatherItemModel::AddRow(const QStringList& row)
 {
     if (row.size() != GatherDatabase::kRowTexts)
         return;
-    auto cell = [](const QVariant& shown, const QVariant& stored) {
-        auto* item = new QStandardItem;
-        item->setData(shown, Qt::DisplayRole);
-        item->setData(stored, Qt::UserRole);
-        return item;
-    };
     QList<QStandardItem*> items;
-    QStandardItem* number = cell(rowCount() + 1, row[FileName]);
-    number->setCheckable(true);
-    number->setCheckState(Qt::Unchecked);
-    items << number << cell(row[PersonId], row[PersonId]) << cell(row[PersonName], row[PersonName])
-          << cell(GenderText(row[Gender]), row[Gender])
-          << cell(FormatBirthday(row[Birthday]), row[Birthday]) << cell(row[Country], row[Country])
-          << cell(row[Province], row[Province]) << cell(row[City], row[City])
-          << cell(row[Address], row[Address])
-          << cell(CertificateTypeText(row[CertificateType]), row[CertificateType])
-          << cell(row[CertificateId], row[CertificateId]);
-
-    const int state = row[SyncState].toInt();
-    auto* stateItem = new QStandardItem;
-    stateItem->setData(state, Qt::UserRole);
-    if (state == 1) {
-        stateItem->setText(tr("Synced"));
-        stateItem->setData(m_synced, Qt::DecorationRole);
-    } else if (state == 0) {
-        stateItem->setText(tr("Not Synced"));
-    }
-    items << stateItem;
-
-    auto* operation = new QStandardItem;
-    operation->setData(QVariant::fromValue(buttonPictures(QStringLiteral("Edit.png"))),
-                       ModifyButton);
-    operation->setData(tr("Modify"), ZtGUI::struTreeViewData::PixmapToolTipRole1);
-    operation->setData(QVariant::fromValue(buttonPictures(QStringLiteral("ListDelete.png"))),
-                       DeleteButton);
-    operation->setData(tr("Delete"), ZtGUI::struTreeViewData::PixmapToolTipRole2);
+    for (int c = 0; c < ColumnCount; ++c)
+        items << new QStandardItem;
+    items[NumberColumn]->setCheckable(true);
+    QStandardItem* operation = items[OperationColumn];
+    operation->setData(m_modifyButton, ModifyButton);
+    operation->setData(m_modifyTip, ZtGUI::struTreeViewData::PixmapToolTipRole1);
+    operation->setData(m_deleteButton, DeleteButton);
+    operation->setData(m_deleteTip, ZtGUI::struTreeViewData::PixmapToolTipRole2);
     operation->setData(1, ZtGUI::struTreeViewData::PixmapAlignmentRole);
-    items << operation;
+    const int number = rowCount() + 1;
     appendRow(items);
+    fillRow(number - 1, number, row);
 }
 
 QVariant CFaceGatherItemModel::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::TextAlignmentRole && index.isValid() && index.column() <= CertificateNoColumn)
         return kCentred;
+    // Free texts may be elided in a narrow table: the whole text shows on hover.
+    if (role == Qt::ToolTipRole &&
+        (index.column() == NameColumn || index.column() == AddressColumn))
+        return QStandardItemModel::data(index, Qt::DisplayRole);
     return QStandardItemModel::data(index, role);
 }
 
@@ -110,9 +128,20 @@ void CFaceGatherItemModel::SetRows(const QList<QStringList>& rows)
 {
     beginResetModel();
     blockSignals(true);
-    removeRows(0, rowCount());
-    for (const QStringList& row : rows)
-        AddRow(row);
+    // The rows of the last page are filled again: one page after another costs no items.
+    int filled = 0;
+    for (const QStringList& row : rows) {
+        if (row.size() != GatherDatabase::kRowTexts)
+            continue;
+        if (filled < rowCount()) {
+            fillRow(filled, filled + 1, row);
+        } else {
+            AddRow(row);
+        }
+        ++filled;
+    }
+    if (rowCount() > filled)
+        removeRows(filled, rowCount() - filled);
     blockSignals(false);
     endResetModel();
 }

@@ -55,11 +55,22 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    const ZtGUI::ItemPixmapValue& buttonPictures(const QString& file);
+    static QVariant buttonPictures(const QString& file);
+    static QString cachedText(const QHash<QString, QString>& texts, const QString& code,
+                              QString (*make)(const QString&));
+    /// Puts a stored row's texts into the items of that model row.
+    void fillRow(int row, int number, const QStringList& texts);
 
-    // Every row shows the same pictures: read and cut once.
-    QHash<QString, ZtGUI::ItemPixmapValue> m_buttons;
-    QPixmap m_synced;
+    // Every row shows the same pictures and texts: made once, not for every cell of every page.
+    QVariant m_modifyButton;
+    QVariant m_deleteButton;
+    QVariant m_synced;
+    QString m_modifyTip;
+    QString m_deleteTip;
+    QString m_syncedText;
+    QString m_notSyncedText;
+    QHash<QString, QString> m_genderTexts;
+    QHash<QString, QString> m_certificateTexts;
 };
 
 } // namespace Orlenta

@@ -6,6 +6,7 @@
 #include "Common/SkinPicture.h"
 #include "FaceGather/CFaceGather.h"
 #include "FaceGather/CFaceGatherItemModel.h"
+#include "FaceGather/GatherColumnFit.h"
 
 #include <QuarnModel/ACSUserDataManager.h>
 #include <ZtGUI/ZtMessageBox.h>
@@ -14,10 +15,12 @@
 #include <ztl/DPrintLog.h>
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPixmap>
+#include <QStyleOptionHeader>
 
 namespace Orlenta {
 namespace {
@@ -38,29 +41,55 @@ const int kRowColumns[GatherDatabase::kRowTexts] = {Model::NumberColumn,
                                                     Model::PersonIdColumn,
                                                     Model::StateColumn};
 
-// Widths that show the headers and the longest values (an 18-character identity number) whole.
+// Headers, which columns stay hidden, and how the width left by the columns of fixed-format
+// values is shared: the free texts (name, address) take it and elide what does not fit.
 struct ColumnSetup
 {
     const char* header;
-    int width;
     bool hidden;
+    int weight;
 };
 
 const ColumnSetup kColumns[Model::ColumnCount] = {
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "No."), 60, false},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "ID"), 80, false},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "PersonName"), 110, false},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Gender"), 60, false},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Birthday"), 90, false},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Country"), 50, true},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Province"), 50, true},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "City"), 50, true},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Address"), 150, false},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Certificate Type"), 100, false},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Certificate NO"), 160, false},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "State"), 110, false},
-    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Operation"), 70, false},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "No."), false, 0},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "ID"), false, 0},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "PersonName"), false, 1},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Gender"), false, 0},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Birthday"), false, 0},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Country"), true, 0},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Province"), true, 0},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "City"), true, 0},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Address"), false, 2},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Certificate Type"), false, 0},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Certificate NO"), false, 0},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "State"), false, 0},
+    {QT_TRANSLATE_NOOP("CFaceGatherTableView", "Operation"), false, 0},
 };
+
+// The widest value a column of fixed-format values can show: 100 rows a page, a person id of up
+// to 4294967294, an 18-character identity number.
+QStringList widestValues(int column)
+{
+    switch (column) {
+    case Model::NumberColumn:
+        return {QStringLiteral("100")};
+    case Model::PersonIdColumn:
+        return {QStringLiteral("4294967294")};
+    case Model::GenderColumn:
+        return {Model::GenderText("1"), Model::GenderText("2"), Model::GenderText("0")};
+    case Model::BirthdayColumn:
+        return {QStringLiteral("0000-00-00")};
+    case Model::CertificateTypeColumn:
+        return {Model::CertificateTypeText("1"), Model::CertificateTypeText("2"),
+                Model::CertificateTypeText("0")};
+    case Model::CertificateNoColumn:
+        return {QString(18, QLatin1Char('0'))};
+    case Model::StateColumn:
+        return {Model::tr("Synced"), Model::tr("Not Synced")};
+    default:
+        return {};
+    }
+}
 
 void notify(const QString& text)
 {
@@ -116,10 +145,11 @@ void CFaceGatherTableView::InitView()
     for (int c = 0; c < Model::ColumnCount; ++c)
         m_model->setHeaderData(c, Qt::Horizontal, tr(kColumns[c].header));
     setModel(m_model);
-    for (int c = 0; c < Model::ColumnCount; ++c) {
-        setColumnWidth(c, kColumns[c].width);
+    for (int c = 0; c < Model::ColumnCount; ++c)
         setColumnHidden(c, kColumns[c].hidden);
-    }
+    header()->setStretchLastSection(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FitColumns();
     setRootIsDecorated(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -133,6 +163,58 @@ void CFaceGatherTableView::InitView()
             &CFaceGatherTableView::OnRowDoubleClicked);
     connect(this, &ZtGUI::ZtTableView::SignalPixmapClicked, this,
             &CFaceGatherTableView::OnOperation);
+}
+
+int CFaceGatherTableView::NeededWidth(int column) const
+{
+    // A cell's text margins, as the item delegate lays them out, and a little air.
+    const int margins =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+    const QFontMetrics metrics(font());
+    QStyleOptionHeader title;
+    title.initFrom(header());
+    title.section = column;
+    title.text = m_model->headerData(column, Qt::Horizontal).toString();
+    int width =
+        style()->sizeFromContents(QStyle::CT_HeaderSection, &title, QSize(), header()).width();
+    const int box = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+    if (column == Model::NumberColumn) // the header's box sits left of the centred title
+        width += 2 * (box + 6);
+    int extra = 0;
+    if (column == Model::NumberColumn)
+        extra = box + margins;
+    else if (column == Model::StateColumn)
+        extra = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this) + margins;
+    for (const QString& value : widestValues(column))
+        width = qMax(width, metrics.horizontalAdvance(value) + margins + extra);
+    if (column == Model::OperationColumn) // two 18-pixel buttons 6 apart
+        width = qMax(width, 18 + 6 + 18 + margins);
+    return width;
+}
+
+void CFaceGatherTableView::FitColumns()
+{
+    QVector<int> needed(Model::ColumnCount, 0);
+    QVector<int> weights(Model::ColumnCount, 0);
+    for (int c = 0; c < Model::ColumnCount; ++c) {
+        if (kColumns[c].hidden)
+            continue;
+        needed[c] = NeededWidth(c);
+        weights[c] = kColumns[c].weight;
+    }
+    const QVector<int> widths = FitColumnWidths(needed, weights, viewport()->width());
+    for (int c = 0; c < Model::ColumnCount; ++c) {
+        if (!kColumns[c].hidden)
+            setColumnWidth(c, widths[c]);
+    }
+}
+
+bool CFaceGatherTableView::viewportEvent(QEvent* event)
+{
+    const bool handled = ZtGUI::ZtTableView::viewportEvent(event);
+    if (event->type() == QEvent::Resize)
+        FitColumns();
+    return handled;
 }
 
 void CFaceGatherTableView::SetPage(int page, int perPage)

@@ -70,8 +70,15 @@ public slots:
     void OnRowDoubleClicked(const QModelIndex& miItem);
     void OnOperation(QModelIndex miItem, ZtGUI::struTreeViewData::ZtItemDataRole enumItemRole);
 
+protected:
+    bool viewportEvent(QEvent* event) override;
+
 private:
     void InitView();
+    /// The width a column needs for its header and its widest value.
+    int NeededWidth(int column) const;
+    /// Fits the columns into the viewport's width.
+    void FitColumns();
     QStringList checkedFileNames() const;
     QuarnModel::ACSUserDataManager* userData() const;
 

@@ -2,6 +2,7 @@
 
 #include <QuarnComponent/GroupTreeCtrl.h>
 #include <QuarnModel/GroupTreeModel.h>
+#include <ZtGUI/ZtToolListView.h>
 
 #include <QTreeView>
 
@@ -44,6 +45,17 @@ void collectCameras(QAbstractItemModel* model, const QModelIndex& parent, int co
 }
 
 } // namespace
+
+bool ShowPage(QWidget* frame, int index)
+{
+    auto* list =
+        frame ? frame->findChild<ZtGUI::ZtToolListView*>(QStringLiteral("menuList")) : nullptr;
+    if (!list)
+        return false;
+    list->SetCurrentIndex(index);
+    emit list->SignalClickedItem(index);
+    return true;
+}
 
 int WindowCount(QWidget* frame)
 {

@@ -7,6 +7,10 @@ class QWidget;
 /// reaches a plug-in's widgets without its headers.
 namespace DemoOperator {
 
+/// Switches the frame to the tool-list page of that index, as a click on its tool would; false
+/// when the frame has no tool list.
+bool ShowPage(QWidget* frame, int index);
+
 /// The number of windows the preview page's video grid shows; 0 when there is no preview page.
 int WindowCount(QWidget* frame);
 

@@ -17,8 +17,10 @@ HostMainWindow::HostMainWindow(QWidget* parent) : QMainWindow(parent)
     m_notifications->setObjectName(QStringLiteral("notificationPanel"));
     m_notifications->setWordWrap(true);
     dock->setWidget(m_notifications);
-    dock->setMinimumWidth(240);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
+    // Below the frame, so that the module has the window's whole width, as in a host whose
+    // notifications pop up over it.
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    resizeDocks({dock}, {kNotificationHeight}, Qt::Vertical);
     connect(ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance(),
             &ZtGUI::ZtMessageNotify::SignalNotificationAdded, this,
             &HostMainWindow::OnNotificationAdded);

@@ -9,6 +9,9 @@ class HostMainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    /// The height of the notification panel below the frame.
+    static constexpr int kNotificationHeight = 110;
+
     explicit HostMainWindow(QWidget* parent = nullptr);
 
     void EmbedFrame(QWidget* frame);

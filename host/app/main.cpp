@@ -1,26 +1,18 @@
 // orlenta-host: the demo host program. It prepares its folders, builds the simulated site, loads
 // the plug-in by path, embeds its frame and, on exit, destroys the frame before Release.
+#include "DemoHost.h"
 #include "DemoOperator.h"
-#include "HostFolders.h"
 #include "HostMainWindow.h"
-#include "PluginHost.h"
-#include "SiteMenu.h"
 
-#include <Common/CGlobalDataCenter.h>
-#include <Sim/SimSite.h>
-#include <ztl/DPrintLog.h>
-#include <ZtGUI/ZtToolListView.h>
 #include <ZtPluginAPI/QRecoverSubWndBase.h>
+#include <ztl/DPrintLog.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -59,8 +51,9 @@ void describeOptions(QCommandLineParser* parser, const QString& appDir)
         {"quit-after", "Quit after this many milliseconds.", "MS"},
         {"recover", "Send the window-recovery query after start."},
         {"page", "Switch to this tool-list page after start.", "INDEX"},
-        {"split", "Show split layout INDEX of WndSplit.xml after start (0: one window, 1: four, "
-                  "up to 64 windows).",
+        {"split",
+         "Show split layout INDEX of WndSplit.xml after start (0: one window, 1: four, "
+         "up to 64 windows).",
          "INDEX"},
         {"open-cameras",
          "Open the first N cameras of the device tree after start (0: none), at most one for each "
@@ -109,44 +102,17 @@ int main(int argc, char** argv)
                                                   : dataDir + "/site/demo-site.json";
     const QString pluginPath = QDir(parser.value("plugin")).absolutePath();
 
+    DemoHost host;
     QString error;
-    if (!PrepareConfigFolder(dataDir, configDir, &error) ||
-        !PrepareWorkFolder(dataDir, workDir, &error))
+    if (!host.Start({dataDir, configDir, workDir, sitePath, pluginPath}, &error))
         return fail(error);
-    Common::CGlobalDataCenter::GetInstance()->SetConfigDirPath(configDir.toStdString());
-    if (!QDir::setCurrent(workDir))
-        return fail(QStringLiteral("cannot enter %1").arg(workDir));
-
-    Sim::SiteDescription description;
-    if (!Sim::SiteDescription::Load(sitePath, &description, &error))
-        return fail(error);
-    auto site = std::make_unique<Sim::SimSite>(description);
-
-    auto plugin = std::make_unique<PluginHost>(pluginPath);
-    if (!plugin->Load(&error))
-        return fail(error);
-    QWidget* frame = plugin->Start(site->Resources(), &error);
-    if (!frame)
-        return fail(error);
-
-    auto window = std::make_unique<HostMainWindow>();
-    window->EmbedFrame(frame);
-    window->AddNotification(QObject::tr("Loaded %1 (right code %2) on site \"%3\"")
-                                .arg(plugin->PluginName(), plugin->RightCode(), description.name));
-    auto* siteMenu = new SiteMenu(site.get(), window.get());
-    window->menuBar()->addMenu(siteMenu);
-    QObject::connect(siteMenu, &SiteMenu::SignalSiteEvent, window.get(),
-                     &HostMainWindow::AddNotification, Qt::QueuedConnection);
+    QWidget* frame = host.Frame();
+    HostMainWindow* window = host.Window();
     window->show();
 
     if (parser.isSet("page")) {
         const int page = parser.value("page").toInt();
-        QTimer::singleShot(0, frame, [frame, page] {
-            if (auto* list = frame->findChild<ZtGUI::ZtToolListView*>(QStringLiteral("menuList"))) {
-                list->SetCurrentIndex(page);
-                emit list->SignalClickedItem(page);
-            }
-        });
+        QTimer::singleShot(0, frame, [frame, page] { DemoOperator::ShowPage(frame, page); });
     }
     if (parser.isSet("split")) {
         const QString text = parser.value("split");
@@ -169,7 +135,7 @@ int main(int argc, char** argv)
         DemoOperator::OpenCameras(frame, cameras);
     });
     if (parser.isSet("recover"))
-        QTimer::singleShot(0, frame, [frame, w = window.get()] { postRecoveryQuery(frame, w); });
+        QTimer::singleShot(0, frame, [frame, window] { postRecoveryQuery(frame, window); });
 
     const QString shotPath = parser.value("screenshot");
     int quitAfter = parser.isSet("quit-after") ? parser.value("quit-after").toInt() : -1;
@@ -177,7 +143,7 @@ int main(int argc, char** argv)
         quitAfter = 1500;
     bool shotFailed = false;
     if (quitAfter >= 0) {
-        QTimer::singleShot(quitAfter, window.get(), [&] {
+        QTimer::singleShot(quitAfter, window, [&] {
             if (!shotPath.isEmpty() && !window->grab().save(shotPath)) {
                 std::fprintf(stderr, "orlenta-host: cannot save %s\n", qPrintable(shotPath));
                 shotFailed = true;
@@ -187,11 +153,6 @@ int main(int argc, char** argv)
     }
 
     const int rc = app.exec();
-    // The frame belongs to the host: it goes before the plug-in frees its resource list.
-    window->takeCentralWidget();
-    plugin->Shutdown();
-    window.reset();
-    plugin.reset();
-    site.reset();
+    host.Shutdown();
     return shotFailed ? 1 : rc;
 }

@@ -139,7 +139,14 @@ void tst_CFaceGatherItemModel::syncState()
 {
     QFETCH(QString, stored);
     Model model(0, Model::ColumnCount);
-    model.AddRow(row("a.jpg", "19900407", "1", stored));
+    QAbstractItemModelTester tester(&model);
+    // The row of a page shown before, synced and checked, is filled again by the next page.
+    model.SetRows({row("z.jpg", "19900407", "2", "1")});
+    model.item(0, Model::NumberColumn)->setCheckState(Qt::Checked);
+    model.SetRows({row("a.jpg", "19900407", "1", stored)});
+    QCOMPARE(model.index(0, Model::NumberColumn).data(Qt::CheckStateRole).toInt(),
+             int(Qt::Unchecked));
+    QCOMPARE(model.index(0, Model::GenderColumn).data().toString(), QStringLiteral("male"));
     const QModelIndex state = model.index(0, Model::StateColumn);
     QTEST(state.data().toString(), "text");
     QTEST(state.data(Qt::UserRole).toInt(), "value");

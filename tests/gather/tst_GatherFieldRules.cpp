@@ -1,3 +1,4 @@
+#include "FaceGather/GatherColumnFit.h"
 #include "FaceGather/GatherFormRules.h"
 #include "FaceGather/OrvoConnectionCheck.h"
 
@@ -17,7 +18,32 @@ private slots:
     void pageCount();
     void connection_data();
     void connection();
+    void columnsFit_data();
+    void columnsFit();
 };
+
+void tst_GatherFieldRules::columnsFit_data()
+{
+    using V = QVector<int>;
+    QTest::addColumn<V>("needed");
+    QTest::addColumn<V>("weights");
+    QTest::addColumn<int>("available");
+    QTest::addColumn<V>("widths");
+    QTest::newRow("rest shared by weight") << V{50, 80, 60} << V{0, 1, 2} << 350 << V{50, 100, 200};
+    QTest::newRow("a share below its need") << V{50, 90, 60} << V{0, 1, 2} << 300 << V{50, 90, 160};
+    QTest::newRow("too narrow: what they need")
+        << V{50, 90, 60} << V{0, 1, 2} << 120 << V{50, 90, 60};
+    QTest::newRow("rounding goes to the last") << V{0, 10, 10} << V{0, 1, 1} << 31 << V{0, 15, 16};
+    QTest::newRow("no elastic column") << V{40, 30} << V{0, 0} << 500 << V{40, 30};
+}
+
+void tst_GatherFieldRules::columnsFit()
+{
+    QFETCH(QVector<int>, needed);
+    QFETCH(QVector<int>, weights);
+    QFETCH(int, available);
+    QTEST(FitColumnWidths(needed, weights, available), "widths");
+}
 
 void tst_GatherFieldRules::personId_data()
 {
