@@ -1,5 +1,6 @@
 #include "SiteMenu.h"
 
+#include <Sim/SimCardReaderDriver.h>
 #include <Sim/SimSite.h>
 
 #include <QuarnLogic/DeviceInfoRecord.h>
@@ -14,6 +15,7 @@ SiteMenu::SiteMenu(Sim::SimSite* site, QWidget* parent) : QMenu(tr("&Site"), par
     m_noDevices->setEnabled(false);
     m_addBack = addMenu(tr("Add back"));
     connect(m_addBack, &QMenu::aboutToShow, this, &SiteMenu::fillAddBack);
+    addCardMenu();
     if (Sim::FaceAlarmSource* alarms = m_site->FaceAlarms()) {
         addSeparator();
         m_alarmAction = addAction(
@@ -74,6 +76,35 @@ void SiteMenu::fillGroup(QMenu* group, size_t first)
     const size_t last = std::min(m_ids.size(), first + kDevicesPerGroup);
     for (size_t i = first; i < last; ++i)
         makeDeviceMenu(m_ids[i], group);
+}
+
+void SiteMenu::addCardMenu()
+{
+    addSeparator();
+    QMenu* cards = addMenu(tr("Present a card"));
+    // The site file's cards, then a few the demo always offers: without a name, and with names
+    // that must not become paths or split a tagged file name.
+    QList<Sim::SiteCard> list = m_site->Description().cards;
+    auto card = [](const QString& name, int gender, const QString& id) {
+        Sim::SiteCard c;
+        c.name = name;
+        c.gender = gender;
+        c.birthday = QDate(1990, 4, 7);
+        c.idNumber = id;
+        c.address = QStringLiteral("1 Demo Street");
+        return c;
+    };
+    list << card(QString(), 0, QStringLiteral("110101199004070011"))
+         << card(QStringLiteral("../x"), 1, QStringLiteral("110101199004070022"))
+         << card(QStringLiteral("a#Sb"), 0, QStringLiteral("110101199004070033"));
+    Sim::SimCardReaderDriver* reader = m_site->CardReaderDriver();
+    for (const Sim::SiteCard& c : qAsConst(list)) {
+        const QString text = c.name.isEmpty() ? tr("(no name) %1").arg(c.idNumber) : c.name;
+        cards->addAction(text, this, [reader, c] { reader->PresentCard(c); });
+    }
+    cards->addSeparator();
+    cards->addAction(tr("Reader online"), this, [reader] { reader->SetOnline(true); });
+    cards->addAction(tr("Reader offline"), this, [reader] { reader->SetOnline(false); });
 }
 
 QMenu* SiteMenu::makeDeviceMenu(qint64 id, QMenu* parent)

@@ -46,6 +46,7 @@ private:
     void fillGroup(QMenu* group, size_t first);
     QMenu* makeDeviceMenu(qint64 id, QMenu* parent);
     void onDeviceChanged(qint64 id, bool listChanged);
+    void addCardMenu();
     void updateDevice(qint64 id);
     void fillAddBack();
     void updateAlarmAction();

@@ -114,7 +114,8 @@ void tst_SiteMenu::entriesAreMadeWhenShownAndFollowTheSite()
     Sim::SimSite site(twoDevices());
     SiteMenu menu(&site, nullptr);
     QVERIFY(!menu.actions().isEmpty());
-    QCOMPARE(menu.findChildren<QMenu*>().size(), 1); // only "Add back": no device entry yet
+    // Only "Add back" and "Present a card": no device entry yet.
+    QCOMPARE(menu.findChildren<QMenu*>().size(), 2);
     QPointer<QAction> gate = findAction(&menu, "Gate (online)", "Take offline");
     QVERIFY(gate);
     const QList<QAction*> before = menu.actions();
@@ -168,17 +169,17 @@ void tst_SiteMenu::largeSiteIsListedInGroupsFilledWhenOpened()
     const int count = 2 * SiteMenu::kDevicesPerGroup + 5;
     Sim::SimSite site(manyDevices(count));
     SiteMenu menu(&site, nullptr);
-    QCOMPARE(menu.findChildren<QMenu*>().size(), 1);
+    QCOMPARE(menu.findChildren<QMenu*>().size(), 2);
 
     QMenu* last = openEntry(&menu, "Devices 2001 to 2005");
     QVERIFY(openEntry(&menu, "Devices 1 to 1000"));
     QVERIFY(last);
     // Groups are made, their device entries not yet.
-    QCOMPARE(menu.findChildren<QMenu*>().size(), 1 + 3);
+    QCOMPARE(menu.findChildren<QMenu*>().size(), 2 + 3);
     QAction* offline = findAction(last, "Box 2004 (online)", "Take offline");
     QVERIFY(offline);
     QCOMPARE(last->actions().size(), 5);
-    QCOMPARE(menu.findChildren<QMenu*>().size(), 1 + 3 + 5);
+    QCOMPARE(menu.findChildren<QMenu*>().size(), 2 + 3 + 5);
 
     offline->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(offline->text(), QString("Bring online"), 10000);

@@ -7,7 +7,7 @@
 #include "ConfigManager/FaceDBConfig/FaceDBMessageRelay.h"
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseAddOrEdit.h"
-#include "ConfigManager/FaceDBConfig/FaceLibraryBlacklist.h"
+#include "ConfigManager/FaceDBParts/FaceLibraryBlacklist.h"
 #include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
 #include "ConfigManager/FaceDBParts/QDevNameComboBox.h"
 #include "ConfigManager/ImportExportFaceDB/CFaceDBTransfer.h"

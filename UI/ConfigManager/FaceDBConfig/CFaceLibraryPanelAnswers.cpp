@@ -3,7 +3,7 @@
 
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
-#include "ConfigManager/FaceDBConfig/FaceLibraryBlacklist.h"
+#include "ConfigManager/FaceDBParts/FaceLibraryBlacklist.h"
 #include "ConfigManager/FaceDBParts/QDevNameComboBox.h"
 
 #include <Halvik/FaceLibraryMessages.h>

@@ -3,7 +3,7 @@
 #include <CardReader/IPersonIDDriver.h>
 #include <CardReader/PersonEventListenerRegistry.h>
 
-#include <QMutex>
+#include <mutex>
 
 #include <atomic>
 
@@ -31,7 +31,7 @@ private:
     OrvoPersonIDReader() = default;
 
     PersonEventListenerRegistry m_listeners;
-    QMutex m_driverMutex;
+    std::mutex m_driverMutex;
     IPersonIDDriver* m_driver = nullptr;
     std::atomic<int> m_online{0};
 };

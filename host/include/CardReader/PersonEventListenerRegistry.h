@@ -2,9 +2,9 @@
 
 #include <CardReader/IPersonEventListener.h>
 
-#include <QMutex>
-#include <QVector>
-#include <QWaitCondition>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
 
 namespace CardReader {
 
@@ -20,9 +20,9 @@ public:
     int Count() const;
 
 private:
-    mutable QMutex m_mutex;
-    QWaitCondition m_idle;
-    QVector<IPersonEventListener*> m_listeners;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_idle;
+    std::vector<IPersonEventListener*> m_listeners;
     IPersonEventListener* m_inCall = nullptr;
 };
 

@@ -11,13 +11,13 @@ OrvoPersonIDReader* OrvoPersonIDReader::Instance()
 int OrvoPersonIDReader::AddDevice(const QString& address, int port, const QString& user,
                                   const QString& password)
 {
-    QMutexLocker lock(&m_driverMutex);
+    std::lock_guard<std::mutex> lock(m_driverMutex);
     return m_driver ? m_driver->Connect(address, port, user, password) : -1;
 }
 
 void OrvoPersonIDReader::SetDriver(IPersonIDDriver* driver)
 {
-    QMutexLocker lock(&m_driverMutex);
+    std::lock_guard<std::mutex> lock(m_driverMutex);
     m_driver = driver;
     if (!driver)
         m_online = 0;

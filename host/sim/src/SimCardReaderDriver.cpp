@@ -14,42 +14,51 @@ namespace Sim {
 SimCardReaderDriver::SimCardReaderDriver(const QString& photoFolder) : m_photoFolder(photoFolder)
 {
     QDir().mkpath(photoFolder);
-    m_thread.setObjectName(QStringLiteral("SimCardReader"));
-    m_worker = new QObject;
-    m_worker->moveToThread(&m_thread);
-    QObject::connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_thread.start();
+    m_thread = std::thread([this] { loop(); });
 }
 
 SimCardReaderDriver::~SimCardReaderDriver()
 {
-    WaitIdle();
-    m_thread.quit();
-    m_thread.wait();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
     QDir(m_photoFolder).removeRecursively();
+}
+
+void SimCardReaderDriver::loop()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stop || !m_work.empty(); });
+        if (m_work.empty())
+            return; // stopping, with nothing left to report
+        std::function<void()> work = std::move(m_work.front());
+        m_work.pop_front();
+        m_busy = true;
+        lock.unlock();
+        work();
+        lock.lock();
+        m_busy = false;
+        m_idle.notify_all();
+    }
 }
 
 void SimCardReaderDriver::post(std::function<void()> work)
 {
     {
-        QMutexLocker lock(&m_mutex);
-        ++m_pending;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_work.push_back(std::move(work));
     }
-    QMetaObject::invokeMethod(
-        m_worker,
-        [this, work] {
-            work();
-            QMutexLocker lock(&m_mutex);
-            --m_pending;
-            m_idle.wakeAll();
-        },
-        Qt::QueuedConnection);
+    m_wake.notify_one();
 }
 
 int SimCardReaderDriver::Connect(const QString& address, int, const QString&, const QString&)
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_address = address;
     }
     SetOnline(true);
@@ -58,7 +67,7 @@ int SimCardReaderDriver::Connect(const QString& address, int, const QString&, co
 
 QString SimCardReaderDriver::ConnectedAddress() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_address;
 }
 
@@ -67,7 +76,7 @@ void SimCardReaderDriver::SetOnline(bool online)
     post([online] {
         CardReader::PersonIDEvent_t event;
         event.event = online ? CardReader::PersonIDReaderOnline : CardReader::PersonIDReaderOffline;
-        event.eventTime = QDateTime::currentDateTime();
+        event.eventTime = QDateTime::currentDateTimeUtc();
         CardReader::OrvoPersonIDReader::Instance()->Deliver(event);
     });
 }
@@ -76,12 +85,11 @@ void SimCardReaderDriver::PresentCard(const SiteCard& card)
 {
     int number = 0;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         number = ++m_photoCount;
     }
     post([this, card, number] {
-        SyntheticPerson person = SyntheticPerson::MakePeople(1, quint32(number))
-                                     .value(0);
+        SyntheticPerson person = SyntheticPerson::MakePeople(1, quint32(number)).value(0);
         person.name = card.name;
         const QString path = m_photoFolder + QStringLiteral("/card%1.jpg").arg(number);
         QFile file(path);
@@ -92,7 +100,7 @@ void SimCardReaderDriver::PresentCard(const SiteCard& card)
         event.event = CardReader::PersonIDCardRead;
         event.reservedPath = path;
         event.photoPath = written ? path : QString();
-        event.eventTime = QDateTime::currentDateTime();
+        event.eventTime = QDateTime::currentDateTimeUtc();
         event.eventSeconds = uint32_t(event.eventTime.toSecsSinceEpoch());
         event.birthday = card.birthday;
         event.name = card.name;
@@ -105,9 +113,8 @@ void SimCardReaderDriver::PresentCard(const SiteCard& card)
 
 void SimCardReaderDriver::WaitIdle()
 {
-    QMutexLocker lock(&m_mutex);
-    while (m_pending > 0)
-        m_idle.wait(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_work.empty() && !m_busy; });
 }
 
 } // namespace Sim

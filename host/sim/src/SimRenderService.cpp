@@ -62,12 +62,17 @@ SimRenderService::SimRenderService()
 
 SimRenderService::~SimRenderService()
 {
-    m_drawThread.reset();
-    m_pool.reset();
+    Stop();
     m_thread.reset();
     m_gui.reset(); // drops window updates still queued
     for (auto& entry : m_ports)
         dispose(entry.second.surface);
+}
+
+void SimRenderService::Stop()
+{
+    m_drawThread.reset();
+    m_pool.reset();
 }
 
 void* SimRenderService::GetPortHandle(int port)
@@ -565,7 +570,8 @@ qint64 SimRenderService::DrawCount() const
 
 void SimRenderService::SetDrawPeriodMs(int ms)
 {
-    m_drawThread->SetPeriod(std::max(1, ms));
+    if (m_drawThread)
+        m_drawThread->SetPeriod(std::max(1, ms));
 }
 
 bool SimRenderService::IsSoundOpen(int port, int index) const

@@ -50,6 +50,7 @@ SimSite::SimSite(const SiteDescription& description)
 
 SimSite::~SimSite()
 {
+    m_renderService.Stop();
     ::CardReader::OrvoPersonIDReader::Instance()->SetDriver(nullptr);
     m_cardReader.WaitIdle();
 }

@@ -3,11 +3,13 @@
 #include <CardReader/IPersonIDDriver.h>
 #include <Sim/SiteDescription.h>
 
-#include <functional>
-#include <QMutex>
 #include <QString>
-#include <QThread>
-#include <QWaitCondition>
+#include <functional>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace Sim {
 
@@ -34,15 +36,18 @@ public:
 
 private:
     void post(std::function<void()> work);
+    void loop();
 
     QString m_photoFolder;
-    QThread m_thread;
-    QObject* m_worker = nullptr;
-    mutable QMutex m_mutex;
-    QWaitCondition m_idle;
-    int m_pending = 0;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<std::function<void()>> m_work;
+    bool m_busy = false;
+    bool m_stop = false;
     int m_photoCount = 0;
     QString m_address;
+    std::thread m_thread; ///< last: starts once the rest is made
 };
 
 } // namespace Sim

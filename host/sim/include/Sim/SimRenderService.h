@@ -50,6 +50,9 @@ class SimRenderService : public Pelm::IRenderService, public SimPlaybackSink, pu
 public:
     SimRenderService();
     ~SimRenderService() override;
+    /// Stops drawing: the draw thread and the render threads. The site stops them before the
+    /// services the drawing reads (overlay regions) go; messages still flow.
+    void Stop();
 
     SimRenderService(const SimRenderService&) = delete;
     SimRenderService& operator=(const SimRenderService&) = delete;

@@ -1,4 +1,4 @@
-#include "ConfigManager/FaceDBConfig/FaceLibraryBlacklist.h"
+#include "ConfigManager/FaceDBParts/FaceLibraryBlacklist.h"
 
 #include "Common/LocalText.h"
 

@@ -1,0 +1,116 @@
+#include "FaceGather/GatherFormRules.h"
+#include "FaceGather/OrvoConnectionCheck.h"
+
+#include <QtTest>
+
+using namespace Orlenta;
+using Check = OrvoConnectionCheck;
+
+class tst_GatherFieldRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void personId_data();
+    void personId();
+    void pageCount_data();
+    void pageCount();
+    void connection_data();
+    void connection();
+};
+
+void tst_GatherFieldRules::personId_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("zero empties") << "0"
+                                  << "";
+    QTest::newRow("zeros empty") << "000"
+                                 << "";
+    QTest::newRow("leading zeros drop") << "0042"
+                                        << "42";
+    QTest::newRow("largest") << "4294967294"
+                             << "4294967294";
+    QTest::newRow("limit") << "4294967295"
+                           << "4294967294";
+    QTest::newRow("ten nines") << "9999999999"
+                               << "4294967294";
+    QTest::newRow("plain") << "17"
+                           << "17";
+}
+
+void tst_GatherFieldRules::personId()
+{
+    QFETCH(QString, typed);
+    QTEST(NormalizePersonIdText(typed), "shown");
+}
+
+void tst_GatherFieldRules::pageCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("perPage");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("empty") << 0 << 50 << 1;
+    QTest::newRow("unreadable") << -2 << 50 << 1;
+    QTest::newRow("one") << 1 << 50 << 1;
+    QTest::newRow("full page") << 50 << 50 << 1;
+    QTest::newRow("one more") << 51 << 50 << 2;
+    QTest::newRow("limit") << 10000 << 20 << 500;
+}
+
+void tst_GatherFieldRules::pageCount()
+{
+    QFETCH(int, count);
+    QFETCH(int, perPage);
+    QTEST(GatherPageCount(count, perPage), "pages");
+}
+
+void tst_GatherFieldRules::connection_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("fine") << "192.168.1.20"
+                          << "37777"
+                          << "admin" << int(Check::NoField) << "";
+    QTest::newRow("local stands for loopback") << "Local"
+                                               << "65535"
+                                               << "u" << int(Check::NoField) << "";
+    QTest::newRow("localhost") << "localhost"
+                               << "1"
+                               << "u" << int(Check::NoField) << "";
+    QTest::newRow("no address") << "  "
+                                << "1"
+                                << "u" << int(Check::AddressField) << "IP name can not be empty!";
+    QTest::newRow("bad address") << "300.1.1.1"
+                                 << "1"
+                                 << "u" << int(Check::AddressField) << "Invalid IP address!";
+    QTest::newRow("unknown name") << "no-such-reader.invalid"
+                                  << "1"
+                                  << "u" << int(Check::AddressField) << "Invalid IP address!";
+    QTest::newRow("no port") << "10.0.0.1"
+                             << ""
+                             << "u" << int(Check::PortField) << "Device's port can not be empty!";
+    QTest::newRow("port above 65535")
+        << "10.0.0.1"
+        << "65536"
+        << "u" << int(Check::PortField) << "Port can not be more than 65535!";
+    QTest::newRow("no user") << "10.0.0.1"
+                             << "80"
+                             << "" << int(Check::UserField) << "User name can not be empty!";
+}
+
+void tst_GatherFieldRules::connection()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, port);
+    QFETCH(QString, user);
+    const Check check = CheckOrvoConnection(address, port, user, QStringLiteral("Local"));
+    QTEST(int(check.field), "field");
+    QTEST(check.message, "message");
+}
+
+QTEST_APPLESS_MAIN(tst_GatherFieldRules)
+#include "tst_GatherFieldRules.moc"
