@@ -10,11 +10,38 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cstdio>
 
 namespace {
+
+// SIGTERM and SIGINT end the run as --quit-after does (screenshot included): a script that has
+// seen what it waited for ends the host then. The handler only writes to this pipe; the event loop
+// reads it.
+int g_quitPipe[2] = {-1, -1};
+
+void onQuitSignal(int)
+{
+    const char byte = 1;
+    (void)!::write(g_quitPipe[1], &byte, 1);
+}
+
+void catchQuitSignals()
+{
+    if (::pipe2(g_quitPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
 
 int fail(const QString& text)
 {
@@ -89,6 +116,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orlenta-host"));
+    catchQuitSignals();
 
     QCommandLineParser parser;
     describeOptions(&parser, QCoreApplication::applicationDirPath());
@@ -142,13 +170,21 @@ int main(int argc, char** argv)
     if (!shotPath.isEmpty() && quitAfter < 0)
         quitAfter = 1500;
     bool shotFailed = false;
-    if (quitAfter >= 0) {
-        QTimer::singleShot(quitAfter, window, [&] {
-            if (!shotPath.isEmpty() && !window->grab().save(shotPath)) {
-                std::fprintf(stderr, "orlenta-host: cannot save %s\n", qPrintable(shotPath));
-                shotFailed = true;
-            }
-            QApplication::quit();
+    const auto quit = [&] {
+        if (!shotPath.isEmpty() && !window->grab().save(shotPath)) {
+            std::fprintf(stderr, "orlenta-host: cannot save %s\n", qPrintable(shotPath));
+            shotFailed = true;
+        }
+        QApplication::quit();
+    };
+    if (quitAfter >= 0)
+        QTimer::singleShot(quitAfter, window, quit);
+    if (g_quitPipe[0] >= 0) {
+        // A signal that came during the start is read once the loop runs.
+        auto* quitSignal = new QSocketNotifier(g_quitPipe[0], QSocketNotifier::Read, window);
+        QObject::connect(quitSignal, &QSocketNotifier::activated, window, [&, quitSignal] {
+            quitSignal->setEnabled(false);
+            quit();
         });
     }
 

@@ -2,6 +2,7 @@
 // configuration and working folders.
 #include "TestEnvironment.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -22,6 +25,22 @@ struct HostRun
     QByteArray out;
     QByteArray err;
 };
+
+// What a run waits for before it ends the host, given the run so far.
+using RunGoal = std::function<bool(const HostRun&)>;
+
+// How long a run waits for its goal; sanitizer builds on a busy machine are slow.
+const int kGoalLimitMs = 120000;
+
+// The names of the pictures the module has saved under the working folder so far.
+QStringList savedPictures(const QString& root)
+{
+    QStringList pictures;
+    QDirIterator it(root + "/work/faces", {"*.jpg"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        pictures << QFileInfo(it.next()).fileName();
+    return pictures;
+}
 
 // A picture of a whole window rather than an empty or single-coloured surface.
 bool looksDrawn(const QImage& image)
@@ -53,10 +72,14 @@ private slots:
     void helpWithoutADisplay();
 
 private:
-    HostRun runHost(const QString& root, const QStringList& extra);
+    HostRun runHost(const QString& root, const QStringList& extra, const RunGoal& goal = {});
 };
 
-HostRun tst_OrlentaHost::runHost(const QString& root, const QStringList& extra)
+// Runs the host with the given options after the common ones. Without a goal the host ends by
+// its own --quit-after; with one it is ended by SIGTERM (which it answers as --quit-after, taking
+// its screenshot) as soon as the goal is met, or after kGoalLimitMs.
+HostRun tst_OrlentaHost::runHost(const QString& root, const QStringList& extra,
+                                 const RunGoal& goal)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -65,18 +88,32 @@ HostRun tst_OrlentaHost::runHost(const QString& root, const QStringList& extra)
     process.setWorkingDirectory(root);
     QStringList args = {"--config",     root + "/config",   "--workdir",    root + "/work",
                         "--screenshot", root + "/shot.png", "--quit-after", "400"};
+    if (goal)
+        args += QStringList{"--quit-after", QString::number(10 * kGoalLimitMs)};
     args += extra;
     process.start(QStringLiteral(ORLENTA_RUNTIME_DIR "/orlenta-host"), args);
     HostRun run;
     // Sanitizer builds start slowly: wait long, the program quits by itself.
-    run.finished = process.waitForStarted(60000) && process.waitForFinished(240000);
+    const bool started = process.waitForStarted(60000);
+    if (started && goal) {
+        const QDeadlineTimer limit(kGoalLimitMs);
+        while (process.state() == QProcess::Running && !limit.hasExpired()) {
+            process.waitForReadyRead(100);
+            run.out += process.readAllStandardOutput();
+            run.err += process.readAllStandardError();
+            if (goal(run))
+                break;
+        }
+        process.terminate();
+    }
+    run.finished = started && process.waitForFinished(240000);
     if (!run.finished)
         process.kill();
     process.waitForFinished(10000);
     run.exitCode = process.exitCode();
     run.exitStatus = process.exitStatus();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
+    run.out += process.readAllStandardOutput();
+    run.err += process.readAllStandardError();
     return run;
 }
 
@@ -158,8 +195,15 @@ void tst_OrlentaHost::previewPageFillsFromTheSite()
 {
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    // The last --quit-after counts: long enough for the first round of the site's face alarms.
-    const HostRun run = runHost(root.path(), {"--page", "0", "--quit-after", "4000"});
+    // The run lasts until snapshots and recognitions of the site's face alarms both reached the
+    // module.
+    const auto bothKinds = [](const QStringList& pictures) {
+        return !pictures.filter(QRegularExpression("^PersonDetect")).isEmpty() &&
+               !pictures.filter(QRegularExpression("^Candidate")).isEmpty();
+    };
+    const HostRun run = runHost(root.path(), {"--page", "0"}, [&](const HostRun&) {
+        return bothKinds(savedPictures(root.path()));
+    });
     const QByteArray log = "stdout:\n" + run.out + "\nstderr:\n" + run.err;
     QVERIFY2(run.finished && run.exitStatus == QProcess::NormalExit && run.exitCode == 0,
              log.constData());
@@ -168,16 +212,8 @@ void tst_OrlentaHost::previewPageFillsFromTheSite()
     QFile::remove(kept);
     QFile::copy(root.path() + "/shot.png", kept);
 
-    // Snapshots and recognitions both reached the module.
-    QStringList pictures;
-    QDirIterator it(root.path() + "/work/faces", {"*.jpg"}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        pictures << QFileInfo(it.next()).fileName();
-    QVERIFY2(!pictures.filter(QRegularExpression("^PersonDetect")).isEmpty(),
-             qPrintable(pictures.join(' ')));
-    QVERIFY2(!pictures.filter(QRegularExpression("^Candidate")).isEmpty(),
-             qPrintable(pictures.join(' ')));
+    const QStringList pictures = savedPictures(root.path());
+    QVERIFY2(bothKinds(pictures), qPrintable(pictures.join(' ')));
     // Routine lines of every face event stay out of the default log.
     QVERIFY2(!run.err.contains("objectID"), run.err.constData());
 }
@@ -186,14 +222,17 @@ void tst_OrlentaHost::logsShowWarningsUnlessVerbose()
 {
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    const HostRun run = runHost(root.path(), {"--page", "0", "--quit-after", "4000", "--verbose"});
-    QVERIFY2(run.finished && run.exitStatus == QProcess::NormalExit && run.exitCode == 0,
-             run.err.constData());
     // Information lines are written, naming their sources from the top of the source tree.
     const QRegularExpression line(
         "^\\[6\\] UI/FaceDataManager/CFaceDetectDataManager\\.cpp:\\d+ \\w+: "
         "CFaceDetectDataManager::SaveFaceDetectFaceData::objectID = ",
         QRegularExpression::MultilineOption);
+    const HostRun run =
+        runHost(root.path(), {"--page", "0", "--verbose"}, [&line](const HostRun& sofar) {
+            return line.match(QString::fromUtf8(sofar.err)).hasMatch();
+        });
+    QVERIFY2(run.finished && run.exitStatus == QProcess::NormalExit && run.exitCode == 0,
+             run.err.constData());
     QVERIFY2(line.match(QString::fromUtf8(run.err)).hasMatch(), run.err.constData());
     QVERIFY2(!run.err.contains(ORLENTA_SOURCE_DIR), run.err.constData());
 }

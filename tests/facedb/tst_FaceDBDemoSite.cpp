@@ -229,17 +229,26 @@ void tst_FaceDBDemoSite::exportThenImportBack()
 
 void tst_FaceDBDemoSite::deviceGoingOfflineDuringARun()
 {
-    // Slow runs, so that the device can go while one is under way.
+    // Slow runs in small chunks, so that the device goes while one is under way.
     platform()->Export()->SetStepMs(400);
+    platform()->Export()->SetChunkSize(4096);
     platform()->Import()->SetStepMs(400);
     Sim::SimDeviceManager* devices = m_site->DeviceManager();
     CGroupInfoTableModel* model = m_page->Model();
     const qint64 gate = 1001;
     const int rows = model->rowCount();
-    QSignalSpy emptied(model, &QAbstractItemModel::rowsRemoved);
+    // The page shows "Device Offline" (14) and empties the table in one go. The simulated device
+    // goes on reporting, and its next report may replace the state at once: the state is read
+    // when the table empties.
+    int stateWhenEmptied = -1;
+    std::function<int()> dialogState;
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [&] {
+        if (stateWhenEmptied < 0 && dialogState)
+            stateWhenEmptied = dialogState();
+    });
 
-    // Export: its progress dialog says "Device Offline", the table is emptied and queried again,
-    // and the run goes on once the device is back.
+    // Export: the table is emptied and queried again, and the run goes on once the device is
+    // back.
     model->SetRowChecked(model->FindRow(gate, "1"), true);
     QTemporaryDir folder;
     whenModal<CExportFaceDB>([&folder](CExportFaceDB* dialog) {
@@ -247,25 +256,24 @@ void tst_FaceDBDemoSite::deviceGoingOfflineDuringARun()
         dialog->findChild<QLineEdit*>("edtPwd")->setText("s3cret");
         dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
     });
-    int exportState = 0;
     whenModal<CExportProgress>([&](CExportProgress* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetExportState(), 8, 10000);
+        dialogState = [dialog] { return dialog->GetExportState(); };
         devices->SetDeviceOnline(gate, false);
-        QTRY_COMPARE_WITH_TIMEOUT(dialog->GetExportState(), 14, kBusy);
-        exportState = dialog->GetExportState();
-        QTRY_VERIFY_WITH_TIMEOUT(!emptied.isEmpty(), kBusy);
+        QTRY_VERIFY_WITH_TIMEOUT(stateWhenEmptied >= 0, kBusy);
         QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), rows, kBusy);
         devices->SetDeviceOnline(gate, true);
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetExportState(), 13, 60000);
         dialog->OnBtnStopExport();
     });
     m_page->OnBtnExport();
-    QCOMPARE(exportState, 14);
+    QCOMPARE(stateWhenEmptied, 14);
     QVERIFY(QFileInfo(folder.path() + "/facedb_1001_1.bin").size() > 0);
     QVERIFY(m_page->isEnabled());
 
     // Import: the same for its progress dialog.
-    int importState = 0;
+    stateWhenEmptied = -1;
+    dialogState = nullptr;
     whenModal<CImportFaceDB>([&folder](CImportFaceDB* dialog) {
         chooseDevices(dialog->findChild<QDevNameComboBox*>("cmbDevice"), {"Main Gate NVR"});
         dialog->findChild<QLineEdit*>("edtPath")->setText(folder.path() + "/facedb_1001_1.bin");
@@ -274,15 +282,16 @@ void tst_FaceDBDemoSite::deviceGoingOfflineDuringARun()
     });
     whenModal<CImportProgress>([&](CImportProgress* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetImportState(), 1, 10000);
+        dialogState = [dialog] { return dialog->GetImportState(); };
         devices->SetDeviceOnline(gate, false);
-        QTRY_COMPARE_WITH_TIMEOUT(dialog->GetImportState(), 14, kBusy);
-        importState = dialog->GetImportState();
+        QTRY_VERIFY_WITH_TIMEOUT(stateWhenEmptied >= 0, kBusy);
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), rows, kBusy);
         devices->SetDeviceOnline(gate, true);
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetButtonState(), 1, 60000);
         dialog->OnBtnStopImport();
     });
     m_page->OnBtnImport();
-    QCOMPARE(importState, 14);
+    QCOMPARE(stateWhenEmptied, 14);
 }
 
 int tst_FaceDBDemoSite::importFile(const QString& file, const QString& password)

@@ -421,7 +421,9 @@ void tst_CaptureSearchPage::pagingAfterAnotherDeviceStartsOver()
     QVERIFY(!m_page->Answers().IsPagePending(CCaptureFindAnswers::PageUse::Shown));
     QVERIFY(m_page->ShownRecords().empty());
 
-    // Choosing the find's own device again keeps its pages.
+    // Choosing the find's own device again keeps its pages. Its answers come: the waits get the
+    // test's long limit again, as a busy machine may need it.
+    ZtGUI::ZtSingleton<ZtGUI::ZtWaitDialogWatcher>::Instance()->SetLimitOverride(20000);
     searchFortyFiveByAFace({{kFaceDevice, 1}});
     m_page->OnGetDevChannl({{kFaceDevice, 2}});
     m_page->OnChangePage(2, 20);

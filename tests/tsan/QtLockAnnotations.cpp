@@ -12,15 +12,28 @@
 // does (any emission before any later event); races of a thread that only receives, such as the
 // platform threads, stay visible.
 //
+// A functor queued with QMetaObject::invokeMethod travels in an event that Qt delivers to its
+// context object, often a plain QObject whose event() is Qt's own and never reaches this library.
+// So queuing it releases the same token, and the functor is wrapped so that its call acquires it;
+// the call releases it again for the thread that drops the last reference to the functor.
+//
 // Tasks of the thread pool (QtConcurrent::run) are handed over the same way: starting a task
 // releases a token that the task acquires when it begins (the task's first call asks whether it
 // was cancelled), and finishing it releases one that whoever waits for it or asks whether it has
 // finished acquires.
+//
+// A QThread's end runs inside Qt after run() returns: it posts the queued calls of its finished
+// signal (reading the thread object's meta-object, our moc code) and then wakes wait() under a
+// lock of its own. Starting a thread connects a direct slot to finished, last of its slots, that
+// releases a token of the thread object; wait() and isFinished() acquire it once the thread is
+// done, so that its owner may delete it then.
+#include <QDeadlineTimer>
 #include <QFutureInterfaceBase>
 #include <QMutex>
 #include <QObject>
 #include <QRunnable>
 #include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 #include <QWidget>
 
@@ -48,6 +61,45 @@ char g_queuedSignals;
 char g_poolTaskStarted;
 char g_poolTaskFinished;
 
+// The dynamic property that marks a thread whose finished signal releases its token.
+const char kFinishReleases[] = "_orlenta_tsan_finish_releases";
+
+// A queued functor whose call acquires the queued-signal token; it owns the functor it wraps.
+class OrderedSlotObject : public QtPrivate::QSlotObjectBase
+{
+public:
+    explicit OrderedSlotObject(QtPrivate::QSlotObjectBase* inner)
+        : QSlotObjectBase(&OrderedSlotObject::impl), m_inner(inner)
+    {
+    }
+
+private:
+    static void impl(int which, QSlotObjectBase* base, QObject* receiver, void** args, bool* ret)
+    {
+        auto* self = static_cast<OrderedSlotObject*>(base);
+        switch (which) {
+        case Destroy:
+            // The last reference may go on either thread, after the call or before it.
+            __tsan_acquire(&g_queuedSignals);
+            self->m_inner->destroyIfLastRef();
+            delete self;
+            break;
+        case Call:
+            __tsan_acquire(&g_queuedSignals);
+            self->m_inner->call(receiver, args);
+            __tsan_release(&g_queuedSignals);
+            break;
+        case Compare:
+            *ret = self->m_inner->compare(args);
+            break;
+        default:
+            break;
+        }
+    }
+
+    QtPrivate::QSlotObjectBase* m_inner;
+};
+
 } // namespace
 
 void QMetaObject::activate(QObject* sender, const QMetaObject* meta, int localSignalIndex,
@@ -57,6 +109,18 @@ void QMetaObject::activate(QObject* sender, const QMetaObject* meta, int localSi
         "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
     __tsan_release(&g_queuedSignals);
     next(sender, meta, localSignalIndex, argv);
+}
+
+bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* slot,
+                                   Qt::ConnectionType type, void* ret)
+{
+    static const auto next =
+        qtFunction<bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*)>(
+            "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt"
+            "14ConnectionTypeEPv");
+    QtPrivate::QSlotObjectBase* ordered = slot ? new OrderedSlotObject(slot) : nullptr;
+    __tsan_release(&g_queuedSignals);
+    return next(object, ordered, type, ret);
 }
 
 bool QObject::event(QEvent* event)
@@ -169,5 +233,45 @@ bool QFutureInterfaceBase::isFinished() const
     const bool finished = next(this);
     if (finished)
         __tsan_acquire(&g_poolTaskFinished);
+    return finished;
+}
+
+void QThread::start(Priority priority)
+{
+    static const auto next =
+        qtFunction<void (*)(QThread*, Priority)>("_ZN7QThread5startENS_8PriorityE");
+    if (!property(kFinishReleases).toBool()) {
+        setProperty(kFinishReleases, true);
+        QObject::connect(this, &QThread::finished, [this] { __tsan_release(this); });
+    }
+    next(this, priority);
+}
+
+bool QThread::wait(QDeadlineTimer deadline)
+{
+    static const auto next =
+        qtFunction<bool (*)(QThread*, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
+    const bool done = next(this, deadline);
+    if (done)
+        __tsan_acquire(this);
+    return done;
+}
+
+bool QThread::wait(unsigned long time)
+{
+    static const auto next = qtFunction<bool (*)(QThread*, unsigned long)>("_ZN7QThread4waitEm");
+    const bool done = next(this, time);
+    if (done)
+        __tsan_acquire(this);
+    return done;
+}
+
+bool QThread::isFinished() const
+{
+    static const auto next =
+        qtFunction<bool (*)(const QThread*)>("_ZNK7QThread10isFinishedEv");
+    const bool finished = next(this);
+    if (finished)
+        __tsan_acquire(const_cast<QThread*>(this));
     return finished;
 }
