@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTextBoundaryFinder>
 
+#include <sys/stat.h>
+
 namespace Orlenta {
 namespace {
 
@@ -112,6 +114,25 @@ bool IsRealPathInside(const QString& folder, const QString& path)
         real = withSlash(parent) + info.fileName();
     }
     return real.startsWith(withSlash(base)) && real.size() > withSlash(base).size();
+}
+
+bool IsRealChildFolderInside(const QString& folder, const QString& child)
+{
+    // A real folder entry directly under folder lies in folder's real place, whatever links lead
+    // to folder, unless ".." parts in folder make its clean form name another place.
+    const QString parent = withSlash(QDir::cleanPath(folder));
+    const QString name = child.mid(parent.size());
+    const bool direct = child.startsWith(parent) && !name.isEmpty() &&
+                        !name.contains(QLatin1Char('/')) && name != QLatin1String(".") &&
+                        name != QLatin1String("..") &&
+                        !QDir::fromNativeSeparators(folder)
+                             .split(QLatin1Char('/'))
+                             .contains(QLatin1String(".."));
+    struct stat entry = {};
+    if (direct && ::lstat(QFile::encodeName(child).constData(), &entry) == 0 &&
+        S_ISDIR(entry.st_mode))
+        return true;
+    return QFileInfo(child).isDir() && IsRealPathInside(folder, child);
 }
 
 std::string StoredPath(const QString& path)

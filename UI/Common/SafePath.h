@@ -34,6 +34,12 @@ bool IsPathInside(const QString& folder, const QString& path);
 /// from the working folder, as for IsPathInside.
 bool IsRealPathInside(const QString& folder, const QString& path);
 
+/// True when child, a path made by SafeChildPath(folder, name), is a folder that lies inside the
+/// real place of folder, as IsRealPathInside judges it. The check made for every alarm: a plain
+/// folder (no link) under a folder path without ".." parts costs one file-system call; anything
+/// else takes the full check.
+bool IsRealChildFolderInside(const QString& folder, const QString& child);
+
 /// A path as it is stored or handed on as bytes: the file system's own encoding.
 std::string StoredPath(const QString& path);
 /// The path that stored bytes of StoredPath name.

@@ -264,8 +264,9 @@ bool CFaceDetectDataManager::AcceptAlarm(const char* cameraId, const char* buffe
     const QString facePath = FacePath();
     source->folder = SafeChildPath(facePath, deviceName);
     if (source->folder.isEmpty() ||
-        (!QFileInfo(source->folder).isDir() && !QDir().mkpath(source->folder)) ||
-        !IsRealPathInside(facePath, source->folder)) {
+        (!IsRealChildFolderInside(facePath, source->folder) &&
+         (QFileInfo::exists(source->folder) || QFileInfo(source->folder).isSymLink() ||
+          !QDir().mkpath(source->folder) || !IsRealChildFolderInside(facePath, source->folder)))) {
         ZTL_LOG(ztl::DLogError, "cannot make the event folder under %s", qUtf8Printable(facePath));
         return false;
     }

@@ -3,6 +3,10 @@
 // inserts the same rows. Prints one line: module and baseline alarms per second, their ratio and
 // the intake's detection alarms per second. --alarms N sets the alarms of each kind, --channels N
 // the channels of each device.
+// Where the intake's time beyond the raw loop goes, per alarm: one lstat of the device folder (the
+// check that it lies in the face folder), one stat of SystemConfig.ini (a changed face folder is
+// seen at the next alarm), the resource registration of each file and the queued signals' wake-ups
+// of the main thread; the picture files and rows cost the same as in the raw loop.
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "FaceDataManager/CFaceDetectDataManager.h"
 #include "Plugin/Services/CFaceDetectCommon.h"

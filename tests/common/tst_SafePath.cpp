@@ -24,6 +24,8 @@ private slots:
     void cutUtf8();
     void realPathInside_data();
     void realPathInside();
+    void realChildFolderInside_data();
+    void realChildFolderInside();
     void storedPathRoundTrip();
 };
 
@@ -188,6 +190,43 @@ void tst_SafePath::realPathInside()
     // Reached through a linked name of the folder itself, the same answers.
     QVERIFY(QFile::link(folder, root.path() + "/alias"));
     QCOMPARE(IsRealPathInside(root.path() + "/alias", root.path() + "/alias/" + path), inside);
+}
+
+void tst_SafePath::realChildFolderInside_data()
+{
+    QTest::addColumn<QString>("folder"); // below the temporary root
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("plain folder") << "config" << "sub" << true;
+    QTest::newRow("plain folder, folder named with a slash") << "config/" << "sub" << true;
+    QTest::newRow("link to a folder inside") << "config" << "sub-link" << true;
+    QTest::newRow("link to a folder outside") << "config" << "out" << false;
+    QTest::newRow("plain file") << "config" << "a.jpg" << false;
+    QTest::newRow("missing") << "config" << "none" << false;
+    QTest::newRow("dangling link") << "config" << "dangling" << false;
+    QTest::newRow("folder through a link") << "alias" << "sub" << true;
+    // "hop/.." is the outside folder's parent for the file system, "config" once cleaned.
+    QTest::newRow("folder climbing out of a link") << "config/hop/.." << "sub" << false;
+}
+
+void tst_SafePath::realChildFolderInside()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(bool, inside);
+    QTemporaryDir root;
+    const QString config = root.path() + "/config";
+    const QString outside = root.path() + "/outside";
+    QVERIFY(QDir().mkpath(config + "/sub"));
+    QVERIFY(QDir().mkpath(outside + "/deep"));
+    QFile(config + "/a.jpg").open(QIODevice::WriteOnly);
+    QVERIFY(QFile::link(config + "/sub", config + "/sub-link"));
+    QVERIFY(QFile::link(outside, config + "/out"));
+    QVERIFY(QFile::link(outside + "/none", config + "/dangling"));
+    QVERIFY(QFile::link(outside + "/deep", config + "/hop"));
+    QVERIFY(QFile::link(config, root.path() + "/alias"));
+    const QString base = root.path() + "/" + folder;
+    QCOMPARE(IsRealChildFolderInside(base, QDir::cleanPath(base) + "/" + name), inside);
 }
 
 void tst_SafePath::storedPathRoundTrip()

@@ -183,6 +183,7 @@ private slots:
     void agesNeverOverflow_data();
     void agesNeverOverflow();
     void linkInFaceFolderLeadsNowhere();
+    void linkSwappedInBetweenAlarmsLeadsNowhere();
     void eventRowNeverWithoutItsCandidates_data();
     void eventRowNeverWithoutItsCandidates();
     void changedFacePathIsSeen();
@@ -1040,6 +1041,29 @@ void tst_CFaceDetectDataManager::linkInFaceFolderLeadsNowhere()
              QStringList());
     QVERIFY(f.Events().empty());
     QVERIFY(f.receiver.snapshots.isEmpty());
+    QVERIFY(f.receiver.matches.isEmpty());
+    QFile::remove(f.faceDir + "/Gate NVR");
+}
+
+void tst_CFaceDetectDataManager::linkSwappedInBetweenAlarmsLeadsNowhere()
+{
+    Fixture& f = *m_fixture;
+    QCOMPARE(f.Start(), 0);
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureScene, 1));
+    f.Send(m_alarms.Detection(kCameraA, 1, Halvik::kHalvikPictureFace, 1));
+    f.Settle();
+    QCOMPARE(f.receiver.snapshots.size(), 1);
+    // The device folder that passed the check is moved away and a link to outside takes its name.
+    QTemporaryDir outside;
+    QVERIFY(QDir(f.faceDir).rename("Gate NVR", "moved"));
+    QVERIFY(QFile::link(outside.path(), f.faceDir + "/Gate NVR"));
+    f.Send(m_alarms.Detection(kCameraA, 2, Halvik::kHalvikPictureScene, 1));
+    f.Send(m_alarms.Detection(kCameraA, 2, Halvik::kHalvikPictureFace, 1));
+    f.Send(m_alarms.Recognition(kCameraA));
+    f.Settle();
+    QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(f.receiver.snapshots.size(), 1);
     QVERIFY(f.receiver.matches.isEmpty());
     QFile::remove(f.faceDir + "/Gate NVR");
 }
