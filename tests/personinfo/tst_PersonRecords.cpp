@@ -152,7 +152,8 @@ void tst_PersonRecords::fillFromPerson()
     QCOMPARE(request.operation, 1);
     QCOMPARE(request.reserved0, 0);
     QCOMPARE(int(request.reserved2), 1);
-    QCOMPARE(request.photoPath, Orlenta::ToLocal8Bit(person.photoPath).toStdString());
+    // A path names a file: the file system's encoding, never the device text encoding.
+    QCOMPARE(request.photoPath, std::string(QFile::encodeName(person.photoPath).constData()));
 
     const PersonEntryRecord& e = request.person;
     QCOMPARE(int(e.gender), 2);

@@ -3,7 +3,6 @@
 #include "ui_CFaceDatabaseDetail.h"
 
 #include "Common/RunWithWaitDialog.h"
-#include "Common/SafePath.h"
 #include "ConfigManager/FaceDBDetail/DetailPageRules.h"
 #include "ConfigManager/FaceDBParts/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/PersonInfoManager/CAddPersonInfo.h"
@@ -172,8 +171,6 @@ bool CFaceDatabaseDetail::RegisterPersonToDevice(const Person_info& person)
     sent.groupName = m_stuGroupInfo.groupName;
     sent.uid.clear();
     Halvik::OperateFacerecognitionDB_t record = MakePersonOperation(sent, Halvik::PersonOperateAdd);
-    // The photo path names a file: it keeps the file system's encoding, whatever the folder.
-    record.photoPath = StoredPath(person.photoPath);
     return sendOperation(person.deviceHandle, &record, person);
 }
 

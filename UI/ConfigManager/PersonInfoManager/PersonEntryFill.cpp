@@ -1,6 +1,7 @@
 #include "ConfigManager/PersonInfoManager/PersonEntryFill.h"
 
 #include "Common/LocalText.h"
+#include "Common/SafePath.h"
 
 namespace Orlenta {
 namespace {
@@ -44,7 +45,8 @@ Halvik::OperateFacerecognitionDB_t MakePersonOperation(const Person_info& person
     Halvik::OperateFacerecognitionDB_t request;
     request.operation = operation;
     request.reserved0 = 0;
-    request.photoPath = local8Bit(person.photoPath);
+    // The device reads the photo from the file system, which names it in its own encoding.
+    request.photoPath = StoredPath(person.photoPath);
     request.reserved2 = 1;
     FillPersonEntryRecord(person, &request.person);
     return request;

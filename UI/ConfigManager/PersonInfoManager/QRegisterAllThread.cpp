@@ -1,6 +1,5 @@
 #include "ConfigManager/PersonInfoManager/QRegisterAllThread.h"
 
-#include "Common/SafePath.h"
 #include "ConfigManager/PersonInfoManager/PersonEntryFill.h"
 
 #include <Halvik/IHalvikIntelligent.h>
@@ -23,11 +22,7 @@ Halvik::OperateFacerecognitionDB_t QRegisterAllThread::MakeAddRequest(const Pers
     // Neither the UID nor the address goes with an add.
     sent.uid.clear();
     sent.address.clear();
-    Halvik::OperateFacerecognitionDB_t request =
-        Orlenta::MakePersonOperation(sent, Halvik::PersonOperateAdd);
-    // The device reads the photo from the file system, which names it in its own encoding.
-    request.photoPath = Orlenta::StoredPath(person.photoPath);
-    return request;
+    return Orlenta::MakePersonOperation(sent, Halvik::PersonOperateAdd);
 }
 
 void QRegisterAllThread::run()
