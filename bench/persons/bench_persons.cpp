@@ -7,6 +7,7 @@
 #include "ConfigManager/PersonInfoManager/PersonExportRow.h"
 #include "ConfigManager/PersonInfoManager/SearchPerson.h"
 
+#include <Common/CGlobalDataCenter.h>
 #include <Halvik/FaceFindMessages.h>
 #include <Halvik/FindPageRequest.h>
 #include <Halvik/PersonFindCondition.h>
@@ -45,8 +46,14 @@ void* operator new(size_t size)
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -55,7 +62,10 @@ const int kLibrariesPerDevice = 10;
 const int kPersons = 200;
 const int kPerPage = 20;
 
-int64_t deviceId(int d) { return 8589934592LL + d; }
+int64_t deviceId(int d)
+{
+    return 8589934592LL + d;
+}
 
 Sim::StoredLibrary library(const std::string& id, int persons)
 {
@@ -104,7 +114,7 @@ struct Raw
     int64_t handle = 0;
     bool started = false;
     int pagesLeft = 0;
-    std::vector<FindPageResult> copies; // reserved up front: a copy is a memcpy, no allocation
+    std::vector<FindPageResult> copies;  // reserved up front: a copy is a memcpy, no allocation
     std::vector<std::string> photoPaths; // the message's texts, copied before it goes
 };
 
@@ -195,8 +205,7 @@ double rawRun(Sim::SimHalvikIntelligent* sim, const std::string& photos, int pag
 
 // ---- through the person search ----
 
-double moduleRun(Sim::SimHalvikIntelligent* sim, const QString& photos, int page,
-                 long* allocations)
+double moduleRun(Sim::SimHalvikIntelligent* sim, const QString& photos, int page, long* allocations)
 {
     Orlenta::SearchPerson search(sim);
     search.SetPhotoFolder(photos);
@@ -233,6 +242,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    // The export reads the nation and province tables from the configuration folder.
+    Common::CGlobalDataCenter::GetInstance()->SetConfigDirPath(dir.path().toStdString());
     Sim::SimHalvikIntelligent sim;
     seed(&sim);
 
@@ -241,15 +252,16 @@ int main(int argc, char** argv)
         long moduleAllocations = 0, rawAllocations = 0;
         for (int run = 0; run < 5; ++run) {
             module.push_back(moduleRun(&sim, dir.path() + "/photos", page, &moduleAllocations));
-            raw.push_back(rawRun(&sim, (dir.path() + "/photos").toStdString(), page, &rawAllocations));
+            raw.push_back(
+                rawRun(&sim, (dir.path() + "/photos").toStdString(), page, &rawAllocations));
             sim.WaitIdle(10000);
         }
         // Each run fetches one page (the first, or page 1 and then page 50).
         const int pages = page == 1 ? 1 : 2;
         const double m = median(module), r = median(raw);
-        std::printf("persons_page_%d %.2f ms %.2f ms %.2f (page copies: %.1f)\n", page, m, r,
-                    r > 0 ? m / r : 0.0,
-                    double(moduleAllocations - rawAllocations) / pages);
+        std::printf(
+            "persons page %d: module %.2f ms, baseline %.2f ms, ratio %.2f (page copies: %.1f)\n",
+            page, m, r, r > 0 ? m / r : 0.0, double(moduleAllocations - rawAllocations) / pages);
     }
 
     // The spreadsheet export of 10,000 persons.
@@ -287,7 +299,7 @@ int main(int argc, char** argv)
     writer.EndAddMemoryAndSave();
     writer.SaveExcel();
     const double raw = timer.nsecsElapsed() / 1e6;
-    std::printf("persons_excel_10000 %.2f ms %.2f ms %.2f\n", module, raw,
+    std::printf("persons excel 10000: module %.2f ms, baseline %.2f ms, ratio %.2f\n", module, raw,
                 raw > 0 ? module / raw : 0.0);
     return QFile::exists(dir.path() + "/module.xlsx") ? 0 : 1;
 }
