@@ -5,6 +5,7 @@
 #include "Common/CSystemCfgManager.h"
 #include "Common/DeviceKinds.h"
 #include "Common/FaceEventMetaTypes.h"
+#include "Common/ReportFileChoice.h"
 #include "Common/RunWithWaitDialog.h"
 #include "Common/SafePath.h"
 #include "Common/SkinPicture.h"
@@ -706,17 +707,7 @@ void CCaptureSearch::OnReset()
 
 QString CCaptureSearch::ChooseExportFile()
 {
-    if (UICommonMdl::AxExcelFunction::CheckExcelVersion() == 0) {
-        ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"), tr("Please to install Excel!"),
-                                             kPromptButtons);
-        return QString();
-    }
-    // The name says the format the writer writes.
-    QString filter;
-    const QString chosen = ZtGUI::ZtFileDialog::GetSaveFileName(
-        this, tr("Save as..."), tr("face_detect_Data"),
-        UICommonMdl::AxExcelFunction::GetExcelFileFilter(), &filter);
-    return UICommonMdl::AxExcelFunction::ReportFileName(chosen, filter);
+    return ChooseReportFile(this, staticMetaObject.className(), tr("face_detect_Data"));
 }
 
 void CCaptureSearch::OnBtnExport()

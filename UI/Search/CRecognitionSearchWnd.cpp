@@ -3,6 +3,7 @@
 
 #include "Common/CPageComponent.h"
 #include "Common/LocalText.h"
+#include "Common/ReportFileChoice.h"
 #include "Common/RunWithWaitDialog.h"
 #include "Common/SafePath.h"
 #include "Common/SkinPicture.h"
@@ -383,17 +384,7 @@ void CRecognitionSearchWnd::OnBtnExportAll()
 
 QString CRecognitionSearchWnd::ChooseExportFile()
 {
-    if (UICommonMdl::AxExcelFunction::CheckExcelVersion() == 0) {
-        ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"), tr("Please to install Excel!"),
-                                             ZtGUI::ZtMessageBox::Yes);
-        return QString();
-    }
-    // The name says the format the writer writes.
-    QString filter;
-    const QString chosen = ZtGUI::ZtFileDialog::GetSaveFileName(
-        this, tr("Save as..."), tr("FaceCandidate"),
-        UICommonMdl::AxExcelFunction::GetExcelFileFilter(), &filter);
-    return UICommonMdl::AxExcelFunction::ReportFileName(chosen, filter);
+    return ChooseReportFile(this, staticMetaObject.className(), tr("FaceCandidate"));
 }
 
 void CRecognitionSearchWnd::ExportCandidateDataInfo(const QString& file,

@@ -110,6 +110,8 @@ private slots:
     void exportWithoutSelectionAsksForOne();
     void exportAllReportReadsBack();
     void exportCancelledOrUnwritableWritesNothing();
+    void exportUnderTheOldNameAsksBeforeReplacing_data();
+    void exportUnderTheOldNameAsksBeforeReplacing();
     void exportTakesTheSelectedCardsInViewOrder();
     void chooserOpensBesideTheDeviceButton();
     void pageRegistersWithThePlatformAndTheDevicesWhileItLives();
@@ -534,6 +536,42 @@ void tst_RecognitionSearchWnd::exportCancelledOrUnwritableWritesNothing()
     QVERIFY(notify()->Notifications().isEmpty());
     QVERIFY(ZtGUI::ZtMessageBox::ShownBoxes().isEmpty());
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+void tst_RecognitionSearchWnd::exportUnderTheOldNameAsksBeforeReplacing_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("no") << int(ZtGUI::ZtMessageBox::No) << false;
+    QTest::newRow("closed") << 0 << false;
+    QTest::newRow("yes") << int(ZtGUI::ZtMessageBox::Yes) << true;
+}
+
+void tst_RecognitionSearchWnd::exportUnderTheOldNameAsksBeforeReplacing()
+{
+    // "r.xls" is written as "r.xlsx": the dialog asked about the name typed, so the page asks
+    // about the file it would replace.
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/r.xlsx";
+    QFile earlier(file);
+    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier report") > 0);
+    earlier.close();
+    auto page = makePage();
+    choose(*page, {{kGate, 0}});
+    page->Form().pBntSearch->click();
+    ZtGUI::ZtFileDialog::SetScriptedChoices({dir.path() + "/r.xls"});
+    ZtGUI::ZtMessageBox::SetScriptedAnswers({answer});
+    page->Form().pBntExportAll->click();
+
+    const auto boxes = ZtGUI::ZtMessageBox::ShownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("r.xlsx already exists.\nDo you want to replace it?"));
+    QCOMPARE(boxes[0].buttons, int(ZtGUI::ZtMessageBox::Yes | ZtGUI::ZtMessageBox::No));
+    QCOMPARE(notify()->Notifications().size(), replaced ? 1 : 0);
+    QCOMPARE(TestSupport::ReadFile(file) == "earlier report", !replaced);
+    QVERIFY(!QFile::exists(dir.path() + "/r.xls"));
 }
 
 void tst_RecognitionSearchWnd::exportTakesTheSelectedCardsInViewOrder()

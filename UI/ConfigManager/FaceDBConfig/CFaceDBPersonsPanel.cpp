@@ -1,6 +1,7 @@
 #include "ConfigManager/FaceDBConfig/CFaceDBPersonsPanel.h"
 
 #include "Common/LocalText.h"
+#include "Common/ReportFileChoice.h"
 #include "Common/RunWithWaitDialog.h"
 #include "Common/XmlProvinceData.h"
 #include "ConfigManager/FaceDBConfig/CSearchConditionWidget.h"
@@ -16,7 +17,6 @@
 #include <Halvik/PersonFindMessages.h>
 #include <UICommonMdl/AxExcelFunction.h>
 #include <UICommonMdl/CommonFun.h>
-#include <ZtGUI/ZtFileDialog.h>
 #include <ZtGUI/ZtMessageBox.h>
 #include <ZtGUI/ZtMessageNotify.h>
 #include <ZtGUI/ZtSingleton.h>
@@ -443,8 +443,7 @@ void CFaceDBPersonsPanel::ExportPersonsToExcel()
     const QString proposed =
         QStringLiteral("PersonInfo") +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
-    const QString path = ZtGUI::ZtFileDialog::GetSaveFileName(
-        nullptr, tr("Save as..."), proposed, UICommonMdl::AxExcelFunction::GetExcelFileFilter());
+    const QString path = ChooseReportFile(nullptr, staticMetaObject.className(), proposed);
     if (path.isEmpty())
         return;
     UICommonMdl::AxExcelFunction writer;
