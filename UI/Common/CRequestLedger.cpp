@@ -171,6 +171,13 @@ void CRequestLedger::Drop()
     ++m_dropped;
 }
 
+CRequestLedger::Token CRequestLedger::KeepOrDrop(Token matched)
+{
+    if (!matched)
+        Drop();
+    return matched;
+}
+
 uint64_t CRequestLedger::Dropped() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

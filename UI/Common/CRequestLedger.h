@@ -69,6 +69,9 @@ public:
 
     /// Counts an answer that no pending request owns.
     void Drop();
+    /// Passes on what a Match or Take function found, and counts the drop when it found nothing
+    /// (0), so that a callback keeps an answer with `if (Token t = KeepOrDrop(TakeOldest(...)))`.
+    Token KeepOrDrop(Token matched);
     uint64_t Dropped() const;
 
     /// User data of a request and back; FromUser of a pointer no ledger issued gives a token no

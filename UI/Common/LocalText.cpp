@@ -38,6 +38,11 @@ QByteArray ToLocal8Bit(const QString& text)
     return out;
 }
 
+std::string ToLocal8BitString(const QString& text)
+{
+    return ToLocal8Bit(text).toStdString();
+}
+
 // Decoding stays stateless: a decoder would carry a cut multi-byte sequence into the next text.
 QString FromLocal8Bit(const QByteArray& bytes)
 {

@@ -565,7 +565,8 @@ int CFaceDetectPlayFunction::CloseAllVideo()
     return PlayOk;
 }
 
-int CFaceDetectPlayFunction::CloseVideoByDevID(const char* deviceId, int reason)
+template <typename Visit>
+int CFaceDetectPlayFunction::forEachWindowOfDevice(const char* deviceId, Visit&& visit)
 {
     if (!m_stream || !m_render || !m_dialog)
         return PlayNotReady;
@@ -574,10 +575,15 @@ int CFaceDetectPlayFunction::CloseVideoByDevID(const char* deviceId, int reason)
     const std::string device(deviceId);
     ztl::DMutexGuard lock(m_tableMutex);
     for (auto& entry : m_wndTable) {
-        const int wnd = entry.first;
-        WndPlayInfo* info = entry.second.get();
-        if (!isCameraOfDevice(info->cameraId, device))
-            continue;
+        if (isCameraOfDevice(entry.second->cameraId, device))
+            visit(entry.first, entry.second.get());
+    }
+    return PlayOk;
+}
+
+int CFaceDetectPlayFunction::CloseVideoByDevID(const char* deviceId, int reason)
+{
+    return forEachWindowOfDevice(deviceId, [this, reason](int wnd, WndPlayInfo* info) {
         if (info->IsTalking())
             StartStopAudioTalk(wnd, false, 0);
         WndPlayInfo copy = *info;
@@ -593,7 +599,7 @@ int CFaceDetectPlayFunction::CloseVideoByDevID(const char* deviceId, int reason)
             DeviceInfoRecord record;
             if (!m_devices || m_devices->GetDeviceInfo(id, &record) != 0) {
                 ZTL_LOG(ztl::DLogNotice, "Get device failed!");
-                continue;
+                return;
             }
             m_dialog->SetWndText(wnd, DeviceOfflineText(QString::fromStdString(record.name)), 1);
         } else {
@@ -607,27 +613,17 @@ int CFaceDetectPlayFunction::CloseVideoByDevID(const char* deviceId, int reason)
         m_dialog->SetWndLayoutMode(wnd, kNoLayoutMode);
         m_dialog->SetWndUpdatesEnabled(wnd, true);
         restoreScale(wnd);
-    }
-    return PlayOk;
+    });
 }
 
 int CFaceDetectPlayFunction::ReopenVideoByDevID(const char* deviceId)
 {
-    if (!m_stream || !m_render || !m_dialog)
-        return PlayNotReady;
-    if (!deviceId)
-        return PlayFailed;
-    const std::string device(deviceId);
-    ztl::DMutexGuard lock(m_tableMutex);
-    for (auto& entry : m_wndTable) {
-        const WndPlayInfo info = *entry.second;
-        if (info.closeReason != WndPlayInfo::kCloseReasonOffline ||
-            !isCameraOfDevice(info.cameraId, device))
-            continue;
-        OpenVideo(info.playMode, info.cameraId.c_str(), info.streamType, entry.first, info.window,
-                  info.openFlag != 0, true, info.extraA, info.extraB);
-    }
-    return PlayOk;
+    return forEachWindowOfDevice(deviceId, [this](int wnd, const WndPlayInfo* record) {
+        const WndPlayInfo info = *record;
+        if (info.closeReason == WndPlayInfo::kCloseReasonOffline)
+            OpenVideo(info.playMode, info.cameraId.c_str(), info.streamType, wnd, info.window,
+                      info.openFlag != 0, true, info.extraA, info.extraB);
+    });
 }
 
 int CFaceDetectPlayFunction::SwitchStreamType(int wnd, int streamType, bool openFlag)

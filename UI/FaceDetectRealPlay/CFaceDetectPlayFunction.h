@@ -312,6 +312,9 @@ private:
     void stopTalk(WndPlayInfo* info);
     void closeWindowStreams(const WndPlayInfo& copy);
     void restoreScale(int wnd);
+    /// Runs visit(wnd, info) under the table lock for every window that shows a camera of
+    /// deviceId: PlayOk, or PlayNotReady without stream, render or dialog, PlayFailed without id.
+    template <typename Visit> int forEachWindowOfDevice(const char* deviceId, Visit&& visit);
     void setKind(int wnd, int kind, bool enable);
     /// The focused window's record; null without render or when wnd is not focused.
     WndPlayInfo* focusedRecord(int wnd) const;

@@ -146,16 +146,13 @@ int CAddGatherFaceLibrary::FaceDbCallback(int, const Halvik::HalvikCBMessage* me
         const auto* answer = reinterpret_cast<const Halvik::PersonOperateMsg*>(message);
         const CRequestLedger::Token token = self->m_ledger.TakeToken(
             CRequestLedger::FromUser(answer->user), device, Halvik::kMsgPersonOperated);
-        if (!token || answer->operation.operation != Halvik::PersonOperateAdd) {
-            self->m_ledger.Drop();
-            return 0;
-        }
-        emit self->SignalOperateDBNotify(message->result, token);
+        if (self->m_ledger.KeepOrDrop(
+                answer->operation.operation == Halvik::PersonOperateAdd ? token : 0))
+            emit self->SignalOperateDBNotify(message->result, token);
     } else if (message->messageType == Halvik::kMsgQueryFaceGroup) {
-        if (!self->m_ledger.TakeOldest(device, Halvik::kMsgQueryFaceGroup)) {
-            self->m_ledger.Drop();
+        if (!self->m_ledger.KeepOrDrop(
+                self->m_ledger.TakeOldest(device, Halvik::kMsgQueryFaceGroup)))
             return 0;
-        }
         const auto* answer = reinterpret_cast<const Halvik::QueryFaceGroupMsg*>(message);
         {
             QMutexLocker lock(&self->m_mutex);

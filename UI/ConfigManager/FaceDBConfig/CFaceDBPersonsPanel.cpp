@@ -489,34 +489,30 @@ int CFaceDBPersonsPanel::OnIntelligentMessage(int, const Halvik::HalvikCBMessage
     const int64_t device = message->deviceId;
     switch (message->messageType) {
     case Halvik::kMsgStartFindFaceDBPerson: {
-        const CRequestLedger::Token token =
-            ledger.TakeOldest(device, Halvik::kMsgStartFindFaceDBPerson);
-        if (!token)
-            break;
         const auto* m = reinterpret_cast<const Halvik::PersonFindStartMsg*>(message);
-        emit self->SignalGetGroupInfo(token, message->result,
-                                      CPersonFindRecords::FindRecordText(m->handle, m->total,
-                                                                         device));
+        if (const CRequestLedger::Token token =
+                ledger.KeepOrDrop(ledger.TakeOldest(device, Halvik::kMsgStartFindFaceDBPerson)))
+            emit self->SignalGetGroupInfo(
+                token, message->result,
+                CPersonFindRecords::FindRecordText(m->handle, m->total, device));
         break;
     }
     case Halvik::kMsgFindFaceDBPersonPage: {
-        const CRequestLedger::Token token =
-            ledger.TakeOldest(device, Halvik::kMsgFindFaceDBPersonPage);
-        if (!token)
-            break;
         const auto* m = reinterpret_cast<const Halvik::PersonFindPageMsg*>(message);
-        std::shared_ptr<const CPersonFindRecords::Page> page;
-        if (message->result == 0 && m->page)
-            page = CPersonFindRecords::CopyPage(*m->page);
-        emit self->SignalDoSearchPersonInfo(token, message->result, page);
+        if (const CRequestLedger::Token token =
+                ledger.KeepOrDrop(ledger.TakeOldest(device, Halvik::kMsgFindFaceDBPersonPage)))
+            emit self->SignalDoSearchPersonInfo(
+                token, message->result,
+                std::shared_ptr<const CPersonFindRecords::Page>(
+                    CPersonFindRecords::CopyAnswerPage(message->result, m->page)));
         break;
     }
     case Halvik::kMsgReAbstractPerson: {
         const auto* m = reinterpret_cast<const Halvik::PersonReAbstractMsg*>(message);
-        if (m->requester != kReAbstractRequester)
-            break;
-        const CRequestLedger::Token token = ledger.TakeOldest(device, Halvik::kMsgReAbstractPerson);
-        if (token)
+        if (const CRequestLedger::Token token =
+                ledger.KeepOrDrop(m->requester == kReAbstractRequester
+                                      ? ledger.TakeOldest(device, Halvik::kMsgReAbstractPerson)
+                                      : 0))
             emit self->SignalReAbstractPersonInfo(token, message->result);
         break;
     }

@@ -193,21 +193,6 @@ CGroupInfoTableModel* CFaceDatabaseConfig::Model() const
     return m_library->Model();
 }
 
-CFaceDBTransfer* CFaceDatabaseConfig::Transfer() const
-{
-    return m_library->Transfer();
-}
-
-RunWithWaitDialogState& CFaceDatabaseConfig::WaitState()
-{
-    return m_library->WaitState();
-}
-
-void CFaceDatabaseConfig::SetReplyFlag()
-{
-    m_library->SetReplyFlag();
-}
-
 void CFaceDatabaseConfig::fillDeviceCombo()
 {
     if (!m_deviceManager)

@@ -32,10 +32,8 @@ class IDeviceManager;
 namespace Orlenta {
 
 class CFaceDBPersonsPanel;
-class CFaceDBTransfer;
 class CFaceLibraryPanel;
 class CGroupInfoTableModel;
-class RunWithWaitDialogState;
 
 /// The "FaceDatabase config" page: the tab buttons, the device choice and the wiring of its tabs.
 /// The "Face group" tab is the library panel (CFaceLibraryPanel): the face libraries of the chosen
@@ -73,8 +71,6 @@ public:
     void SetCurrentPage(int index);
     int CurrentPage() const { return m_pageIndex; }
 
-    /// Sets the reply flag: every wait that runs now ends.
-    void SetReplyFlag();
     /// Empties the sex and certificate-type filters and fills them again.
     void RefillFilterCombos();
     /// Back to the library panel, with its tab button checked.
@@ -83,8 +79,6 @@ public:
     CFaceLibraryPanel* LibraryPanel() const { return m_library; }
     CFaceDBPersonsPanel* PersonsPanel() const { return m_persons; }
     CGroupInfoTableModel* Model() const;
-    CFaceDBTransfer* Transfer() const;
-    RunWithWaitDialogState& WaitState();
     /// The page's pending requests; the callback relays only the answers they own.
     CRequestLedger& Ledger() { return m_ledger; }
 

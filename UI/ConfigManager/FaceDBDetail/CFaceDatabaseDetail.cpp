@@ -247,68 +247,46 @@ int CFaceDatabaseDetail::FaceDbEventCallback(int, const Halvik::HalvikCBMessage*
     switch (message->messageType) {
     case kOperated: {
         const auto* m = reinterpret_cast<const Halvik::PersonOperateMsg*>(message);
-        const CRequestLedger::Token token =
-            ledger.TakeToken(CRequestLedger::FromUser(m->user), device, kOperated);
-        if (!token) {
-            ledger.Drop();
-            break;
-        }
-        emit self->SignalOperateDBNotify(message->result, m->operation, token);
+        if (const CRequestLedger::Token token = ledger.KeepOrDrop(
+                ledger.TakeToken(CRequestLedger::FromUser(m->user), device, kOperated)))
+            emit self->SignalOperateDBNotify(message->result, m->operation, token);
         break;
     }
     case kFindStarted: {
-        const CRequestLedger::Token token = ledger.TakeOldest(device, kFindStarted);
-        if (!token) {
-            ledger.Drop();
-            break;
-        }
         const auto* m = reinterpret_cast<const Halvik::PersonFindStartMsg*>(message);
-        emit self->SignalStartSearchFaceInfo(message->result == 0 ? m->handle : 0,
-                                             message->result == 0 ? m->total : 0, device, token);
+        if (const CRequestLedger::Token token =
+                ledger.KeepOrDrop(ledger.TakeOldest(device, kFindStarted)))
+            emit self->SignalStartSearchFaceInfo(message->result == 0 ? m->handle : 0,
+                                                 message->result == 0 ? m->total : 0, device,
+                                                 token);
         break;
     }
     case kPage: {
         const auto* m = reinterpret_cast<const Halvik::FindFacePageMsg*>(message);
         if (m->tag1 != kPageTag1 || m->tag2 != kPageTag2)
             break;
-        const CRequestLedger::Token token = ledger.TakeOldest(m->deviceId, kPage);
-        if (!token) {
-            ledger.Drop();
-            break;
-        }
-        PagePtr page;
-        if (m->result == 0 && m->page)
-            page = CPersonFindRecords::CopyPage(*m->page);
-        emit self->SignalDoSearchFaceInfo(token, page);
+        if (const CRequestLedger::Token token =
+                ledger.KeepOrDrop(ledger.TakeOldest(m->deviceId, kPage)))
+            emit self->SignalDoSearchFaceInfo(
+                token, PagePtr(CPersonFindRecords::CopyAnswerPage(m->result, m->page)));
         break;
     }
-    case kDownloaded: {
-        const CRequestLedger::Token token = ledger.TakeOldest(device, kDownloaded);
-        if (!token) {
-            ledger.Drop();
-            break;
-        }
-        emit self->SignalPhotoDownloaded(token, message->result);
+    case kDownloaded:
+        if (const CRequestLedger::Token token =
+                ledger.KeepOrDrop(ledger.TakeOldest(device, kDownloaded)))
+            emit self->SignalPhotoDownloaded(token, message->result);
         break;
-    }
     case kReAbstracted: {
         const auto* m = reinterpret_cast<const Halvik::PersonReAbstractMsg*>(message);
-        const CRequestLedger::Token token =
-            m->requester == 0 ? ledger.TakeOldest(device, kReAbstracted) : 0;
-        if (!token) {
-            ledger.Drop();
-            break;
-        }
-        emit self->SignalReAbstractPersonInfo(message->result);
+        if (ledger.KeepOrDrop(m->requester == 0 ? ledger.TakeOldest(device, kReAbstracted) : 0))
+            emit self->SignalReAbstractPersonInfo(message->result);
         break;
     }
     case kReAbstractProgress: {
         const auto* m = reinterpret_cast<const Halvik::ReAbstractProgressMsg*>(message);
-        if (m->token != kPersonsProgress || !ledger.MatchOldest(device, kReAbstractProgress)) {
-            ledger.Drop();
-            break;
-        }
-        emit self->SignalReAbstractProgress(m->percent);
+        if (ledger.KeepOrDrop(
+                m->token == kPersonsProgress ? ledger.MatchOldest(device, kReAbstractProgress) : 0))
+            emit self->SignalReAbstractProgress(m->percent);
         break;
     }
     default:

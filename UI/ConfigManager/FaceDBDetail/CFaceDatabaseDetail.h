@@ -32,6 +32,7 @@ class QRegisterAllThread;
 
 namespace Orlenta {
 
+class CAddPersonInfo;
 class PersonListsView;
 class CReAbstractFeatureProgressMgr;
 class CBatchRegisterProgress;
@@ -162,6 +163,9 @@ private:
     /// Sends one person request; false when the platform refused it (no answer will come).
     bool sendOperation(int64_t device, Halvik::OperateFacerecognitionDB_t* record,
                        const Person_info& person);
+    /// Runs the add or modify dialog of a person of this library; the request it sends on accept
+    /// is remembered with its person.
+    void execPersonDialog(CAddPersonInfo* dialog);
     void DeleteSelectedPersons(const QVector<Person_info>& persons);
     bool RegisterPersonToDevice(const Person_info& person);
     void UpdateListWidget(int operation, const Person_info& person);

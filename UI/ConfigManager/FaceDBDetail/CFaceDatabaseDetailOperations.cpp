@@ -61,19 +61,24 @@ bool CFaceDatabaseDetail::sendOperation(int64_t device, Halvik::OperateFacerecog
     return false;
 }
 
+void CFaceDatabaseDetail::execPersonDialog(CAddPersonInfo* dialog)
+{
+    dialog->SetGroupInfo(m_stuGroupInfo);
+    dialog->SetSdkInterface(m_pIntelligent);
+    dialog->SetRequestLedger(&m_ledger);
+    // The request is on its way once the dialog accepts; its answer is handled only after this.
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (dialog->RequestToken())
+            m_operations.insert(dialog->RequestToken(), PendingOperation{dialog->Result()});
+    });
+    dialog->exec();
+}
+
 void CFaceDatabaseDetail::OnBntAdd()
 {
     m_iBatchOperate = 0;
     CAddPersonInfo dialog(m_lDeviceId, 0, Person_info(), this);
-    dialog.SetGroupInfo(m_stuGroupInfo);
-    dialog.SetSdkInterface(m_pIntelligent);
-    dialog.SetRequestLedger(&m_ledger);
-    // The request is on its way once the dialog accepts; its answer is handled only after this.
-    connect(&dialog, &QDialog::accepted, this, [this, &dialog] {
-        if (dialog.RequestToken())
-            m_operations.insert(dialog.RequestToken(), PendingOperation{dialog.Result()});
-    });
-    dialog.exec();
+    execPersonDialog(&dialog);
 }
 
 void CFaceDatabaseDetail::OnModifyItem(Person_info person)
@@ -81,14 +86,7 @@ void CFaceDatabaseDetail::OnModifyItem(Person_info person)
     m_bModifyPending = true;
     m_iBatchOperate = 0;
     CAddPersonInfo dialog(0, 1, person, nullptr);
-    dialog.SetGroupInfo(m_stuGroupInfo);
-    dialog.SetSdkInterface(m_pIntelligent);
-    dialog.SetRequestLedger(&m_ledger);
-    connect(&dialog, &QDialog::accepted, this, [this, &dialog] {
-        if (dialog.RequestToken())
-            m_operations.insert(dialog.RequestToken(), PendingOperation{dialog.Result()});
-    });
-    dialog.exec();
+    execPersonDialog(&dialog);
 }
 
 void CFaceDatabaseDetail::OnDeleteItem(Person_info person, int batch)

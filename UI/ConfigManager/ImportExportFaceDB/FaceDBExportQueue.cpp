@@ -55,7 +55,7 @@ void FaceDBExportQueue::startFirst()
     m_file.clear();
     m_fileReady = false;
     m_currentFailed = false;
-    m_advanceOnStop = false;
+    m_stops.CancelAdvance();
     m_startPending = true;
     emit SignalTaskStarted(m_current.deviceId);
     if (m_port->StartExport(m_current) != 0)
@@ -121,7 +121,7 @@ void FaceDBExportQueue::failCurrent()
     m_fileReady = false;
     if (m_handle > 0) {
         m_port->StopExport(m_current.deviceId, m_handle);
-        m_advanceOnStop = true;
+        m_stops.ExpectAdvance();
         m_handle = -1;
     }
 }
@@ -158,20 +158,15 @@ void FaceDBExportQueue::OnProgress(int /*progress*/, int state, const QByteArray
         }
         m_written.append(m_file);
         m_port->StopExport(m_current.deviceId, m_handle);
-        m_advanceOnStop = true;
+        m_stops.ExpectAdvance();
         m_handle = -1;
     }
 }
 
 void FaceDBExportQueue::OnStopped()
 {
-    if (m_staleStops > 0) {
-        --m_staleStops;
+    if (!m_stops.Confirm())
         return;
-    }
-    if (!m_advanceOnStop)
-        return;
-    m_advanceOnStop = false;
     if (!m_running)
         return;
     if (!m_queue.isEmpty())
@@ -198,11 +193,11 @@ void FaceDBExportQueue::OnOperatorStop()
     ++m_generation;
     if (m_handle > 0) {
         m_port->StopExport(m_current.deviceId, m_handle);
-        ++m_staleStops;
+        m_stops.ExpectStale();
         m_handle = -1;
     }
     m_fileReady = false;
-    m_advanceOnStop = false;
+    m_stops.CancelAdvance();
     m_failed.clear();
     m_running = false;
     m_startPending = false;

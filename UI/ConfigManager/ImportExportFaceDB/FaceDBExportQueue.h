@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ConfigManager/ImportExportFaceDB/PendingStops.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -90,8 +92,7 @@ private:
     bool m_startPending = false;
     bool m_fileReady = false;
     bool m_currentFailed = false;
-    bool m_advanceOnStop = false;
-    int m_staleStops = 0;
+    PendingStops m_stops;
     int64_t m_handle = -1;
     int m_pauseMs = kPauseMs;
     int m_generation = 0;

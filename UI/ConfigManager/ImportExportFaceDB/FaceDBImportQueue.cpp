@@ -57,7 +57,7 @@ void FaceDBImportQueue::startFirst()
         return;
     m_current = m_queue.first();
     m_handle = -1;
-    m_advanceOnStop = false;
+    m_stops.CancelAdvance();
     m_startPending = true;
     emit SignalTaskStarted(m_current.deviceId);
     if (m_port->StartImport(m_current) != 0)
@@ -80,9 +80,9 @@ void FaceDBImportQueue::sendStop(bool advanceOnAnswer)
     if (m_handle > 0) {
         m_port->StopImport(m_current.deviceId, m_handle);
         if (advanceOnAnswer)
-            m_advanceOnStop = true;
+            m_stops.ExpectAdvance();
         else
-            ++m_staleStops;
+            m_stops.ExpectStale();
     }
     m_handle = -1;
 }
@@ -101,7 +101,7 @@ void FaceDBImportQueue::OnStarted(int64_t handle, int64_t deviceId)
     if (m_abandonedStarts.removeOne(deviceId)) {
         if (handle > 0) {
             m_port->StopImport(deviceId, handle);
-            ++m_staleStops;
+            m_stops.ExpectStale();
         }
         return;
     }
@@ -132,19 +132,14 @@ void FaceDBImportQueue::OnProgress(int progress, int state)
     }
     if (state != kStateImporting)
         m_stallTimer.stop();
-    if (state == kStateSuccess && !m_advanceOnStop)
+    if (state == kStateSuccess && !m_stops.AwaitsAdvance())
         sendStop(true);
 }
 
 void FaceDBImportQueue::OnStopped()
 {
-    if (m_staleStops > 0) {
-        --m_staleStops;
+    if (!m_stops.Confirm())
         return;
-    }
-    if (!m_advanceOnStop)
-        return;
-    m_advanceOnStop = false;
     removeCurrent();
     next(false, true);
 }
@@ -157,7 +152,7 @@ void FaceDBImportQueue::OnRetry()
         return;
     const bool stopped = m_handle > 0;
     sendStop(false);
-    m_advanceOnStop = false;
+    m_stops.CancelAdvance();
     abandonPendingStart();
     m_queue = m_runCopy;
     ++m_generation;
@@ -173,7 +168,7 @@ void FaceDBImportQueue::OnOperatorEnd()
     }
     const bool stopped = m_handle > 0;
     sendStop(false);
-    m_advanceOnStop = false;
+    m_stops.CancelAdvance();
     abandonPendingStart();
     removeCurrent();
     next(true, stopped);

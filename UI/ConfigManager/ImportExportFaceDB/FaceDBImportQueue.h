@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ConfigManager/ImportExportFaceDB/PendingStops.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -91,8 +93,7 @@ private:
     Task m_current;
     bool m_importing = false;
     bool m_startPending = false;
-    bool m_advanceOnStop = false;
-    int m_staleStops = 0;
+    PendingStops m_stops;
     QList<int64_t> m_abandonedStarts;
     int64_t m_handle = -1;
     int m_pauseMs = kPauseMs;

@@ -23,19 +23,6 @@
 #include <QToolTip>
 
 namespace Orlenta {
-namespace {
-
-std::string local8Bit(const QString& text)
-{
-    return ToLocal8Bit(text).toStdString();
-}
-
-std::string utf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-
-} // namespace
 
 CAddPersonInfo::CAddPersonInfo(int64_t deviceHandle, int mode, const Person_info& person,
                                QWidget* parent)
@@ -255,19 +242,19 @@ void CAddPersonInfo::OnBtnRegister()
         r.person.birthYear = uint16_t(year);
         r.person.birthMonth = uint8_t(month);
         r.person.birthDay = uint8_t(day);
-        r.person.address = local8Bit(m_ui->edtAddress->text());
-        r.person.groupId = utf8(m_stuGroupInfo.groupId);
-        r.person.groupName = local8Bit(m_stuGroupInfo.groupName);
-        r.person.identifier = utf8(m_ui->edtIdentifier->text());
-        r.person.nation = local8Bit(nationCode());
-        r.person.province = local8Bit(province);
-        r.person.city = local8Bit(city);
+        r.person.address = ToLocal8BitString(m_ui->edtAddress->text());
+        r.person.groupId = m_stuGroupInfo.groupId.toStdString();
+        r.person.groupName = ToLocal8BitString(m_stuGroupInfo.groupName);
+        r.person.identifier = m_ui->edtIdentifier->text().toStdString();
+        r.person.nation = ToLocal8BitString(nationCode());
+        r.person.province = ToLocal8BitString(province);
+        r.person.city = ToLocal8BitString(city);
         r.person.certificateType = m_cardType->currentData().toInt();
-        r.person.certificateNo = utf8(m_ui->edtCardID->text());
+        r.person.certificateNo = m_ui->edtCardID->text().toStdString();
         r.person.name =
             ToLocal8BitLimited(name, PersonDialogRules::kNameFieldBytes).toStdString();
         if (registered)
-            r.person.uid = utf8(m_stuPerson.uid);
+            r.person.uid = m_stuPerson.uid.toStdString();
         if (m_iMode == 0) {
             m_stuResult = Person_info();
             m_stuResult.localId = m_stuPerson.localId;
@@ -311,18 +298,18 @@ CPersonBase* CAddPersonInfo::BuildPersonOperation()
     p->SetBirthMonth(month);
     p->SetBirthDay(day);
     p->SetCertificateType(m_cardType ? m_cardType->currentData().toInt() : -1);
-    p->SetAddress(local8Bit(m_ui->edtAddress->text()));
+    p->SetAddress(ToLocal8BitString(m_ui->edtAddress->text()));
     p->SetGender(gender());
-    p->SetCertificateNo(utf8(m_ui->edtCardID->text()));
-    p->SetNation(local8Bit(nationCode()));
+    p->SetCertificateNo(m_ui->edtCardID->text().toStdString());
+    p->SetNation(ToLocal8BitString(nationCode()));
     QString province, city;
     place(&province, &city);
-    p->SetProvince(local8Bit(province));
-    p->SetCity(local8Bit(city));
-    p->SetIdentifier(utf8(m_ui->edtIdentifier->text()));
+    p->SetProvince(ToLocal8BitString(province));
+    p->SetCity(ToLocal8BitString(city));
+    p->SetIdentifier(m_ui->edtIdentifier->text().toStdString());
     // A path handed on as bytes is the file system's own name of the file.
     p->SetPhotoPath(StoredPath(m_strPhotoPath));
-    p->SetGroupName(local8Bit(m_stuPerson.groupName));
+    p->SetGroupName(ToLocal8BitString(m_stuPerson.groupName));
     return p;
 }
 

@@ -112,15 +112,21 @@ void CMultyPersonWidget::OnAddPersonInfo()
     emit signalAddFaceDBPerson();
 }
 
-void CMultyPersonWidget::OnDelete()
+QVector<Person_info> CMultyPersonWidget::SelectedPersonsOrPrompt()
 {
     const QVector<Person_info> selected = SelectedPersons();
-    if (selected.isEmpty()) {
+    if (selected.isEmpty())
         ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"),
                                              tr("Please select at least one person info item!"),
                                              ZtGUI::ZtMessageBox::Yes);
+    return selected;
+}
+
+void CMultyPersonWidget::OnDelete()
+{
+    const QVector<Person_info> selected = SelectedPersonsOrPrompt();
+    if (selected.isEmpty())
         return;
-    }
     if (ZtGUI::ZtMessageBox::ShowInformation(
             this, tr("Prompt"), tr("Are you sure to delete the selected persons?"),
             ZtGUI::ZtMessageBox::Ok | ZtGUI::ZtMessageBox::Cancel) == ZtGUI::ZtMessageBox::Ok)
@@ -129,13 +135,9 @@ void CMultyPersonWidget::OnDelete()
 
 void CMultyPersonWidget::OnModel()
 {
-    const QVector<Person_info> selected = SelectedPersons();
-    if (selected.isEmpty()) {
-        ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"),
-                                             tr("Please select at least one person info item!"),
-                                             ZtGUI::ZtMessageBox::Yes);
+    const QVector<Person_info> selected = SelectedPersonsOrPrompt();
+    if (selected.isEmpty())
         return;
-    }
     for (const QVector<Person_info>& group : GroupByDevice(selected))
         emit signalModelPersonFeature(group);
 }

@@ -69,6 +69,8 @@ public slots:
     void OnPhotoArrived(QString path);
 
 private:
+    /// The selected persons; with none selected the user is asked to select one.
+    QVector<Person_info> SelectedPersonsOrPrompt();
     void WaitFinish();
     void switchView(int mode);
 

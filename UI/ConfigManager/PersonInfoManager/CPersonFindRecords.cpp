@@ -95,6 +95,14 @@ std::unique_ptr<CPersonFindRecords::Page> CPersonFindRecords::CopyPage(const Fin
     return copy;
 }
 
+std::unique_ptr<CPersonFindRecords::Page>
+CPersonFindRecords::CopyAnswerPage(int result, const FindPageResult* source)
+{
+    if (result != 0 || !source)
+        return nullptr;
+    return CopyPage(*source);
+}
+
 QString CPersonFindRecords::FindRecordText(int64_t handle, int total, int64_t device)
 {
     return QStringLiteral("%1#%2#%3").arg(handle).arg(total).arg(device);

@@ -62,6 +62,8 @@ public:
     static bool MakePageRequest(int64_t handle, int first, int count, FindPageRequest* out);
     /// Copies a page during its callback: at most 20 records, the blocks and photo paths included.
     static std::unique_ptr<Page> CopyPage(const FindPageResult& source);
+    /// The page of a page answer, copied; none for a failed answer or one that carries no page.
+    static std::unique_ptr<Page> CopyAnswerPage(int result, const FindPageResult* source);
     /// "<handle>#<total>#<device>".
     static QString FindRecordText(int64_t handle, int total, int64_t device);
 };

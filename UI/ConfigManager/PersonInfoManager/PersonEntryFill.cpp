@@ -4,19 +4,6 @@
 #include "Common/SafePath.h"
 
 namespace Orlenta {
-namespace {
-
-std::string local8Bit(const QString& text)
-{
-    return ToLocal8Bit(text).toStdString();
-}
-
-std::string utf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-
-} // namespace
 
 void FillPersonEntryRecord(const Person_info& person, PersonEntryRecord* out)
 {
@@ -29,15 +16,15 @@ void FillPersonEntryRecord(const Person_info& person, PersonEntryRecord* out)
     }
     out->gender = uint8_t(person.gender);
     out->certificateType = person.certificateType;
-    out->name = local8Bit(person.name);
-    out->nation = local8Bit(person.nation);
-    out->province = local8Bit(person.province);
-    out->city = local8Bit(person.city);
-    out->groupName = local8Bit(person.groupName);
-    out->certificateNo = utf8(person.certificateNo);
-    out->identifier = utf8(person.identifier);
-    out->groupId = utf8(person.groupId);
-    out->uid = utf8(person.uid);
+    out->name = ToLocal8BitString(person.name);
+    out->nation = ToLocal8BitString(person.nation);
+    out->province = ToLocal8BitString(person.province);
+    out->city = ToLocal8BitString(person.city);
+    out->groupName = ToLocal8BitString(person.groupName);
+    out->certificateNo = person.certificateNo.toStdString();
+    out->identifier = person.identifier.toStdString();
+    out->groupId = person.groupId.toStdString();
+    out->uid = person.uid.toStdString();
 }
 
 Halvik::OperateFacerecognitionDB_t MakePersonOperation(const Person_info& person, int operation)

@@ -439,48 +439,34 @@ int SearchPerson::SearchEventCallback(int, const Halvik::HalvikCBMessage* messag
     switch (message->messageType) {
     case kOperated: {
         const auto* m = reinterpret_cast<const Halvik::PersonOperateMsg*>(message);
-        const CRequestLedger::Token token =
-            ledger.TakeToken(CRequestLedger::FromUser(m->user), device, kOperated);
-        if (!token) {
-            ledger.Drop();
-            break;
-        }
-        emit self->SignalOperateDBNotify(message->result, m->operation, token);
+        if (const CRequestLedger::Token token = ledger.KeepOrDrop(
+                ledger.TakeToken(CRequestLedger::FromUser(m->user), device, kOperated)))
+            emit self->SignalOperateDBNotify(message->result, m->operation, token);
         break;
     }
     case kFindStarted: {
-        const CRequestLedger::Token token = ledger.TakeOldest(device, kFindStarted);
-        if (!token) {
-            ledger.Drop();
-            break;
-        }
         const auto* m = reinterpret_cast<const Halvik::PersonFindStartMsg*>(message);
-        emit self->SignalFindStarted(token, message->result, m->handle, m->total, device);
+        if (const CRequestLedger::Token token =
+                ledger.KeepOrDrop(ledger.TakeOldest(device, kFindStarted)))
+            emit self->SignalFindStarted(token, message->result, m->handle, m->total, device);
         break;
     }
     case kPage: {
         const auto* m = reinterpret_cast<const Halvik::FindFacePageMsg*>(message);
         if (m->tag1 != kTag1 || m->tag2 != kTag2)
             break;
-        const CRequestLedger::Token token = ledger.TakeOldest(m->deviceId, kPage);
-        if (!token) {
-            ledger.Drop();
-            break;
-        }
-        PagePtr page;
-        if (m->result == 0 && m->page)
-            page = CPersonFindRecords::CopyPage(*m->page);
-        emit self->SignalDoSearchFaceInfo(m->deviceId, token, m->result, page);
+        if (const CRequestLedger::Token token =
+                ledger.KeepOrDrop(ledger.TakeOldest(m->deviceId, kPage)))
+            emit self->SignalDoSearchFaceInfo(
+                m->deviceId, token, m->result,
+                PagePtr(CPersonFindRecords::CopyAnswerPage(m->result, m->page)));
         break;
     }
     case kDownloaded: {
-        if (!ledger.MatchOldest(device, kDownloaded)) {
-            ledger.Drop();
-            break;
-        }
         const auto* m = reinterpret_cast<const Halvik::DownloadPictureMsg*>(message);
-        emit self->SignalPhotoDownloaded(device, message->result,
-                                         PathFromStored(m->request.localPath));
+        if (ledger.KeepOrDrop(ledger.MatchOldest(device, kDownloaded)))
+            emit self->SignalPhotoDownloaded(device, message->result,
+                                             PathFromStored(m->request.localPath));
         break;
     }
     default:
