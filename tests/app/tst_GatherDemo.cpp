@@ -8,6 +8,7 @@
 #include "SiteMenu.h"
 
 #include "TestEnvironment.h"
+#include "WhenModal.h"
 
 #include <Sim/FaceLibraryStore.h>
 #include <Sim/SimAcsUserData.h>
@@ -19,21 +20,20 @@
 #include <ZtGUI/ZtMessageNotify.h>
 #include <ZtGUI/ZtSingleton.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
 #include <functional>
+
+using TestSupport::WhenModal;
 
 namespace {
 
@@ -60,26 +60,6 @@ QWidget* widgetOfClass(QWidget* top, const char* className)
             return widget;
     }
     return nullptr;
-}
-
-// Runs action on the first modal dialog of that class once it is up; rejects the dialog when a
-// check in the action failed, so that the test fails instead of waiting in the dialog's loop.
-void whenModal(const char* className, std::function<void(ZtGUI::ZtCustomDialog*)> action)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, className, action] {
-        auto* dialog = qobject_cast<ZtGUI::ZtCustomDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->inherits(className))
-            return;
-        timer->stop();
-        timer->deleteLater();
-        const QPointer<ZtGUI::ZtCustomDialog> guard(dialog);
-        action(dialog);
-        if (QTest::currentTestFailed() && guard && guard->isVisible())
-            guard->reject();
-    });
-    timer->start();
 }
 
 void clickCell(QTreeView* view, const QModelIndex& index)
@@ -270,16 +250,17 @@ void tst_GatherDemo::gatheredPersonGoesToThePersonnel()
     ZtGUI::ZtMessageBox::ClearShownBoxes();
     ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Yes});
     bool chosen = false;
-    whenModal("Orlenta::AddToPersonnel", [&chosen](ZtGUI::ZtCustomDialog* dialog) {
-        auto* tree = dialog->findChild<QTreeView*>("treeDepartment");
-        QVERIFY(tree);
-        tree->expandAll();
-        const QModelIndex security = findText(tree->model(), "Security");
-        QVERIFY(security.isValid());
-        clickCell(tree, security);
-        chosen = true;
-        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
-    });
+    WhenModal<ZtGUI::ZtCustomDialog>(
+        "Orlenta::AddToPersonnel", [&chosen](ZtGUI::ZtCustomDialog* dialog) {
+            auto* tree = dialog->findChild<QTreeView*>("treeDepartment");
+            QVERIFY(tree);
+            tree->expandAll();
+            const QModelIndex security = findText(tree->model(), "Security");
+            QVERIFY(security.isValid());
+            clickCell(tree, security);
+            chosen = true;
+            dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
+        });
     click("pBtnAddPersonnel");
     ZtGUI::ZtMessageBox::ClearScript();
 
@@ -352,28 +333,29 @@ void tst_GatherDemo::gatheredPersonIsRegisteredIntoALibrary()
     ZtGUI::ZtMessageBox::SetScriptedAnswers({});
     QString successes;
     QString failures;
-    whenModal("Orlenta::CAddGatherFaceLibrary", [&](ZtGUI::ZtCustomDialog* dialog) {
-        auto* devices = dialog->findChild<QComboBox*>("cmbDevice");
-        QVERIFY(devices);
-        devices->setCurrentIndex(devices->findText("Main Gate NVR"));
-        QVERIFY(devices->currentIndex() >= 0);
-        dialog->findChild<QPushButton*>("btnSearch")->click();
-        auto* table = dialog->findChild<QTreeView*>("TableTreeView");
-        QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), 3, kTimeoutMs);
-        const QModelIndex staff = findText(table->model(), "Staff", 2);
-        QVERIFY(staff.isValid());
-        clickCheckBox(table, staff.row());
-        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
-        auto* progress = qobject_cast<ZtGUI::ZtCustomDialog*>(
-            widgetOfClass(dialog, "Orlenta::CBatchRegisterProgress"));
-        QVERIFY(progress);
-        QTRY_VERIFY_WITH_TIMEOUT(progress->GetButton(ZtGUI::ZtCustomDialog::Ok)->isEnabled(),
-                                 kTimeoutMs);
-        successes = progress->findChild<QLabel*>("lbSuccessNum")->text();
-        failures = progress->findChild<QLabel*>("lbFailedState")->text();
-        progress->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
-        dialog->GetButton(ZtGUI::ZtCustomDialog::Cancel)->click();
-    });
+    WhenModal<ZtGUI::ZtCustomDialog>(
+        "Orlenta::CAddGatherFaceLibrary", [&](ZtGUI::ZtCustomDialog* dialog) {
+            auto* devices = dialog->findChild<QComboBox*>("cmbDevice");
+            QVERIFY(devices);
+            devices->setCurrentIndex(devices->findText("Main Gate NVR"));
+            QVERIFY(devices->currentIndex() >= 0);
+            dialog->findChild<QPushButton*>("btnSearch")->click();
+            auto* table = dialog->findChild<QTreeView*>("TableTreeView");
+            QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), 3, kTimeoutMs);
+            const QModelIndex staff = findText(table->model(), "Staff", 2);
+            QVERIFY(staff.isValid());
+            clickCheckBox(table, staff.row());
+            dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
+            auto* progress = qobject_cast<ZtGUI::ZtCustomDialog*>(
+                widgetOfClass(dialog, "Orlenta::CBatchRegisterProgress"));
+            QVERIFY(progress);
+            QTRY_VERIFY_WITH_TIMEOUT(progress->GetButton(ZtGUI::ZtCustomDialog::Ok)->isEnabled(),
+                                     kTimeoutMs);
+            successes = progress->findChild<QLabel*>("lbSuccessNum")->text();
+            failures = progress->findChild<QLabel*>("lbFailedState")->text();
+            progress->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
+            dialog->GetButton(ZtGUI::ZtCustomDialog::Cancel)->click();
+        });
     click("pBtnAddFaceLibrary");
     ZtGUI::ZtMessageBox::ClearScript();
 

@@ -7,6 +7,7 @@
 #include "PluginHost.h"
 #include "SpreadsheetReadBack.h"
 #include "TestEnvironment.h"
+#include "WhenModal.h"
 
 #include <Common/CGlobalDataCenter.h>
 #include <Sim/SimSite.h>
@@ -36,11 +37,12 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+
+using TestSupport::WhenModal;
 
 namespace {
 
@@ -59,27 +61,6 @@ int noticed(const QString& text)
     for (const auto& notice : notifier()->Notifications())
         n += notice.text == text ? 1 : 0;
     return n;
-}
-
-/// Runs action on the first modal dialog that inherits className once it is up; a dialog left
-/// open by a failed check is rejected, so that the test fails instead of waiting in its loop.
-void whenModal(const char* className, std::function<void(ZtGUI::ZtCustomDialog*)> action)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, className, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* dialog = qobject_cast<ZtGUI::ZtCustomDialog*>(modal);
-        if (!dialog || !dialog->inherits(className))
-            return;
-        timer->stop();
-        timer->deleteLater();
-        const QPointer<ZtGUI::ZtCustomDialog> guard(dialog);
-        action(dialog);
-        if (QTest::currentTestFailed() && guard && guard->isVisible())
-            guard->reject();
-    });
-    timer->start();
 }
 
 QByteArray portrait()
@@ -346,14 +327,15 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(portrait()) > 0);
     }
     const size_t staffBefore = staff().size();
-    whenModal("Orlenta::CAddPersonInfo", [photo](ZtGUI::ZtCustomDialog* dialog) {
-        ZtGUI::ZtFileDialog::SetScriptedChoices({photo});
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pBntLoadPic")),
-                          Qt::LeftButton);
-        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edtName")),
-                         QStringLiteral("Nora Demo"));
-        QTest::mouseClick(dialog->GetButton(ZtGUI::ZtCustomDialog::Ok), Qt::LeftButton);
-    });
+    WhenModal<ZtGUI::ZtCustomDialog>(
+        "Orlenta::CAddPersonInfo", [photo](ZtGUI::ZtCustomDialog* dialog) {
+            ZtGUI::ZtFileDialog::SetScriptedChoices({photo});
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pBntLoadPic")),
+                              Qt::LeftButton);
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edtName")),
+                             QStringLiteral("Nora Demo"));
+            QTest::mouseClick(dialog->GetButton(ZtGUI::ZtCustomDialog::Ok), Qt::LeftButton);
+        });
     QTest::mouseClick(panelChild<QPushButton>(QStringLiteral("btnAdd")), Qt::LeftButton);
     QTRY_COMPARE(noticed("success to add person info"), 2);
     QCOMPARE(staff().size(), staffBefore + 1);
@@ -374,12 +356,13 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
     for (int row : {0, 1}) {
         const QString uid = personTable()->index(row, 3).data(Qt::UserRole).toString();
         const QString newName = QStringLiteral("Renamed %1").arg(row);
-        whenModal("Orlenta::CAddPersonInfo", [newName](ZtGUI::ZtCustomDialog* dialog) {
-            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("edtName"));
-            edit->clear();
-            QTest::keyClicks(edit, newName);
-            QTest::mouseClick(dialog->GetButton(ZtGUI::ZtCustomDialog::Ok), Qt::LeftButton);
-        });
+        WhenModal<ZtGUI::ZtCustomDialog>(
+            "Orlenta::CAddPersonInfo", [newName](ZtGUI::ZtCustomDialog* dialog) {
+                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("edtName"));
+                edit->clear();
+                QTest::keyClicks(edit, newName);
+                QTest::mouseClick(dialog->GetButton(ZtGUI::ZtCustomDialog::Ok), Qt::LeftButton);
+            });
         if (row == 0) {
             const QPoint cell = tableView->visualRect(personTable()->index(row, 3)).center();
             QTest::mouseClick(tableView->viewport(), Qt::LeftButton, {}, cell);

@@ -6,6 +6,7 @@
 #include "ConfigManager/FaceDBParts/QTypeLabel.h"
 #include "FaceDBTestHelpers.h"
 #include "FakeLibraryPlatform.h"
+#include "WhenModal.h"
 
 #include "Common/LocalText.h"
 
@@ -17,23 +18,21 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
-#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
 
 using FaceDBTest::channel;
 using FaceDBTest::device;
-using FaceDBTest::whenModal;
 using Orlenta::CFaceDatabaseConfig;
 using Orlenta::CGroupInfoTableModel;
 using Orlenta::FaceDatabaseAddOrEdit;
+using TestSupport::WhenModal;
 
 namespace {
 
@@ -217,7 +216,7 @@ void tst_CFaceDatabaseConfig::modifyBindsThenUnbinds()
     m_page->OnBtnSearchGroupInfo(CFaceDatabaseConfig::SearchByOperator);
     QTRY_COMPARE(m_page->Model()->rowCount(), 2);
     m_platform->calls.clear();
-    whenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
+    WhenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
         // Channel 3 is switched off, channel 5 raised to 95.
         dialog->Rows().at(0)->findChild<QAbstractButton*>("btnDefanceEnable")->setChecked(false);
         dialog->Rows().at(1)->SetThreshold(95);
@@ -238,7 +237,7 @@ void tst_CFaceDatabaseConfig::addOnDeviceWideDefenceLinksFromACompleteQuery()
 {
     choose({kWide});
     m_platform->calls.clear();
-    whenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
+    WhenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
         pickDevice(dialog, "wide");
         dialog->findChild<QLineEdit*>("lineName")->setText("night");
         dialog->findChild<QAbstractButton*>("btnDefanceEnable")->setChecked(true);
@@ -257,7 +256,7 @@ void tst_CFaceDatabaseConfig::bindFailureAfterAddIsReported()
 {
     choose({kFar});
     m_platform->failBind = true;
-    whenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
+    WhenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
         dialog->findChild<QLineEdit*>("lineName")->setText("door");
         dialog->findChild<QAbstractButton*>("btnAddChannelSet")->click();
         dialog->accept();
@@ -291,7 +290,7 @@ void tst_CFaceDatabaseConfig::nestedWaitsEndOnTheirOwnAnswers()
 void tst_CFaceDatabaseConfig::blacklistFollowsAddAndDelete()
 {
     choose({kNear});
-    whenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
+    WhenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
         pickDevice(dialog, "near");
         dialog->findChild<QLineEdit*>("lineName")->setText("banned");
         dialog->findChild<QAbstractButton*>("btnBlacklistEnable")->setChecked(true);

@@ -11,6 +11,7 @@
 #include "ConfigManager/ImportExportFaceDB/CImportProgress.h"
 #include "FaceDBTestHelpers.h"
 #include "TestEnvironment.h"
+#include "WhenModal.h"
 
 #include <Halvik/FaceLibraryMessages.h>
 #include <Sim/FaceDBExportHandler.h>
@@ -23,24 +24,22 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
-#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
 
-using FaceDBTest::whenModal;
 using Orlenta::CExportProgress;
 using Orlenta::CFaceDatabaseConfig;
 using Orlenta::CGroupInfoTableModel;
 using Orlenta::CImportProgress;
 using Orlenta::CReAbstractFeatureProgressMgr;
+using TestSupport::WhenModal;
 
 namespace {
 
@@ -200,12 +199,12 @@ void tst_FaceDBDemoSite::exportThenImportBack()
     const QString persons = model->data(model->index(row, 3)).toString();
     model->SetRowChecked(row, true);
     QTemporaryDir folder;
-    whenModal<CExportFaceDB>([&folder](CExportFaceDB* dialog) {
+    WhenModal<CExportFaceDB>([&folder](CExportFaceDB* dialog) {
         dialog->findChild<QLineEdit*>("edtPath")->setText(folder.path());
         dialog->findChild<QLineEdit*>("edtPwd")->setText("s3cret");
         dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
     });
-    whenModal<CExportProgress>([](CExportProgress* dialog) {
+    WhenModal<CExportProgress>([](CExportProgress* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetExportState(), 13, 60000);
         dialog->OnBtnStopExport();
     });
@@ -251,12 +250,12 @@ void tst_FaceDBDemoSite::deviceGoingOfflineDuringARun()
     // back.
     model->SetRowChecked(model->FindRow(gate, "1"), true);
     QTemporaryDir folder;
-    whenModal<CExportFaceDB>([&folder](CExportFaceDB* dialog) {
+    WhenModal<CExportFaceDB>([&folder](CExportFaceDB* dialog) {
         dialog->findChild<QLineEdit*>("edtPath")->setText(folder.path());
         dialog->findChild<QLineEdit*>("edtPwd")->setText("s3cret");
         dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
     });
-    whenModal<CExportProgress>([&](CExportProgress* dialog) {
+    WhenModal<CExportProgress>([&](CExportProgress* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetExportState(), 8, 10000);
         dialogState = [dialog] { return dialog->GetExportState(); };
         devices->SetDeviceOnline(gate, false);
@@ -274,13 +273,13 @@ void tst_FaceDBDemoSite::deviceGoingOfflineDuringARun()
     // Import: the same for its progress dialog.
     stateWhenEmptied = -1;
     dialogState = nullptr;
-    whenModal<CImportFaceDB>([&folder](CImportFaceDB* dialog) {
+    WhenModal<CImportFaceDB>([&folder](CImportFaceDB* dialog) {
         chooseDevices(dialog->findChild<QDevNameComboBox*>("cmbDevice"), {"Main Gate NVR"});
         dialog->findChild<QLineEdit*>("edtPath")->setText(folder.path() + "/facedb_1001_1.bin");
         dialog->findChild<QLineEdit*>("edtPwd")->setText("s3cret");
         dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
     });
-    whenModal<CImportProgress>([&](CImportProgress* dialog) {
+    WhenModal<CImportProgress>([&](CImportProgress* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetImportState(), 1, 10000);
         dialogState = [dialog] { return dialog->GetImportState(); };
         devices->SetDeviceOnline(gate, false);
@@ -297,14 +296,14 @@ void tst_FaceDBDemoSite::deviceGoingOfflineDuringARun()
 int tst_FaceDBDemoSite::importFile(const QString& file, const QString& password)
 {
     int state = -1;
-    whenModal<CImportFaceDB>([&file, &password](CImportFaceDB* dialog) {
+    WhenModal<CImportFaceDB>([&file, &password](CImportFaceDB* dialog) {
         chooseDevices(dialog->findChild<QDevNameComboBox*>("cmbDevice"), {"Main Gate NVR"});
         dialog->findChild<QLineEdit*>("edtPath")->setText(file);
         dialog->findChild<QLineEdit*>("edtPwd")->setText(password);
         dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
     });
     // The run ends with the button turned to "OK"; pressing it closes the dialog.
-    whenModal<CImportProgress>([&state](CImportProgress* dialog) {
+    WhenModal<CImportProgress>([&state](CImportProgress* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetButtonState(), 1, 60000);
         QTRY_VERIFY_WITH_TIMEOUT(dialog->GetImportState() != 1 && dialog->GetImportState() != 2,
                                  60000);

@@ -11,6 +11,7 @@
 #include "ConfigManager/PersonInfoManager/PersonListsView.h"
 
 #include "TestEnvironment.h"
+#include "WhenModal.h"
 
 #include <Halvik/FaceFindMessages.h>
 #include <Halvik/FaceLibraryMessages.h>
@@ -23,7 +24,6 @@
 #include <ZtGUI/ZtSingleton.h>
 #include <ZtGUI/ZtWaitDialogWatcher.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -36,7 +36,6 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -44,6 +43,7 @@
 #include <memory>
 
 using namespace Orlenta;
+using TestSupport::WhenModal;
 
 namespace {
 
@@ -98,22 +98,6 @@ void clickCard(PersonListsView* view, PersonGraphicsWidget* card)
 {
     const QPoint at = view->mapFromScene(card->scenePos() + QPointF(120, 60));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-}
-
-/// Runs action on the next modal dialog of type T once it is up (the caller then opens it).
-template <typename T> void onNextModal(std::function<void(T*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(dialog);
-    });
-    timer->start();
 }
 
 } // namespace
@@ -241,7 +225,7 @@ QString tst_CFaceDatabaseDetail::photoFolder(int count)
 void tst_CFaceDatabaseDetail::loadLocalList(CFaceDatabaseDetail* dialog, const QString& folder)
 {
     ZtGUI::ZtFileDialog::SetScriptedChoices({folder});
-    onNextModal<CBatchAddPicDlg>([](CBatchAddPicDlg* batch) { batch->OnBtnLoadFile(); });
+    WhenModal<CBatchAddPicDlg>([](CBatchAddPicDlg* batch) { batch->OnBtnLoadFile(); });
     dialog->OnBtnBatchAdd();
 }
 
@@ -356,7 +340,7 @@ void tst_CFaceDatabaseDetail::addModifyAndDeleteOnTheDevice()
     const QString photoPath = m_dir->filePath(QStringLiteral("new.jpg"));
     QVERIFY(photo.save(photoPath, "JPG"));
     ZtGUI::ZtFileDialog::SetScriptedChoices({photoPath});
-    onNextModal<CAddPersonInfo>([](CAddPersonInfo* add) {
+    WhenModal<CAddPersonInfo>([](CAddPersonInfo* add) {
         add->OnBtnLoadPic();
         add->findChild<QLineEdit*>(QStringLiteral("edtName"))->setText(QStringLiteral("Newcomer"));
         add->OnBtnRegister();
@@ -370,7 +354,7 @@ void tst_CFaceDatabaseDetail::addModifyAndDeleteOnTheDevice()
 
     // Modify: the current page is found again and shows the change.
     const Person_info target = dialog->PagePersons().first();
-    onNextModal<CAddPersonInfo>([](CAddPersonInfo* modify) {
+    WhenModal<CAddPersonInfo>([](CAddPersonInfo* modify) {
         modify->findChild<QLineEdit*>(QStringLiteral("edtName"))
             ->setText(QStringLiteral("Renamed"));
         modify->OnBtnRegister();

@@ -10,6 +10,7 @@
 
 #include "SiteBuilders.h"
 #include "TestEnvironment.h"
+#include "WhenModal.h"
 
 #include <CardReader/OrvoPersonIDReader.h>
 #include <Sim/SimSite.h>
@@ -17,13 +18,10 @@
 #include <ZtGUI/ZtMessageNotify.h>
 #include <ZtGUI/ZtSingleton.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -57,23 +55,10 @@ QStringList noticeTexts()
     return texts;
 }
 
-// Runs action on the first modal dialog of type T once it is up; rejects it when a check in the
-// action failed, so that the test fails instead of waiting in the dialog's loop.
+// The tests of this file drive their dialogs through the shared helper by this name.
 template <typename T> void whenModal(std::function<void(T*)> action)
 {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (T* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            const QPointer<T> guard(dialog);
-            action(dialog);
-            if (QTest::currentTestFailed() && guard && guard->isVisible())
-                guard->reject();
-        }
-    });
-    timer->start();
+    TestSupport::WhenModal<T>(std::move(action));
 }
 
 } // namespace
