@@ -7,6 +7,7 @@
 #include "HostMainWindow.h"
 #include "SiteMenu.h"
 
+#include "Notices.h"
 #include "TestEnvironment.h"
 #include "WhenModal.h"
 
@@ -33,25 +34,14 @@
 
 #include <functional>
 
+using TestSupport::Notices;
+using TestSupport::NoticeTexts;
 using TestSupport::WhenModal;
 
 namespace {
 
 const int kTimeoutMs = 20000;
 const int64_t kGateDevice = 1001; // "Main Gate NVR" of the demo site
-
-ZtGUI::ZtMessageNotify* notices()
-{
-    return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
-}
-
-QStringList noticeTexts()
-{
-    QStringList texts;
-    for (const auto& n : notices()->Notifications())
-        texts << n.text;
-    return texts;
-}
 
 QWidget* widgetOfClass(QWidget* top, const char* className)
 {
@@ -185,10 +175,10 @@ void tst_GatherDemo::presentCard(const QString& menuText)
             card = action;
     }
     QVERIFY2(card, qPrintable(menuText));
-    const int before = notices()->Notifications().size();
+    const int before = Notices()->Notifications().size();
     card->trigger();
     m_host->Site()->CardReaderDriver()->WaitIdle();
-    QTRY_VERIFY_WITH_TIMEOUT(notices()->Notifications().size() > before, kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Notices()->Notifications().size() > before, kTimeoutMs);
 }
 
 void tst_GatherDemo::presentedCardsBecomeGatheredPersons()
@@ -200,7 +190,7 @@ void tst_GatherDemo::presentedCardsBecomeGatheredPersons()
 
     for (const char* name : {"张伟", "李娜", "Anna Berg"})
         presentCard(QString::fromUtf8(name));
-    QVERIFY(noticeTexts().endsWith("Face contrast success"));
+    QVERIFY(NoticeTexts().endsWith("Face contrast success"));
     // Newest first; the nameless one went with the next read.
     QCOMPARE(m_table->model()->rowCount(), 3);
     QCOMPARE(cell(0, 2), QStringLiteral("Anna Berg"));
@@ -234,7 +224,7 @@ void tst_GatherDemo::gatheredPersonIsEdited()
     QTest::keyClicks(child<QLineEdit>("edtIdentifier_2"), "5001");
     click("pBtnSave");
 
-    QCOMPARE(noticeTexts().last(), QStringLiteral("Edit user success!"));
+    QCOMPARE(NoticeTexts().last(), QStringLiteral("Edit user success!"));
     QVERIFY(!child<QPushButton>("pBtnSave")->isVisible());
     QCOMPARE(cell(0, 2), QStringLiteral("Anna Lind"));
     QCOMPARE(cell(0, 1), QStringLiteral("5001"));
@@ -327,7 +317,7 @@ void tst_GatherDemo::gatheredPersonIsRegisteredIntoALibrary()
     std::vector<Sim::StoredPerson> before;
     Sim::FaceLibraryStore* libraries = m_host->Site()->HalvikSdk()->Intelligent()->Libraries();
     QVERIFY(libraries->Persons(kGateDevice, "2", &before));
-    notices()->ClearNotifications();
+    Notices()->ClearNotifications();
     // A refusal would show a box: answered at once, so that it is seen below.
     ZtGUI::ZtMessageBox::ClearShownBoxes();
     ZtGUI::ZtMessageBox::SetScriptedAnswers({});
@@ -362,7 +352,7 @@ void tst_GatherDemo::gatheredPersonIsRegisteredIntoALibrary()
     QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().size(), 0);
     QCOMPARE(successes, QStringLiteral("1"));
     QCOMPARE(failures, QStringLiteral("0"));
-    QVERIFY(noticeTexts().contains("success to add person info"));
+    QVERIFY(NoticeTexts().contains("success to add person info"));
     std::vector<Sim::StoredPerson> after;
     QVERIFY(libraries->Persons(kGateDevice, "2", &after));
     QCOMPARE(after.size(), before.size() + 1);

@@ -4,6 +4,7 @@
 // reached through its widgets' object and class names only, as a host reaches a plug-in.
 #include "HostFolders.h"
 #include "HostMainWindow.h"
+#include "Notices.h"
 #include "PluginHost.h"
 #include "SpreadsheetReadBack.h"
 #include "TestEnvironment.h"
@@ -42,6 +43,8 @@
 #include <functional>
 #include <memory>
 
+using TestSupport::NoticeCount;
+using TestSupport::Notices;
 using TestSupport::WhenModal;
 
 namespace {
@@ -49,19 +52,6 @@ namespace {
 constexpr int kFacePage = 3;
 constexpr int64_t kGate = 1001; // "Main Gate NVR": "VIP guests" (4), "Staff" (45), 3 barred
 constexpr int kCardType = QGraphicsItem::UserType + 1;
-
-ZtGUI::ZtMessageNotify* notifier()
-{
-    return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
-}
-
-int noticed(const QString& text)
-{
-    int n = 0;
-    for (const auto& notice : notifier()->Notifications())
-        n += notice.text == text ? 1 : 0;
-    return n;
-}
 
 QByteArray portrait()
 {
@@ -337,7 +327,7 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
             QTest::mouseClick(dialog->GetButton(ZtGUI::ZtCustomDialog::Ok), Qt::LeftButton);
         });
     QTest::mouseClick(panelChild<QPushButton>(QStringLiteral("btnAdd")), Qt::LeftButton);
-    QTRY_COMPARE(noticed("success to add person info"), 2);
+    QTRY_COMPARE(NoticeCount("success to add person info"), 2);
     QCOMPARE(staff().size(), staffBefore + 1);
     QCOMPARE(QString::fromStdString(staff().back().entry.name), QStringLiteral("Nora Demo"));
     QCOMPARE(staff().back().photo, portrait());
@@ -375,7 +365,7 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
             QVERIFY(tableView->viewport()->rect().contains(icon));
             QTest::mouseClick(tableView->viewport(), Qt::LeftButton, {}, icon.center());
         }
-        QTRY_COMPARE(noticed("success to modify person info"), row + 1);
+        QTRY_COMPARE(NoticeCount("success to modify person info"), row + 1);
         QVERIFY(!uid.isEmpty());
         QCOMPARE(named(uid), newName);
         QTRY_VERIFY(showsPage("2/3"));
@@ -391,7 +381,7 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
     };
     const size_t beforeDelete = gatePersons();
     clickCardIcon(cards().last(), QPointF(256, 182));
-    QTRY_COMPARE(noticed("success to delete person info"), 1);
+    QTRY_COMPARE(NoticeCount("success to delete person info"), 1);
     QCOMPARE(gatePersons(), beforeDelete - 1);
     QTRY_COMPARE(cards().size(), 20);
     QGraphicsWidget* unmodelled = nullptr;
@@ -401,7 +391,7 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
     QVERIFY(unmodelled);
     clickCardIcon(unmodelled, QPointF(60, 60));
     QTest::mouseClick(panelChild<QPushButton>(QStringLiteral("btnModel")), Qt::LeftButton);
-    QTRY_COMPARE(noticed("Reabstract group info Success!"), 1);
+    QTRY_COMPARE(NoticeCount("Reabstract group info Success!"), 1);
 
     // Export the gate's staff from the library tab to a spreadsheet that LibreOffice opens.
     QTest::mouseClick(pageChild<QPushButton>(QStringLiteral("btnFaceGroup")), Qt::LeftButton);
@@ -416,7 +406,7 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
     const QRect icon = libraries->PixmapRect(staffRow, ZtGUI::struTreeViewData::PixmapRole5);
     QVERIFY(!icon.isEmpty());
     QTest::mouseClick(libraries->viewport(), Qt::LeftButton, {}, icon.center());
-    QTRY_COMPARE(noticed("It's successful to export."), 1);
+    QTRY_COMPARE(NoticeCount("It's successful to export."), 1);
     const QList<QStringList> rows = TestSupport::ReadSpreadsheetBack(sheet, m_root.path() + "/lo");
     QCOMPARE(rows.size(), int(staff().size()) + 1);
     QCOMPARE(rows[0],

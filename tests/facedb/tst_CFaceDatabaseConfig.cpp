@@ -9,6 +9,7 @@
 #include "WhenModal.h"
 
 #include "Common/LocalText.h"
+#include "Notices.h"
 
 #include <Halvik/IHalvikAlarm.h>
 #include <Sim/SimSite.h>
@@ -32,6 +33,8 @@ using FaceDBTest::device;
 using Orlenta::CFaceDatabaseConfig;
 using Orlenta::CGroupInfoTableModel;
 using Orlenta::FaceDatabaseAddOrEdit;
+using TestSupport::Notices;
+using TestSupport::NoticeTexts;
 using TestSupport::WhenModal;
 
 namespace {
@@ -46,19 +49,6 @@ Sim::SiteDescription site()
     d.devices = {device(kFar, "far", 2, {channel(3), channel(5)}),
                  device(kNear, "near", 2, {channel(1)}), device(kWide, "wide", 1, {})};
     return d;
-}
-
-ZtGUI::ZtMessageNotify* notify()
-{
-    return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
-}
-
-QStringList notices()
-{
-    QStringList texts;
-    for (const auto& notice : notify()->Notifications())
-        texts << notice.text;
-    return texts;
 }
 
 /// Picks the device of that name in the add dialog.
@@ -104,7 +94,7 @@ private:
 void tst_CFaceDatabaseConfig::init()
 {
     ZtGUI::ZtSingleton<ZtGUI::ZtWaitDialogWatcher>::Instance()->SetLimitOverride(5000);
-    notify()->ClearNotifications();
+    Notices()->ClearNotifications();
     ZtGUI::ZtMessageBox::ClearShownBoxes();
     m_site = std::make_unique<Sim::SimSite>(site());
     m_platform = std::make_unique<FakeLibraryPlatform>();
@@ -170,8 +160,8 @@ void tst_CFaceDatabaseConfig::queryOfTwoDevicesKeysRowsByDeviceAndId()
     QVERIFY(rowOf(kFar, "1") >= 0);
     QVERIFY(rowOf(kNear, "1") >= 0);
     QCOMPARE(m_page->Model()->GetJoinId(rowOf(kFar, "1")), QStringLiteral("%1#1#3").arg(kFar));
-    QTRY_COMPARE(notices(), (QStringList{"far Query face library successful!",
-                                         "near Query face library successful!"}));
+    QTRY_COMPARE(NoticeTexts(), (QStringList{"far Query face library successful!",
+                                             "near Query face library successful!"}));
 }
 
 void tst_CFaceDatabaseConfig::checkedRowsSurviveARefreshByKey()
@@ -198,7 +188,7 @@ void tst_CFaceDatabaseConfig::deleteOfThreeWithOneFailure()
         m_page->Model()->SetRowChecked(row, true);
     m_platform->failOperations.insert("2");
     m_platform->calls.clear();
-    notify()->ClearNotifications();
+    Notices()->ClearNotifications();
     ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Yes});
     m_page->OnBtnDel();
     QTRY_COMPARE(m_page->Model()->rowCount(), 1);
@@ -206,8 +196,8 @@ void tst_CFaceDatabaseConfig::deleteOfThreeWithOneFailure()
              (QStringList{QStringLiteral("operate %1 3 '1'").arg(kFar),
                           QStringLiteral("operate %1 3 '2'").arg(kFar), "operate 7 3 '1'"}));
     QVERIFY(rowOf(kFar, "2") >= 0);
-    QTRY_VERIFY(notices().contains("Delete face library failed!"));
-    QCOMPARE(notices().filter("Delete face library").size(), 1);
+    QTRY_VERIFY(NoticeTexts().contains("Delete face library failed!"));
+    QCOMPARE(NoticeTexts().filter("Delete face library").size(), 1);
 }
 
 void tst_CFaceDatabaseConfig::modifyBindsThenUnbinds()
@@ -262,8 +252,8 @@ void tst_CFaceDatabaseConfig::bindFailureAfterAddIsReported()
         dialog->accept();
     });
     m_page->OnBtnAdd();
-    QTRY_VERIFY(notices().contains("Failed to add face library!"));
-    QCOMPARE(notices().first(), QStringLiteral("Add face library successful!"));
+    QTRY_VERIFY(NoticeTexts().contains("Failed to add face library!"));
+    QCOMPARE(NoticeTexts().first(), QStringLiteral("Add face library successful!"));
 }
 
 void tst_CFaceDatabaseConfig::nestedWaitsEndOnTheirOwnAnswers()
@@ -352,7 +342,7 @@ void tst_CFaceDatabaseConfig::renameInTheTableKeepsChannelsAndBlacklist()
     QTRY_COMPARE(m_page->Model()->rowCount(), 2);
     QCOMPARE(m_alarm->InsertBlacklistGroup("1", "staff", 1, kFar), 0);
     m_platform->calls.clear();
-    notify()->ClearNotifications();
+    Notices()->ClearNotifications();
     m_page->OnGroupNameChanged(rowOf(kFar, "1"), QStringLiteral("前台"), QStringLiteral("staff"));
     QTRY_COMPARE(m_page->Model()->data(m_page->Model()->index(rowOf(kFar, "1"), 2)).toString(),
                  QStringLiteral("前台"));
@@ -366,7 +356,7 @@ void tst_CFaceDatabaseConfig::renameInTheTableKeepsChannelsAndBlacklist()
         "SELECT BLACKLIST FROM BlackListFaceDB WHERE DEVICE_CODE = 1099511627777 AND GROUPID = '1'",
         &flag));
     QCOMPARE(flag, 1);
-    QTRY_VERIFY(notices().contains("Modify face library successful!"));
+    QTRY_VERIFY(NoticeTexts().contains("Modify face library successful!"));
 }
 
 void tst_CFaceDatabaseConfig::libraryPanelAndFiltersComeBack()

@@ -10,6 +10,7 @@
 #include "ConfigManager/ImportExportFaceDB/CImportFaceDB.h"
 #include "ConfigManager/ImportExportFaceDB/CImportProgress.h"
 #include "FaceDBTestHelpers.h"
+#include "Notices.h"
 #include "TestEnvironment.h"
 #include "WhenModal.h"
 
@@ -144,14 +145,7 @@ void tst_FaceDBDemoSite::librariesOfTheSiteAreListed()
 
 void tst_FaceDBDemoSite::reExtractionShowsItsProgress()
 {
-    auto* notify = ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
-    const auto noticed = [notify](const QString& text) {
-        for (const auto& notice : notify->Notifications())
-            if (notice.text == text)
-                return true;
-        return false;
-    };
-    notify->ClearNotifications();
+    TestSupport::Notices()->ClearNotifications();
     CGroupInfoTableModel* model = m_page->Model();
     const int row = model->FindRow(1001, "1");
     QVERIFY(row >= 0);
@@ -162,7 +156,7 @@ void tst_FaceDBDemoSite::reExtractionShowsItsProgress()
     // The device accepts: the progress opens at 0 with "Stop" and runs to 100, then "Finish".
     m_page->OnBtnReAbstractGroup();
     QTRY_VERIFY(dialog->isVisible());
-    QVERIFY(noticed("Reabstract group info Success!"));
+    QVERIFY(TestSupport::NoticeTexts().contains("Reabstract group info Success!"));
     QTRY_COMPARE_WITH_TIMEOUT(dialog->GetValue(), 100, 20000);
     QCOMPARE(dialog->GetState(), 1);
     for (QLabel* label : dialog->findChildren<QLabel*>())
@@ -179,7 +173,7 @@ void tst_FaceDBDemoSite::reExtractionShowsItsProgress()
     QCOMPARE(dialog->GetState(), 0);
     QVERIFY(dialog->GetValue() < 100);
     dialog->OnBtnStopOper();
-    QTRY_VERIFY(noticed("Stop reabstract group info successful!"));
+    QTRY_VERIFY(TestSupport::NoticeTexts().contains("Stop reabstract group info successful!"));
     const int stoppedAt = dialog->GetValue();
     const int progressed = platform()->DeliveredCount(Halvik::kMsgReAbstractProgress);
     // The steps the device had planned all come due; none of them is sent any more.

@@ -10,6 +10,7 @@
 #include "ConfigManager/PersonInfoManager/PersonGraphicsWidget.h"
 #include "ConfigManager/PersonInfoManager/PersonListsView.h"
 
+#include "Notices.h"
 #include "TestEnvironment.h"
 #include "WhenModal.h"
 
@@ -43,6 +44,7 @@
 #include <memory>
 
 using namespace Orlenta;
+using TestSupport::NoticeTexts;
 using TestSupport::WhenModal;
 
 namespace {
@@ -74,14 +76,6 @@ QStringList names(const QVector<Person_info>& persons)
     QStringList out;
     for (const Person_info& p : persons)
         out << p.name;
-    return out;
-}
-
-QStringList notices()
-{
-    QStringList out;
-    for (const auto& n : ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->Notifications())
-        out << n.text;
     return out;
 }
 
@@ -350,7 +344,7 @@ void tst_CFaceDatabaseDetail::addModifyAndDeleteOnTheDevice()
     QCOMPARE(names(dialog->PagePersons()).last(), QStringLiteral("Newcomer"));
     QCOMPARE(m_sim->PersonFind()->Pages().back().first, 12);
     QVERIFY(dialog->m_bPersonsChanged);
-    QVERIFY(notices().contains(QStringLiteral("success to add person info")));
+    QVERIFY(NoticeTexts().contains(QStringLiteral("success to add person info")));
 
     // Modify: the current page is found again and shows the change.
     const Person_info target = dialog->PagePersons().first();
@@ -361,7 +355,7 @@ void tst_CFaceDatabaseDetail::addModifyAndDeleteOnTheDevice()
     });
     ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->ClearNotifications();
     dialog->OnModifyItem(target);
-    QTRY_COMPARE(notices(), QStringList{QStringLiteral("success to modify person info")});
+    QTRY_COMPARE(NoticeTexts(), QStringList{QStringLiteral("success to modify person info")});
     QVERIFY(waitPage(dialog.get(), 2));
     QTRY_COMPARE(dialog->PagePersons().first().name, QStringLiteral("Renamed"));
 
@@ -369,7 +363,7 @@ void tst_CFaceDatabaseDetail::addModifyAndDeleteOnTheDevice()
     ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->ClearNotifications();
     ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Ok});
     emit dialog->CardView()->SgnDeleteItem(dialog->PagePersons().first(), 0);
-    QTRY_COMPARE(notices(), QStringList{QStringLiteral("success to delete person info")});
+    QTRY_COMPARE(NoticeTexts(), QStringList{QStringLiteral("success to delete person info")});
     QVERIFY(waitPage(dialog.get(), 1));
     QCOMPARE(names(dialog->PagePersons()), QStringList{QStringLiteral("Newcomer")});
     QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().last().text,
@@ -392,7 +386,7 @@ void tst_CFaceDatabaseDetail::batchDeleteEndsOnceWhateverTheMix()
     ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Ok});
     dialog->OnBtnDelete();
     QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().size(), 1);
-    QTRY_COMPARE(notices(), QStringList{QStringLiteral("Batch delete finished")});
+    QTRY_COMPARE(NoticeTexts(), QStringList{QStringLiteral("Batch delete finished")});
     QVERIFY(waitPage(dialog.get(), 6));
     QCOMPARE(m_sim->PersonFind()->Starts().size(), startsBefore + 1);
     std::vector<Sim::StoredPerson> left;
@@ -423,7 +417,7 @@ void tst_CFaceDatabaseDetail::foreignAnswersAreIgnored()
     QVERIFY(m_sim->WaitIdle(5000));
     QTRY_VERIFY(dialog->Ledger().Dropped() > droppedBefore);
     QCoreApplication::processEvents();
-    QVERIFY(notices().isEmpty());
+    QVERIFY(NoticeTexts().isEmpty());
     QCOMPARE(m_sim->PersonFind()->Starts().size(), startsBefore);
     QVERIFY(!dialog->m_bPersonsChanged);
     QCOMPARE(dialog->PagePersons().size(), 6);
@@ -486,7 +480,7 @@ void tst_CFaceDatabaseDetail::personModelAndModelAll()
     QVERIFY(waitPage(dialog.get(), 6));
     const size_t pagesBefore = m_sim->PersonFind()->Pages().size();
     dialog->OnModelAllPersonFeature();
-    QTRY_COMPARE(notices(), QStringList{QStringLiteral("Reabstract group info Success!")});
+    QTRY_COMPARE(NoticeTexts(), QStringList{QStringLiteral("Reabstract group info Success!")});
     const auto pages = m_sim->PersonFind()->Pages();
     QCOMPARE(pages.size(), pagesBefore + 3);
     QCOMPARE(pages[pagesBefore].first, 0);
@@ -560,7 +554,7 @@ void tst_CFaceDatabaseDetail::batchRegisterTakesEachRegisteredOffTheList()
     emit cards[3]->SignalItemSelected(true);
     const QStringList chosen{cards[1]->GetPerson().name, cards[3]->GetPerson().name};
     dialog->OnBtnBatchRegister();
-    QTRY_COMPARE(notices(), QStringList{QStringLiteral("Batch operation finished")});
+    QTRY_COMPARE(NoticeTexts(), QStringList{QStringLiteral("Batch operation finished")});
     QCOMPARE(dialog->LocalPersons().size(), 3);
     for (const Person_info& p : dialog->LocalPersons())
         QVERIFY(!chosen.contains(p.name));
@@ -595,7 +589,7 @@ void tst_CFaceDatabaseDetail::registerAllEndsWhateverTheAnswers()
     QCOMPARE(progress->findChild<QLabel*>(QStringLiteral("lbFailedState"))->text(),
              QStringLiteral("3"));
     QVERIFY(progress->GetButton(ZtGUI::ZtCustomDialog::Ok)->isEnabled());
-    QVERIFY(notices().contains(QStringLiteral("1 persons were not answered by the device")));
+    QVERIFY(NoticeTexts().contains(QStringLiteral("1 persons were not answered by the device")));
 
     // The failed persons are exactly those whose requests failed, each with every field.
     const QVector<Person_info> failed = dialog->FailedPersons();
@@ -676,7 +670,7 @@ void tst_CFaceDatabaseDetail::answersAfterTheDialogClosedTouchNothing()
     QVERIFY(m_sim->WaitIdle(10000));
     QCoreApplication::processEvents();
     QCOMPARE(m_sim->DeliveredCount(Halvik::kMsgPersonOperated), 6);
-    QVERIFY(notices().isEmpty());
+    QVERIFY(NoticeTexts().isEmpty());
 }
 
 void tst_CFaceDatabaseDetail::screenshots()

@@ -8,6 +8,7 @@
 #include "FaceGather/GatherDatabase.h"
 #include "FaceGather/OrvoSetting.h"
 
+#include "Notices.h"
 #include "SiteBuilders.h"
 #include "TestEnvironment.h"
 #include "WhenModal.h"
@@ -42,20 +43,10 @@ Sim::SiteCard card(const QString& name, int gender = 1, const QString& id = "330
     return c;
 }
 
-ZtGUI::ZtMessageNotify* notices()
-{
-    return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
-}
+// The tests of this file reach the shared helpers by these names.
+constexpr auto notices = TestSupport::Notices;
+constexpr auto noticeTexts = TestSupport::NoticeTexts;
 
-QStringList noticeTexts()
-{
-    QStringList texts;
-    for (const auto& n : notices()->Notifications())
-        texts << n.text;
-    return texts;
-}
-
-// The tests of this file drive their dialogs through the shared helper by this name.
 template <typename T> void whenModal(std::function<void(T*)> action)
 {
     TestSupport::WhenModal<T>(std::move(action));

@@ -5,6 +5,7 @@
 #include "Search/CRecognitionSearchDataMgr.h"
 #include "Search/CRecognitionSearchWnd.h"
 
+#include "Notices.h"
 #include "SiteBuilders.h"
 #include "TestEnvironment.h"
 #include "ui_CRecognitionSearchWnd.h"
@@ -23,6 +24,8 @@
 
 using namespace Orlenta;
 
+using TestSupport::NoticeTexts;
+
 namespace {
 
 constexpr int64_t kGate = 101;
@@ -37,14 +40,6 @@ Sim::SiteDescription site()
                                          {TestSupport::Channel(0, name + QStringLiteral(" cam"))});
     }
     return s;
-}
-
-QStringList notifications()
-{
-    QStringList texts;
-    for (const auto& n : ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->Notifications())
-        texts << n.text;
-    return texts;
 }
 
 } // namespace
@@ -212,7 +207,7 @@ void tst_RecognitionSearchOnDevice::exportCopiesThePicturesBehindTheWait()
     const QString copied =
         QDir(folder).filePath(QFileInfo(QString::fromStdString(picture)).fileName());
     QVERIFY2(QImage(copied).width() > 0, qPrintable(copied));
-    QCOMPARE(notifications(), QStringList{QStringLiteral("Export picture successful!")});
+    QCOMPARE(NoticeTexts(), QStringList{QStringLiteral("Export picture successful!")});
     QCOMPARE(page->Form().checkBox->checkState(), Qt::Unchecked);
 }
 
@@ -224,15 +219,15 @@ void tst_RecognitionSearchOnDevice::exportFailureNamesEachFile()
 
     ZtGUI::ZtFileDialog::SetScriptedChoices({folder});
     page->ExportPictures({QStringLiteral("/device/none/a.jpg"), QStringLiteral("/device/b.jpg")});
-    QCOMPARE(notifications(), (QStringList{QStringLiteral("Export picture a.jpg failed!"),
-                                           QStringLiteral("Export picture b.jpg failed!")}));
+    QCOMPARE(NoticeTexts(), (QStringList{QStringLiteral("Export picture a.jpg failed!"),
+                                         QStringLiteral("Export picture b.jpg failed!")}));
 
     // A failure without a list of files.
     ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->ClearNotifications();
     ZtGUI::ZtFileDialog::SetScriptedChoices({folder});
     sim()->SetResult(Halvik::kMsgExportPicture, -1);
     page->ExportPictures({QString::fromStdString(devicePicture())});
-    QCOMPARE(notifications(), QStringList{QStringLiteral("Export picture failed!")});
+    QCOMPARE(NoticeTexts(), QStringList{QStringLiteral("Export picture failed!")});
 }
 
 void tst_RecognitionSearchOnDevice::exportWithoutPicturesOrFolderAsksNothingOfThePlatform()
@@ -253,7 +248,7 @@ void tst_RecognitionSearchOnDevice::exportWithoutPicturesOrFolderAsksNothingOfTh
     QVERIFY(sim()->WaitIdle(5000));
     QCoreApplication::processEvents();
     QCOMPARE(sim()->DeliveredCount(Halvik::kMsgExportPicture), answers);
-    QVERIFY(notifications().isEmpty());
+    QVERIFY(NoticeTexts().isEmpty());
 }
 
 void tst_RecognitionSearchOnDevice::exportAnswerWithoutAnExportChangesNothing()
@@ -265,7 +260,7 @@ void tst_RecognitionSearchOnDevice::exportAnswerWithoutAnExportChangesNothing()
     QCOMPARE(CRecognitionSearchDataMgr::DeviceFindCallback(0, &answer.head, page->DataManager()),
              0);
     QCoreApplication::processEvents();
-    QVERIFY(notifications().isEmpty());
+    QVERIFY(NoticeTexts().isEmpty());
     QCOMPARE(page->Form().checkBox->checkState(), Qt::Checked);
 }
 

@@ -13,6 +13,7 @@
 #include "Search/CFaceRecognitionTree.h"
 #include "Search/CRecognitionSearchWnd.h"
 
+#include "Notices.h"
 #include "SiteBuilders.h"
 #include "SpreadsheetReadBack.h"
 #include "TestEnvironment.h"
@@ -45,6 +46,8 @@
 
 using namespace Orlenta;
 using QuarnModel::GroupTreeModel;
+
+using TestSupport::Notices;
 
 namespace {
 
@@ -79,11 +82,6 @@ std::vector<RecogInfo_e> matches(int count)
     for (int i = 0; i < count; ++i)
         out.push_back(match(i));
     return out;
-}
-
-ZtGUI::ZtMessageNotify* notify()
-{
-    return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
 }
 
 } // namespace
@@ -154,7 +152,7 @@ void tst_RecognitionSearchWnd::init()
     ZtGUI::ZtMessageBox::ClearShownBoxes();
     ZtGUI::ZtFileDialog::SetScriptedChoices({});
     ZtGUI::ZtFileDialog::ClearRequests();
-    notify()->ClearNotifications();
+    Notices()->ClearNotifications();
 }
 
 void tst_RecognitionSearchWnd::cleanupTestCase()
@@ -496,7 +494,7 @@ void tst_RecognitionSearchWnd::exportAllReportReadsBack()
     QCOMPARE(requests[0].proposed, QStringLiteral("FaceCandidate"));
     QCOMPARE(requests[0].filter, QStringLiteral("EXCEL files (*.xlsx);;XML files (*.xml)"));
     QVERIFY(!QFile::exists(chosen));
-    const auto told = notify()->Notifications();
+    const auto told = Notices()->Notifications();
     QCOMPARE(told.size(), 1);
     QCOMPARE(told[0].text, QStringLiteral("Export candidate data info successful!"));
     QCOMPARE(told[0].file, file);
@@ -531,7 +529,7 @@ void tst_RecognitionSearchWnd::exportCancelledOrUnwritableWritesNothing()
     page->Form().pBntExportAll->click();
     page->Form().pBntExportAll->click();
     QCOMPARE(ZtGUI::ZtFileDialog::Requests().size(), 2);
-    QVERIFY(notify()->Notifications().isEmpty());
+    QVERIFY(Notices()->Notifications().isEmpty());
     QVERIFY(ZtGUI::ZtMessageBox::ShownBoxes().isEmpty());
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
