@@ -5,8 +5,8 @@
 #include "Search/CRecognitionSearchDataMgr.h"
 #include "Search/CRecognitionSearchWnd.h"
 
+#include "GateAndHallSite.h"
 #include "Notices.h"
-#include "SiteBuilders.h"
 #include "TestEnvironment.h"
 #include "ui_CRecognitionSearchWnd.h"
 
@@ -24,25 +24,10 @@
 
 using namespace Orlenta;
 
+using SearchTest::GateAndHallSite;
+using SearchTest::kGate;
+using SearchTest::kHall;
 using TestSupport::NoticeTexts;
-
-namespace {
-
-constexpr int64_t kGate = 101;
-constexpr int64_t kHall = 102;
-
-Sim::SiteDescription site()
-{
-    Sim::SiteDescription s;
-    for (int64_t id : {kGate, kHall}) {
-        const QString name = id == kGate ? QStringLiteral("Gate") : QStringLiteral("Hall");
-        s.devices << TestSupport::Device(id, name,
-                                         {TestSupport::Channel(0, name + QStringLiteral(" cam"))});
-    }
-    return s;
-}
-
-} // namespace
 
 class tst_RecognitionSearchOnDevice : public QObject
 {
@@ -74,7 +59,7 @@ private:
 void tst_RecognitionSearchOnDevice::initTestCase()
 {
     m_env.reset(new TestSupport::TestEnvironment());
-    m_site.reset(new Sim::SimSite(site()));
+    m_site.reset(new Sim::SimSite(GateAndHallSite(1)));
     m_resources = m_site->Resources();
     ZtGUI::ZtSingleton<ZtGUI::ZtWaitDialogWatcher>::Instance()->SetLimitOverride(20000);
 }

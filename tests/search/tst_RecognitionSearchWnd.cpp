@@ -13,8 +13,8 @@
 #include "Search/CFaceRecognitionTree.h"
 #include "Search/CRecognitionSearchWnd.h"
 
+#include "GateAndHallSite.h"
 #include "Notices.h"
-#include "SiteBuilders.h"
 #include "SpreadsheetReadBack.h"
 #include "TestEnvironment.h"
 #include "ui_CAgeSearchComponent.h"
@@ -47,22 +47,12 @@
 using namespace Orlenta;
 using QuarnModel::GroupTreeModel;
 
+using SearchTest::GateAndHallSite;
+using SearchTest::kGate;
+using SearchTest::kHall;
 using TestSupport::Notices;
 
 namespace {
-
-constexpr int64_t kGate = 101;
-constexpr int64_t kHall = 102;
-
-Sim::SiteDescription site()
-{
-    Sim::SiteDescription s;
-    for (int64_t id : {kGate, kHall}) {
-        const QString name = id == kGate ? QStringLiteral("Gate") : QStringLiteral("Hall");
-        s.devices << TestSupport::Device(id, name, 2, name + QStringLiteral(" cam"));
-    }
-    return s;
-}
 
 RecogInfo_e match(int i)
 {
@@ -129,7 +119,7 @@ void tst_RecognitionSearchWnd::initTestCase()
 {
     m_env.reset(new TestSupport::TestEnvironment());
     QVERIFY(XmlProvinceData().SaveProvinceXml());
-    m_site.reset(new Sim::SimSite(site()));
+    m_site.reset(new Sim::SimSite(GateAndHallSite(2)));
     m_resources = m_site->Resources();
     m_db.reset(new CFaceDataBaseManager());
     QCOMPARE(m_db->InitCandidateDB(), 0);
@@ -515,7 +505,7 @@ void tst_RecognitionSearchWnd::exportAllReportReadsBack()
     // The name that looks like a formula stays its text.
     QCOMPARE(rows[2 + 32 - 4].value(2), QStringLiteral("=cmd|calc"));
     page.reset();
-    m_site.reset(new Sim::SimSite(site()));
+    m_site.reset(new Sim::SimSite(GateAndHallSite(2)));
     m_resources = m_site->Resources();
 }
 
@@ -596,14 +586,14 @@ void tst_RecognitionSearchWnd::pageRegistersWithThePlatformAndTheDevicesWhileItL
     // The page is gone from the observers: a later change reaches nobody.
     m_site->DeviceManager()->SetDeviceOnline(kHall, true);
     m_site->DeviceManager()->WaitForNotifications();
-    m_site.reset(new Sim::SimSite(site()));
+    m_site.reset(new Sim::SimSite(GateAndHallSite(2)));
     m_resources = m_site->Resources();
 }
 
 void tst_RecognitionSearchWnd::laterResourceListReplacesChooserGridAndObserver()
 {
-    Sim::SimSite first(site());
-    Sim::SimSite second(site());
+    Sim::SimSite first(GateAndHallSite(2));
+    Sim::SimSite second(GateAndHallSite(2));
     ResourceManagerList firstList = first.Resources();
     ResourceManagerList secondList = second.Resources();
     QList<qlonglong> told;
