@@ -5,6 +5,7 @@
 #include "HostFolders.h"
 #include "HostMainWindow.h"
 #include "Notices.h"
+#include "Pictures.h"
 #include "PluginHost.h"
 #include "SpreadsheetReadBack.h"
 #include "TestEnvironment.h"
@@ -23,7 +24,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QGraphicsView>
@@ -61,11 +61,7 @@ QByteArray portrait()
     painter.setBrush(QColor(236, 204, 170));
     painter.drawEllipse(29, 24, 56, 72);
     painter.end();
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return jpeg;
+    return TestSupport::JpegBytes(image);
 }
 
 } // namespace

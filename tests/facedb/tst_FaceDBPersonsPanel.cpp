@@ -2,6 +2,7 @@
 #include "ConfigManager/PersonInfoManager/CMultyPersonWidget.h"
 #include "ConfigManager/PersonInfoManager/SearchPerson.h"
 #include "Notices.h"
+#include "Pictures.h"
 #include "SpreadsheetReadBack.h"
 #include "TestEnvironment.h"
 
@@ -14,7 +15,6 @@
 #include <ZtGUI/ZtSingleton.h>
 #include <ZtGUI/ZtWaitDialogWatcher.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -40,11 +40,7 @@ QByteArray photo(int i)
     painter.drawEllipse(29, 24, 56, 72);
     painter.drawRoundedRect(15, 100, 84, 50, 22, 22);
     painter.end();
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return jpeg;
+    return TestSupport::JpegBytes(image);
 }
 
 Sim::StoredLibrary library(const std::string& id, int persons)
