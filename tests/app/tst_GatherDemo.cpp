@@ -2,8 +2,7 @@
 // the Site menu, then the page's own buttons, dialogs and table. The host is the demo's own code
 // (folders, simulated site, plug-in loaded by path, main window, Site menu); the module's widgets
 // are reached by their object and class names only, as a host reaches them.
-#include "DemoHost.h"
-#include "DemoOperator.h"
+#include "DemoSession.h"
 #include "HostMainWindow.h"
 #include "SiteMenu.h"
 
@@ -28,7 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
 
@@ -125,31 +123,20 @@ private:
         return m_table->model()->index(row, column).data(role).toString();
     }
     QString fileName(int row) const { return cell(row, 0, Qt::UserRole); }
-    QString gatherFolder() const { return m_root.path() + "/work/gather"; }
+    QString gatherFolder() const { return m_session.Root() + "/work/gather"; }
     void click(const char* button) { child<QPushButton>(button)->click(); }
 
-    QTemporaryDir m_root;
-    std::unique_ptr<DemoHost> m_host;
+    DemoSession m_session;
     QWidget* m_page = nullptr;
     QTreeView* m_table = nullptr;
 };
 
 void tst_GatherDemo::initTestCase()
 {
-    QVERIFY(m_root.isValid());
-    m_host = std::make_unique<DemoHost>();
-    QString error;
-    const QString data = TestSupport::DataDir();
-    QVERIFY2(m_host->Start({data, m_root.path() + "/config", m_root.path() + "/work",
-                            data + "/site/demo-site.json", TestSupport::PluginFile()},
-                           &error),
-             qPrintable(error));
-    m_host->Window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host->Window()));
-    QVERIFY(DemoOperator::ShowPage(m_host->Frame(), 4));
-    m_page = widgetOfClass(m_host->Frame(), "Orlenta::CFaceGather");
-    QVERIFY(m_page);
-    QTRY_VERIFY(m_page->isVisible());
+    m_session.Open(4, "Orlenta::CFaceGather");
+    if (QTest::currentTestFailed())
+        return;
+    m_page = m_session.Page();
     m_table = child<QTreeView>("pGatherTableView");
     QVERIFY(m_table);
     QCOMPARE(m_table->model()->rowCount(), 0);
@@ -158,13 +145,13 @@ void tst_GatherDemo::initTestCase()
 void tst_GatherDemo::cleanupTestCase()
 {
     ZtGUI::ZtMessageBox::ClearScript();
-    m_host.reset();
+    m_session.Close();
 }
 
 void tst_GatherDemo::presentCard(const QString& menuText)
 {
     QMenu* cards = nullptr;
-    for (QMenu* menu : m_host->Menu()->findChildren<QMenu*>()) {
+    for (QMenu* menu : m_session.Host()->Menu()->findChildren<QMenu*>()) {
         if (menu->title() == QLatin1String("Present a card"))
             cards = menu;
     }
@@ -177,7 +164,7 @@ void tst_GatherDemo::presentCard(const QString& menuText)
     QVERIFY2(card, qPrintable(menuText));
     const int before = Notices()->Notifications().size();
     card->trigger();
-    m_host->Site()->CardReaderDriver()->WaitIdle();
+    m_session.Host()->Site()->CardReaderDriver()->WaitIdle();
     QTRY_VERIFY_WITH_TIMEOUT(Notices()->Notifications().size() > before, kTimeoutMs);
 }
 
@@ -258,14 +245,14 @@ void tst_GatherDemo::gatheredPersonGoesToThePersonnel()
     QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().size(), 1);
     QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().last().text,
              QStringLiteral("Add to personnel success count:1"));
-    const QList<QuarnModel::_PERSON> persons = m_host->Site()->AcsUserData()->Persons();
+    const QList<QuarnModel::_PERSON> persons = m_session.Host()->Site()->AcsUserData()->Persons();
     const auto added = std::find_if(persons.begin(), persons.end(), [](const auto& p) {
         return p.strPersonID == QLatin1String("5001");
     });
     QVERIFY(added != persons.end());
     QCOMPARE(added->strName, QStringLiteral("Anna Lind"));
     QCOMPARE(added->nDepartmentID, 2);
-    QVERIFY(QFileInfo::exists(m_root.path() + "/config/PersonPic/" + added->strPhotoFileName));
+    QVERIFY(QFileInfo::exists(m_session.Root() + "/config/PersonPic/" + added->strPhotoFileName));
     QCOMPARE(cell(0, 11), QStringLiteral("Synced"));
     QCOMPARE(cell(1, 11), QStringLiteral("Not Synced"));
 }
@@ -277,10 +264,10 @@ void tst_GatherDemo::pageShowsTheGatheredPersonsWhole()
     QCOMPARE(child<QLineEdit>("edtName_2")->text(), QString::fromUtf8("李娜"));
     QVERIFY(!child<QLineEdit>("edtName_2")->isEnabled());
 
-    QCOMPARE(m_host->Window()->size(), QSize(1280, 760));
+    QCOMPARE(m_session.Host()->Window()->size(), QSize(1280, 760));
     const QString kept = TestSupport::OutputDir() + "/orlenta-host-gather.png";
     QFile::remove(kept);
-    QVERIFY(m_host->Window()->grab().save(kept));
+    QVERIFY(m_session.Host()->Window()->grab().save(kept));
 
     // Every column of the table, its header and its values, is seen whole without scrolling.
     QVERIFY(!m_table->horizontalScrollBar()->isVisible());
@@ -315,7 +302,8 @@ void tst_GatherDemo::gatheredPersonIsRegisteredIntoALibrary()
     if (m_table->model()->index(0, 0).data(Qt::CheckStateRole).toInt() != Qt::Checked)
         clickCheckBox(m_table, 0);
     std::vector<Sim::StoredPerson> before;
-    Sim::FaceLibraryStore* libraries = m_host->Site()->HalvikSdk()->Intelligent()->Libraries();
+    Sim::FaceLibraryStore* libraries =
+        m_session.Host()->Site()->HalvikSdk()->Intelligent()->Libraries();
     QVERIFY(libraries->Persons(kGateDevice, "2", &before));
     Notices()->ClearNotifications();
     // A refusal would show a box: answered at once, so that it is seen below.

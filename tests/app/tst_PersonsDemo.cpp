@@ -2,16 +2,14 @@
 // the plug-in loaded by path into the host's window of 1280 x 760 on the demo site, the page's
 // own buttons and tables, the kit's scripted message boxes and file choosers. The module is
 // reached through its widgets' object and class names only, as a host reaches a plug-in.
-#include "HostFolders.h"
+#include "DemoSession.h"
 #include "HostMainWindow.h"
 #include "Notices.h"
 #include "Pictures.h"
-#include "PluginHost.h"
 #include "SpreadsheetReadBack.h"
 #include "TestEnvironment.h"
 #include "WhenModal.h"
 
-#include <Common/CGlobalDataCenter.h>
 #include <Sim/SimSite.h>
 #include <ZtGUI/ZtCustomDialog.h>
 #include <ZtGUI/ZtFileDialog.h>
@@ -19,7 +17,6 @@
 #include <ZtGUI/ZtMessageNotify.h>
 #include <ZtGUI/ZtSingleton.h>
 #include <ZtGUI/ZtTableView.h>
-#include <ZtGUI/ZtToolListView.h>
 #include <ZtGUI/ZtWaitDialogWatcher.h>
 
 #include <QAbstractButton>
@@ -37,7 +34,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -100,67 +96,29 @@ private:
     }
     void shoot(const QString& name);
 
-    QTemporaryDir m_root;
+    Sim::SimSite* site() const { return m_session.Host()->Site(); }
+
     std::unique_ptr<TestSupport::TestEnvironment> m_environment;
-    std::unique_ptr<Sim::SimSite> m_site;
-    std::unique_ptr<PluginHost> m_plugin;
-    std::unique_ptr<HostMainWindow> m_window;
+    DemoSession m_session;
     QPointer<QWidget> m_page;
-    QString m_previousDir;
 };
 
 void tst_PersonsDemo::initTestCase()
 {
     m_environment = std::make_unique<TestSupport::TestEnvironment>(true);
     ZtGUI::ZtSingleton<ZtGUI::ZtWaitDialogWatcher>::Instance()->SetLimitOverride(30000);
-    // The host's own folders, as orlenta-host prepares them.
-    const QString config = m_root.path() + "/config";
-    const QString work = m_root.path() + "/work";
-    QString error;
-    QVERIFY2(PrepareConfigFolder(TestSupport::DataDir(), config, &error), qPrintable(error));
-    QVERIFY2(PrepareWorkFolder(TestSupport::DataDir(), work, &error), qPrintable(error));
-    Common::CGlobalDataCenter::GetInstance()->SetConfigDirPath(config.toStdString());
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(work));
-
-    Sim::SiteDescription description;
-    QVERIFY2(Sim::SiteDescription::Load(TestSupport::DataDir() + "/site/demo-site.json",
-                                        &description, &error),
-             qPrintable(error));
-    m_site = std::make_unique<Sim::SimSite>(description);
-    m_plugin = std::make_unique<PluginHost>(TestSupport::PluginFile());
-    QVERIFY2(m_plugin->Load(&error), qPrintable(error));
-    QWidget* frame = m_plugin->Start(m_site->Resources(), &error);
-    QVERIFY2(frame, qPrintable(error));
-    m_window = std::make_unique<HostMainWindow>();
-    m_window->EmbedFrame(frame);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QCOMPARE(m_window->size(), QSize(1280, 760));
-
-    auto* tools = frame->findChild<ZtGUI::ZtToolListView*>(QStringLiteral("menuList"));
-    QVERIFY(tools);
-    tools->SetCurrentIndex(kFacePage);
-    emit tools->SignalClickedItem(kFacePage);
-    for (QWidget* widget : frame->findChildren<QWidget*>())
-        if (widget->inherits("Orlenta::CFaceDatabaseConfig"))
-            m_page = widget;
-    QVERIFY(m_page);
-    QTRY_VERIFY(m_page->isVisible());
+    m_session.Open(kFacePage, "Orlenta::CFaceDatabaseConfig");
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_session.Host()->Window()->size(), QSize(1280, 760));
+    m_page = m_session.Page();
 }
 
 void tst_PersonsDemo::cleanupTestCase()
 {
     ZtGUI::ZtMessageBox::ClearScript();
     ZtGUI::ZtFileDialog::ClearScript();
-    if (m_window)
-        m_window->takeCentralWidget();
-    if (m_plugin)
-        m_plugin->Shutdown();
-    m_window.reset();
-    m_plugin.reset();
-    m_site.reset();
-    QDir::setCurrent(m_previousDir);
+    m_session.Close();
     m_environment.reset();
 }
 
@@ -212,14 +170,14 @@ void tst_PersonsDemo::checkLibrary(const QString& name)
 std::vector<Sim::StoredPerson> tst_PersonsDemo::staff() const
 {
     std::vector<Sim::StoredPerson> persons;
-    m_site->HalvikSdk()->Intelligent()->Libraries()->Persons(kGate, "2", &persons);
+    site()->HalvikSdk()->Intelligent()->Libraries()->Persons(kGate, "2", &persons);
     return persons;
 }
 
 void tst_PersonsDemo::shoot(const QString& name)
 {
     QCoreApplication::processEvents();
-    QVERIFY(m_window->grab().save(TestSupport::OutputDir() + "/" + name));
+    QVERIFY(m_session.Host()->Window()->grab().save(TestSupport::OutputDir() + "/" + name));
     // Every text of the tab reads whole: no visible button or label is narrower than its text.
     for (QWidget* widget : pageChild(QStringLiteral("wgtPersonList"))->findChildren<QWidget*>()) {
         auto* button = qobject_cast<QAbstractButton*>(widget);
@@ -307,7 +265,7 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
     QVERIFY(personTable()->index(0, 3).data(Qt::UserRole).toString() != firstOfPage1);
 
     // Add a person with a photo into both checked libraries.
-    const QString photo = m_root.path() + "/new-person.jpg";
+    const QString photo = m_session.Root() + "/new-person.jpg";
     {
         QFile file(photo);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(portrait()) > 0);
@@ -372,7 +330,7 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
     QTRY_COMPARE(cards().size(), 20);
     const auto gatePersons = [this] {
         std::vector<Sim::StoredPerson> vip;
-        m_site->HalvikSdk()->Intelligent()->Libraries()->Persons(kGate, "1", &vip);
+        site()->HalvikSdk()->Intelligent()->Libraries()->Persons(kGate, "1", &vip);
         return staff().size() + vip.size();
     };
     const size_t beforeDelete = gatePersons();
@@ -392,7 +350,7 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
     // Export the gate's staff from the library tab to a spreadsheet that LibreOffice opens.
     QTest::mouseClick(pageChild<QPushButton>(QStringLiteral("btnFaceGroup")), Qt::LeftButton);
     QTRY_VERIFY(libraries->isVisible());
-    const QString sheet = m_root.path() + "/staff.xlsx";
+    const QString sheet = m_session.Root() + "/staff.xlsx";
     ZtGUI::ZtFileDialog::SetScriptedChoices({sheet});
     QModelIndex staffRow;
     for (int row = 0; row < libraries->model()->rowCount(); ++row)
@@ -403,7 +361,8 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
     QVERIFY(!icon.isEmpty());
     QTest::mouseClick(libraries->viewport(), Qt::LeftButton, {}, icon.center());
     QTRY_COMPARE(NoticeCount("It's successful to export."), 1);
-    const QList<QStringList> rows = TestSupport::ReadSpreadsheetBack(sheet, m_root.path() + "/lo");
+    const QList<QStringList> rows =
+        TestSupport::ReadSpreadsheetBack(sheet, m_session.Root() + "/lo");
     QCOMPARE(rows.size(), int(staff().size()) + 1);
     QCOMPARE(rows[0],
              (QStringList{"Num", "Name", "Sex", "Certificate Type", "Certificate Number"}));
