@@ -94,12 +94,7 @@ void tst_FaceDBDemoSite::initTestCase()
 
 void tst_FaceDBDemoSite::init()
 {
-    Sim::SiteDescription description;
-    QString error;
-    QVERIFY2(Sim::SiteDescription::Load(TestSupport::DataDir() + "/site/demo-site.json",
-                                        &description, &error),
-             qPrintable(error));
-    m_site = std::make_unique<Sim::SimSite>(description);
+    m_site = std::make_unique<Sim::SimSite>(TestSupport::DemoSite());
     m_resources = m_site->Resources();
     m_page = std::make_unique<CFaceDatabaseConfig>();
     m_tester = std::make_unique<QAbstractItemModelTester>(m_page->Model());

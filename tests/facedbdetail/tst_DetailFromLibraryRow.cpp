@@ -9,6 +9,7 @@
 #include "ConfigManager/PersonInfoManager/CBatchRegisterProgress.h"
 #include "ConfigManager/PersonInfoManager/PersonListsView.h"
 
+#include "SiteBuilders.h"
 #include "TestEnvironment.h"
 #include "WhenModal.h"
 
@@ -44,12 +45,7 @@ void tst_DetailFromLibraryRow::initTestCase()
 void tst_DetailFromLibraryRow::operatorRegistersTheDemoPhotosFromALibraryRow()
 {
     TestSupport::TestEnvironment environment(true);
-    Sim::SiteDescription description;
-    QString error;
-    QVERIFY2(Sim::SiteDescription::Load(TestSupport::DataDir() + "/site/demo-site.json",
-                                        &description, &error),
-             qPrintable(error));
-    Sim::SimSite site(description);
+    Sim::SimSite site(TestSupport::DemoSite());
     ResourceManagerList resources = site.Resources();
     CFaceDatabaseConfig page;
     page.SetResourceManager(&resources);

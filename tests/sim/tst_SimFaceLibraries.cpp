@@ -1,4 +1,5 @@
 #include "AnswerLog.h"
+#include "SiteBuilders.h"
 
 #include <Sim/FaceLibraryFile.h>
 #include <Sim/SimHalvikIntelligent.h>
@@ -557,9 +558,7 @@ void tst_SimFaceLibraries::libraryFileResistsTampering()
 
 void tst_SimFaceLibraries::demoSiteDevicesKeepTheirLibraries()
 {
-    Sim::SiteDescription description;
-    QVERIFY(
-        Sim::SiteDescription::Load(ORLENTA_SOURCE_DIR "/assets/site/demo-site.json", &description));
+    const Sim::SiteDescription description = TestSupport::DemoSite();
     Sim::SimSite site(description);
     Sim::SimHalvikIntelligent* sim = site.HalvikSdk()->Intelligent();
     Answers answers;
