@@ -60,6 +60,27 @@ void chooseDevices(QDevNameComboBox* combo, const QStringList& names = {})
     combo->hidePopup();
 }
 
+// Answers the export dialog, once it asks, with that folder and password.
+void whenExportAsked(const QString& folder, const QString& password)
+{
+    WhenModal<CExportFaceDB>([folder, password](CExportFaceDB* dialog) {
+        dialog->findChild<QLineEdit*>("edtPath")->setText(folder);
+        dialog->findChild<QLineEdit*>("edtPwd")->setText(password);
+        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
+    });
+}
+
+// Answers the import dialog, once it asks, with the gate device, that file and password.
+void whenImportAsked(const QString& file, const QString& password)
+{
+    WhenModal<CImportFaceDB>([file, password](CImportFaceDB* dialog) {
+        chooseDevices(dialog->findChild<QDevNameComboBox*>("cmbDevice"), {"Main Gate NVR"});
+        dialog->findChild<QLineEdit*>("edtPath")->setText(file);
+        dialog->findChild<QLineEdit*>("edtPwd")->setText(password);
+        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
+    });
+}
+
 } // namespace
 
 class tst_FaceDBDemoSite : public QObject
@@ -188,11 +209,7 @@ void tst_FaceDBDemoSite::exportThenImportBack()
     const QString persons = model->data(model->index(row, 3)).toString();
     model->SetRowChecked(row, true);
     QTemporaryDir folder;
-    WhenModal<CExportFaceDB>([&folder](CExportFaceDB* dialog) {
-        dialog->findChild<QLineEdit*>("edtPath")->setText(folder.path());
-        dialog->findChild<QLineEdit*>("edtPwd")->setText("s3cret");
-        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
-    });
+    whenExportAsked(folder.path(), "s3cret");
     WhenModal<CExportProgress>([](CExportProgress* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetExportState(), 13, 60000);
         dialog->OnBtnStopExport();
@@ -239,11 +256,7 @@ void tst_FaceDBDemoSite::deviceGoingOfflineDuringARun()
     // back.
     model->SetRowChecked(model->FindRow(gate, "1"), true);
     QTemporaryDir folder;
-    WhenModal<CExportFaceDB>([&folder](CExportFaceDB* dialog) {
-        dialog->findChild<QLineEdit*>("edtPath")->setText(folder.path());
-        dialog->findChild<QLineEdit*>("edtPwd")->setText("s3cret");
-        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
-    });
+    whenExportAsked(folder.path(), "s3cret");
     WhenModal<CExportProgress>([&](CExportProgress* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetExportState(), 8, 10000);
         dialogState = [dialog] { return dialog->GetExportState(); };
@@ -262,12 +275,7 @@ void tst_FaceDBDemoSite::deviceGoingOfflineDuringARun()
     // Import: the same for its progress dialog.
     stateWhenEmptied = -1;
     dialogState = nullptr;
-    WhenModal<CImportFaceDB>([&folder](CImportFaceDB* dialog) {
-        chooseDevices(dialog->findChild<QDevNameComboBox*>("cmbDevice"), {"Main Gate NVR"});
-        dialog->findChild<QLineEdit*>("edtPath")->setText(folder.path() + "/facedb_1001_1.bin");
-        dialog->findChild<QLineEdit*>("edtPwd")->setText("s3cret");
-        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
-    });
+    whenImportAsked(folder.path() + "/facedb_1001_1.bin", "s3cret");
     WhenModal<CImportProgress>([&](CImportProgress* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetImportState(), 1, 10000);
         dialogState = [dialog] { return dialog->GetImportState(); };
@@ -285,12 +293,7 @@ void tst_FaceDBDemoSite::deviceGoingOfflineDuringARun()
 int tst_FaceDBDemoSite::importFile(const QString& file, const QString& password)
 {
     int state = -1;
-    WhenModal<CImportFaceDB>([&file, &password](CImportFaceDB* dialog) {
-        chooseDevices(dialog->findChild<QDevNameComboBox*>("cmbDevice"), {"Main Gate NVR"});
-        dialog->findChild<QLineEdit*>("edtPath")->setText(file);
-        dialog->findChild<QLineEdit*>("edtPwd")->setText(password);
-        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
-    });
+    whenImportAsked(file, password);
     // The run ends with the button turned to "OK"; pressing it closes the dialog.
     WhenModal<CImportProgress>([&state](CImportProgress* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetButtonState(), 1, 60000);
