@@ -9,7 +9,7 @@
 namespace TestSupport {
 
 /// The answers a platform delivered to one callback: each message copied into the test's own
-/// Answer record (which has the message's `type`) on the platform's thread, read on the test's.
+/// Answer record on the platform's thread, read on the test's. Of() reads the record's `type`.
 template <typename Answer> class AnswerLog
 {
 public:
@@ -26,6 +26,19 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_answers.push_back(std::move(answer));
+    }
+
+    /// The answers so far, in the order they came.
+    std::vector<Answer> All() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_answers;
+    }
+
+    int Count() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return int(m_answers.size());
     }
 
     /// The answers of that message type so far, in the order they came.
