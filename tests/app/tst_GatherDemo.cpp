@@ -2,12 +2,13 @@
 // the Site menu, then the page's own buttons, dialogs and table. The host is the demo's own code
 // (folders, simulated site, plug-in loaded by path, main window, Site menu); the module's widgets
 // are reached by their object and class names only, as a host reaches them.
-#include "DemoHost.h"
-#include "DemoOperator.h"
+#include "DemoSession.h"
 #include "HostMainWindow.h"
 #include "SiteMenu.h"
 
+#include "Notices.h"
 #include "TestEnvironment.h"
+#include "WhenModal.h"
 
 #include <Sim/FaceLibraryStore.h>
 #include <Sim/SimAcsUserData.h>
@@ -19,39 +20,26 @@
 #include <ZtGUI/ZtMessageNotify.h>
 #include <ZtGUI/ZtSingleton.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
 #include <functional>
 
+using TestSupport::Notices;
+using TestSupport::NoticeTexts;
+using TestSupport::WhenModal;
+
 namespace {
 
 const int kTimeoutMs = 20000;
 const int64_t kGateDevice = 1001; // "Main Gate NVR" of the demo site
-
-ZtGUI::ZtMessageNotify* notices()
-{
-    return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
-}
-
-QStringList noticeTexts()
-{
-    QStringList texts;
-    for (const auto& n : notices()->Notifications())
-        texts << n.text;
-    return texts;
-}
 
 QWidget* widgetOfClass(QWidget* top, const char* className)
 {
@@ -60,26 +48,6 @@ QWidget* widgetOfClass(QWidget* top, const char* className)
             return widget;
     }
     return nullptr;
-}
-
-// Runs action on the first modal dialog of that class once it is up; rejects the dialog when a
-// check in the action failed, so that the test fails instead of waiting in the dialog's loop.
-void whenModal(const char* className, std::function<void(ZtGUI::ZtCustomDialog*)> action)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, className, action] {
-        auto* dialog = qobject_cast<ZtGUI::ZtCustomDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->inherits(className))
-            return;
-        timer->stop();
-        timer->deleteLater();
-        const QPointer<ZtGUI::ZtCustomDialog> guard(dialog);
-        action(dialog);
-        if (QTest::currentTestFailed() && guard && guard->isVisible())
-            guard->reject();
-    });
-    timer->start();
 }
 
 void clickCell(QTreeView* view, const QModelIndex& index)
@@ -155,31 +123,20 @@ private:
         return m_table->model()->index(row, column).data(role).toString();
     }
     QString fileName(int row) const { return cell(row, 0, Qt::UserRole); }
-    QString gatherFolder() const { return m_root.path() + "/work/gather"; }
+    QString gatherFolder() const { return m_session.Root() + "/work/gather"; }
     void click(const char* button) { child<QPushButton>(button)->click(); }
 
-    QTemporaryDir m_root;
-    std::unique_ptr<DemoHost> m_host;
+    DemoSession m_session;
     QWidget* m_page = nullptr;
     QTreeView* m_table = nullptr;
 };
 
 void tst_GatherDemo::initTestCase()
 {
-    QVERIFY(m_root.isValid());
-    m_host = std::make_unique<DemoHost>();
-    QString error;
-    const QString data = TestSupport::DataDir();
-    QVERIFY2(m_host->Start({data, m_root.path() + "/config", m_root.path() + "/work",
-                            data + "/site/demo-site.json", TestSupport::PluginFile()},
-                           &error),
-             qPrintable(error));
-    m_host->Window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host->Window()));
-    QVERIFY(DemoOperator::ShowPage(m_host->Frame(), 4));
-    m_page = widgetOfClass(m_host->Frame(), "Orlenta::CFaceGather");
-    QVERIFY(m_page);
-    QTRY_VERIFY(m_page->isVisible());
+    m_session.Open(4, "Orlenta::CFaceGather");
+    if (QTest::currentTestFailed())
+        return;
+    m_page = m_session.Page();
     m_table = child<QTreeView>("pGatherTableView");
     QVERIFY(m_table);
     QCOMPARE(m_table->model()->rowCount(), 0);
@@ -188,13 +145,13 @@ void tst_GatherDemo::initTestCase()
 void tst_GatherDemo::cleanupTestCase()
 {
     ZtGUI::ZtMessageBox::ClearScript();
-    m_host.reset();
+    m_session.Close();
 }
 
 void tst_GatherDemo::presentCard(const QString& menuText)
 {
     QMenu* cards = nullptr;
-    for (QMenu* menu : m_host->Menu()->findChildren<QMenu*>()) {
+    for (QMenu* menu : m_session.Host()->Menu()->findChildren<QMenu*>()) {
         if (menu->title() == QLatin1String("Present a card"))
             cards = menu;
     }
@@ -205,10 +162,10 @@ void tst_GatherDemo::presentCard(const QString& menuText)
             card = action;
     }
     QVERIFY2(card, qPrintable(menuText));
-    const int before = notices()->Notifications().size();
+    const int before = Notices()->Notifications().size();
     card->trigger();
-    m_host->Site()->CardReaderDriver()->WaitIdle();
-    QTRY_VERIFY_WITH_TIMEOUT(notices()->Notifications().size() > before, kTimeoutMs);
+    m_session.Host()->Site()->CardReaderDriver()->WaitIdle();
+    QTRY_VERIFY_WITH_TIMEOUT(Notices()->Notifications().size() > before, kTimeoutMs);
 }
 
 void tst_GatherDemo::presentedCardsBecomeGatheredPersons()
@@ -220,7 +177,7 @@ void tst_GatherDemo::presentedCardsBecomeGatheredPersons()
 
     for (const char* name : {"张伟", "李娜", "Anna Berg"})
         presentCard(QString::fromUtf8(name));
-    QVERIFY(noticeTexts().endsWith("Face contrast success"));
+    QVERIFY(NoticeTexts().endsWith("Face contrast success"));
     // Newest first; the nameless one went with the next read.
     QCOMPARE(m_table->model()->rowCount(), 3);
     QCOMPARE(cell(0, 2), QStringLiteral("Anna Berg"));
@@ -254,7 +211,7 @@ void tst_GatherDemo::gatheredPersonIsEdited()
     QTest::keyClicks(child<QLineEdit>("edtIdentifier_2"), "5001");
     click("pBtnSave");
 
-    QCOMPARE(noticeTexts().last(), QStringLiteral("Edit user success!"));
+    QCOMPARE(NoticeTexts().last(), QStringLiteral("Edit user success!"));
     QVERIFY(!child<QPushButton>("pBtnSave")->isVisible());
     QCOMPARE(cell(0, 2), QStringLiteral("Anna Lind"));
     QCOMPARE(cell(0, 1), QStringLiteral("5001"));
@@ -270,16 +227,17 @@ void tst_GatherDemo::gatheredPersonGoesToThePersonnel()
     ZtGUI::ZtMessageBox::ClearShownBoxes();
     ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Yes});
     bool chosen = false;
-    whenModal("Orlenta::AddToPersonnel", [&chosen](ZtGUI::ZtCustomDialog* dialog) {
-        auto* tree = dialog->findChild<QTreeView*>("treeDepartment");
-        QVERIFY(tree);
-        tree->expandAll();
-        const QModelIndex security = findText(tree->model(), "Security");
-        QVERIFY(security.isValid());
-        clickCell(tree, security);
-        chosen = true;
-        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
-    });
+    WhenModal<ZtGUI::ZtCustomDialog>(
+        "Orlenta::AddToPersonnel", [&chosen](ZtGUI::ZtCustomDialog* dialog) {
+            auto* tree = dialog->findChild<QTreeView*>("treeDepartment");
+            QVERIFY(tree);
+            tree->expandAll();
+            const QModelIndex security = findText(tree->model(), "Security");
+            QVERIFY(security.isValid());
+            clickCell(tree, security);
+            chosen = true;
+            dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
+        });
     click("pBtnAddPersonnel");
     ZtGUI::ZtMessageBox::ClearScript();
 
@@ -287,14 +245,14 @@ void tst_GatherDemo::gatheredPersonGoesToThePersonnel()
     QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().size(), 1);
     QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().last().text,
              QStringLiteral("Add to personnel success count:1"));
-    const QList<QuarnModel::_PERSON> persons = m_host->Site()->AcsUserData()->Persons();
+    const QList<QuarnModel::_PERSON> persons = m_session.Host()->Site()->AcsUserData()->Persons();
     const auto added = std::find_if(persons.begin(), persons.end(), [](const auto& p) {
         return p.strPersonID == QLatin1String("5001");
     });
     QVERIFY(added != persons.end());
     QCOMPARE(added->strName, QStringLiteral("Anna Lind"));
     QCOMPARE(added->nDepartmentID, 2);
-    QVERIFY(QFileInfo::exists(m_root.path() + "/config/PersonPic/" + added->strPhotoFileName));
+    QVERIFY(QFileInfo::exists(m_session.Root() + "/config/PersonPic/" + added->strPhotoFileName));
     QCOMPARE(cell(0, 11), QStringLiteral("Synced"));
     QCOMPARE(cell(1, 11), QStringLiteral("Not Synced"));
 }
@@ -306,10 +264,10 @@ void tst_GatherDemo::pageShowsTheGatheredPersonsWhole()
     QCOMPARE(child<QLineEdit>("edtName_2")->text(), QString::fromUtf8("李娜"));
     QVERIFY(!child<QLineEdit>("edtName_2")->isEnabled());
 
-    QCOMPARE(m_host->Window()->size(), QSize(1280, 760));
+    QCOMPARE(m_session.Host()->Window()->size(), QSize(1280, 760));
     const QString kept = TestSupport::OutputDir() + "/orlenta-host-gather.png";
     QFile::remove(kept);
-    QVERIFY(m_host->Window()->grab().save(kept));
+    QVERIFY(m_session.Host()->Window()->grab().save(kept));
 
     // Every column of the table, its header and its values, is seen whole without scrolling.
     QVERIFY(!m_table->horizontalScrollBar()->isVisible());
@@ -344,43 +302,45 @@ void tst_GatherDemo::gatheredPersonIsRegisteredIntoALibrary()
     if (m_table->model()->index(0, 0).data(Qt::CheckStateRole).toInt() != Qt::Checked)
         clickCheckBox(m_table, 0);
     std::vector<Sim::StoredPerson> before;
-    Sim::FaceLibraryStore* libraries = m_host->Site()->HalvikSdk()->Intelligent()->Libraries();
+    Sim::FaceLibraryStore* libraries =
+        m_session.Host()->Site()->HalvikSdk()->Intelligent()->Libraries();
     QVERIFY(libraries->Persons(kGateDevice, "2", &before));
-    notices()->ClearNotifications();
+    Notices()->ClearNotifications();
     // A refusal would show a box: answered at once, so that it is seen below.
     ZtGUI::ZtMessageBox::ClearShownBoxes();
     ZtGUI::ZtMessageBox::SetScriptedAnswers({});
     QString successes;
     QString failures;
-    whenModal("Orlenta::CAddGatherFaceLibrary", [&](ZtGUI::ZtCustomDialog* dialog) {
-        auto* devices = dialog->findChild<QComboBox*>("cmbDevice");
-        QVERIFY(devices);
-        devices->setCurrentIndex(devices->findText("Main Gate NVR"));
-        QVERIFY(devices->currentIndex() >= 0);
-        dialog->findChild<QPushButton*>("btnSearch")->click();
-        auto* table = dialog->findChild<QTreeView*>("TableTreeView");
-        QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), 3, kTimeoutMs);
-        const QModelIndex staff = findText(table->model(), "Staff", 2);
-        QVERIFY(staff.isValid());
-        clickCheckBox(table, staff.row());
-        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
-        auto* progress = qobject_cast<ZtGUI::ZtCustomDialog*>(
-            widgetOfClass(dialog, "Orlenta::CBatchRegisterProgress"));
-        QVERIFY(progress);
-        QTRY_VERIFY_WITH_TIMEOUT(progress->GetButton(ZtGUI::ZtCustomDialog::Ok)->isEnabled(),
-                                 kTimeoutMs);
-        successes = progress->findChild<QLabel*>("lbSuccessNum")->text();
-        failures = progress->findChild<QLabel*>("lbFailedState")->text();
-        progress->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
-        dialog->GetButton(ZtGUI::ZtCustomDialog::Cancel)->click();
-    });
+    WhenModal<ZtGUI::ZtCustomDialog>(
+        "Orlenta::CAddGatherFaceLibrary", [&](ZtGUI::ZtCustomDialog* dialog) {
+            auto* devices = dialog->findChild<QComboBox*>("cmbDevice");
+            QVERIFY(devices);
+            devices->setCurrentIndex(devices->findText("Main Gate NVR"));
+            QVERIFY(devices->currentIndex() >= 0);
+            dialog->findChild<QPushButton*>("btnSearch")->click();
+            auto* table = dialog->findChild<QTreeView*>("TableTreeView");
+            QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), 3, kTimeoutMs);
+            const QModelIndex staff = findText(table->model(), "Staff", 2);
+            QVERIFY(staff.isValid());
+            clickCheckBox(table, staff.row());
+            dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
+            auto* progress = qobject_cast<ZtGUI::ZtCustomDialog*>(
+                widgetOfClass(dialog, "Orlenta::CBatchRegisterProgress"));
+            QVERIFY(progress);
+            QTRY_VERIFY_WITH_TIMEOUT(progress->GetButton(ZtGUI::ZtCustomDialog::Ok)->isEnabled(),
+                                     kTimeoutMs);
+            successes = progress->findChild<QLabel*>("lbSuccessNum")->text();
+            failures = progress->findChild<QLabel*>("lbFailedState")->text();
+            progress->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
+            dialog->GetButton(ZtGUI::ZtCustomDialog::Cancel)->click();
+        });
     click("pBtnAddFaceLibrary");
     ZtGUI::ZtMessageBox::ClearScript();
 
     QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().size(), 0);
     QCOMPARE(successes, QStringLiteral("1"));
     QCOMPARE(failures, QStringLiteral("0"));
-    QVERIFY(noticeTexts().contains("success to add person info"));
+    QVERIFY(NoticeTexts().contains("success to add person info"));
     std::vector<Sim::StoredPerson> after;
     QVERIFY(libraries->Persons(kGateDevice, "2", &after));
     QCOMPARE(after.size(), before.size() + 1);

@@ -37,9 +37,9 @@ private slots:
 
 void tst_HostFolders::existingFiles_data()
 {
-    QTest::addColumn<QString>("file");    // below the data folder
-    QTest::addColumn<QString>("target");  // "work" or "config", and the name there
-    QTest::addColumn<int>("workAge");     // seconds the working copy is older than the shipped
+    QTest::addColumn<QString>("file");   // below the data folder
+    QTest::addColumn<QString>("target"); // "work" or "config", and the name there
+    QTest::addColumn<int>("workAge");    // seconds the working copy is older than the shipped
     QTest::addColumn<QByteArray>("expected");
 
     const QString skin = "Skin/DustyBlue/Orlenta/Orlenta/split1-n.png";
@@ -47,11 +47,12 @@ void tst_HostFolders::existingFiles_data()
     QTest::newRow("older skin replaced") << skin << "work/" + skin << 60 << QByteArray("shipped");
     QTest::newRow("newer skin kept") << skin << "work/" + skin << -60 << QByteArray("local");
     QTest::newRow("older sound replaced")
-        << "sound/en/stranger.wav" << "work/sound/en/stranger.wav" << 60 << QByteArray("shipped");
-    QTest::newRow("older layouts kept")
-        << "WndSplit.xml" << "work/WndSplit.xml" << 60 << QByteArray("local");
-    QTest::newRow("older settings kept")
-        << "config/SystemConfig.ini" << "config/SystemConfig.ini" << 60 << QByteArray("local");
+        << "sound/en/stranger.wav"
+        << "work/sound/en/stranger.wav" << 60 << QByteArray("shipped");
+    QTest::newRow("older layouts kept") << "WndSplit.xml"
+                                        << "work/WndSplit.xml" << 60 << QByteArray("local");
+    QTest::newRow("older settings kept") << "config/SystemConfig.ini"
+                                         << "config/SystemConfig.ini" << 60 << QByteArray("local");
 }
 
 void tst_HostFolders::existingFiles()

@@ -78,8 +78,7 @@ private:
 // Runs the host with the given options after the common ones. Without a goal the host ends by
 // its own --quit-after; with one it is ended by SIGTERM (which it answers as --quit-after, taking
 // its screenshot) as soon as the goal is met, or after kGoalLimitMs.
-HostRun tst_OrlentaHost::runHost(const QString& root, const QStringList& extra,
-                                 const RunGoal& goal)
+HostRun tst_OrlentaHost::runHost(const QString& root, const QStringList& extra, const RunGoal& goal)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -271,8 +270,8 @@ void tst_OrlentaHost::splitLimitsTheCamerasOpened()
                "\"channels\": [" +
                channels + "]}]}");
     site.close();
-    const HostRun run =
-        runHost(root.path(), extra + QStringList{"--site", site.fileName(), "--quit-after", "3000"});
+    const HostRun run = runHost(
+        root.path(), extra + QStringList{"--site", site.fileName(), "--quit-after", "3000"});
     const QByteArray log = "stdout:\n" + run.out + "\nstderr:\n" + run.err;
     QVERIFY2(run.finished && run.exitStatus == QProcess::NormalExit && run.exitCode == 0,
              log.constData());

@@ -2,13 +2,14 @@
 // the plug-in loaded by path into the host's window of 1280 x 760 on the demo site, the page's
 // own buttons and tables, the kit's scripted message boxes and file choosers. The module is
 // reached through its widgets' object and class names only, as a host reaches a plug-in.
-#include "HostFolders.h"
+#include "DemoSession.h"
 #include "HostMainWindow.h"
-#include "PluginHost.h"
+#include "Notices.h"
+#include "Pictures.h"
 #include "SpreadsheetReadBack.h"
 #include "TestEnvironment.h"
+#include "WhenModal.h"
 
-#include <Common/CGlobalDataCenter.h>
 #include <Sim/SimSite.h>
 #include <ZtGUI/ZtCustomDialog.h>
 #include <ZtGUI/ZtFileDialog.h>
@@ -16,12 +17,10 @@
 #include <ZtGUI/ZtMessageNotify.h>
 #include <ZtGUI/ZtSingleton.h>
 #include <ZtGUI/ZtTableView.h>
-#include <ZtGUI/ZtToolListView.h>
 #include <ZtGUI/ZtWaitDialogWatcher.h>
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QGraphicsView>
@@ -35,52 +34,20 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+
+using TestSupport::NoticeCount;
+using TestSupport::Notices;
+using TestSupport::WhenModal;
 
 namespace {
 
 constexpr int kFacePage = 3;
 constexpr int64_t kGate = 1001; // "Main Gate NVR": "VIP guests" (4), "Staff" (45), 3 barred
 constexpr int kCardType = QGraphicsItem::UserType + 1;
-
-ZtGUI::ZtMessageNotify* notifier()
-{
-    return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
-}
-
-int noticed(const QString& text)
-{
-    int n = 0;
-    for (const auto& notice : notifier()->Notifications())
-        n += notice.text == text ? 1 : 0;
-    return n;
-}
-
-/// Runs action on the first modal dialog that inherits className once it is up; a dialog left
-/// open by a failed check is rejected, so that the test fails instead of waiting in its loop.
-void whenModal(const char* className, std::function<void(ZtGUI::ZtCustomDialog*)> action)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, className, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* dialog = qobject_cast<ZtGUI::ZtCustomDialog*>(modal);
-        if (!dialog || !dialog->inherits(className))
-            return;
-        timer->stop();
-        timer->deleteLater();
-        const QPointer<ZtGUI::ZtCustomDialog> guard(dialog);
-        action(dialog);
-        if (QTest::currentTestFailed() && guard && guard->isVisible())
-            guard->reject();
-    });
-    timer->start();
-}
 
 QByteArray portrait()
 {
@@ -90,11 +57,7 @@ QByteArray portrait()
     painter.setBrush(QColor(236, 204, 170));
     painter.drawEllipse(29, 24, 56, 72);
     painter.end();
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return jpeg;
+    return TestSupport::JpegBytes(image);
 }
 
 } // namespace
@@ -133,67 +96,29 @@ private:
     }
     void shoot(const QString& name);
 
-    QTemporaryDir m_root;
+    Sim::SimSite* site() const { return m_session.Host()->Site(); }
+
     std::unique_ptr<TestSupport::TestEnvironment> m_environment;
-    std::unique_ptr<Sim::SimSite> m_site;
-    std::unique_ptr<PluginHost> m_plugin;
-    std::unique_ptr<HostMainWindow> m_window;
+    DemoSession m_session;
     QPointer<QWidget> m_page;
-    QString m_previousDir;
 };
 
 void tst_PersonsDemo::initTestCase()
 {
     m_environment = std::make_unique<TestSupport::TestEnvironment>(true);
     ZtGUI::ZtSingleton<ZtGUI::ZtWaitDialogWatcher>::Instance()->SetLimitOverride(30000);
-    // The host's own folders, as orlenta-host prepares them.
-    const QString config = m_root.path() + "/config";
-    const QString work = m_root.path() + "/work";
-    QString error;
-    QVERIFY2(PrepareConfigFolder(TestSupport::DataDir(), config, &error), qPrintable(error));
-    QVERIFY2(PrepareWorkFolder(TestSupport::DataDir(), work, &error), qPrintable(error));
-    Common::CGlobalDataCenter::GetInstance()->SetConfigDirPath(config.toStdString());
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(work));
-
-    Sim::SiteDescription description;
-    QVERIFY2(Sim::SiteDescription::Load(TestSupport::DataDir() + "/site/demo-site.json",
-                                        &description, &error),
-             qPrintable(error));
-    m_site = std::make_unique<Sim::SimSite>(description);
-    m_plugin = std::make_unique<PluginHost>(TestSupport::PluginFile());
-    QVERIFY2(m_plugin->Load(&error), qPrintable(error));
-    QWidget* frame = m_plugin->Start(m_site->Resources(), &error);
-    QVERIFY2(frame, qPrintable(error));
-    m_window = std::make_unique<HostMainWindow>();
-    m_window->EmbedFrame(frame);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QCOMPARE(m_window->size(), QSize(1280, 760));
-
-    auto* tools = frame->findChild<ZtGUI::ZtToolListView*>(QStringLiteral("menuList"));
-    QVERIFY(tools);
-    tools->SetCurrentIndex(kFacePage);
-    emit tools->SignalClickedItem(kFacePage);
-    for (QWidget* widget : frame->findChildren<QWidget*>())
-        if (widget->inherits("Orlenta::CFaceDatabaseConfig"))
-            m_page = widget;
-    QVERIFY(m_page);
-    QTRY_VERIFY(m_page->isVisible());
+    m_session.Open(kFacePage, "Orlenta::CFaceDatabaseConfig");
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_session.Host()->Window()->size(), QSize(1280, 760));
+    m_page = m_session.Page();
 }
 
 void tst_PersonsDemo::cleanupTestCase()
 {
     ZtGUI::ZtMessageBox::ClearScript();
     ZtGUI::ZtFileDialog::ClearScript();
-    if (m_window)
-        m_window->takeCentralWidget();
-    if (m_plugin)
-        m_plugin->Shutdown();
-    m_window.reset();
-    m_plugin.reset();
-    m_site.reset();
-    QDir::setCurrent(m_previousDir);
+    m_session.Close();
     m_environment.reset();
 }
 
@@ -245,14 +170,14 @@ void tst_PersonsDemo::checkLibrary(const QString& name)
 std::vector<Sim::StoredPerson> tst_PersonsDemo::staff() const
 {
     std::vector<Sim::StoredPerson> persons;
-    m_site->HalvikSdk()->Intelligent()->Libraries()->Persons(kGate, "2", &persons);
+    site()->HalvikSdk()->Intelligent()->Libraries()->Persons(kGate, "2", &persons);
     return persons;
 }
 
 void tst_PersonsDemo::shoot(const QString& name)
 {
     QCoreApplication::processEvents();
-    QVERIFY(m_window->grab().save(TestSupport::OutputDir() + "/" + name));
+    QVERIFY(m_session.Host()->Window()->grab().save(TestSupport::OutputDir() + "/" + name));
     // Every text of the tab reads whole: no visible button or label is narrower than its text.
     for (QWidget* widget : pageChild(QStringLiteral("wgtPersonList"))->findChildren<QWidget*>()) {
         auto* button = qobject_cast<QAbstractButton*>(widget);
@@ -340,22 +265,23 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
     QVERIFY(personTable()->index(0, 3).data(Qt::UserRole).toString() != firstOfPage1);
 
     // Add a person with a photo into both checked libraries.
-    const QString photo = m_root.path() + "/new-person.jpg";
+    const QString photo = m_session.Root() + "/new-person.jpg";
     {
         QFile file(photo);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(portrait()) > 0);
     }
     const size_t staffBefore = staff().size();
-    whenModal("Orlenta::CAddPersonInfo", [photo](ZtGUI::ZtCustomDialog* dialog) {
-        ZtGUI::ZtFileDialog::SetScriptedChoices({photo});
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pBntLoadPic")),
-                          Qt::LeftButton);
-        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edtName")),
-                         QStringLiteral("Nora Demo"));
-        QTest::mouseClick(dialog->GetButton(ZtGUI::ZtCustomDialog::Ok), Qt::LeftButton);
-    });
+    WhenModal<ZtGUI::ZtCustomDialog>(
+        "Orlenta::CAddPersonInfo", [photo](ZtGUI::ZtCustomDialog* dialog) {
+            ZtGUI::ZtFileDialog::SetScriptedChoices({photo});
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pBntLoadPic")),
+                              Qt::LeftButton);
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edtName")),
+                             QStringLiteral("Nora Demo"));
+            QTest::mouseClick(dialog->GetButton(ZtGUI::ZtCustomDialog::Ok), Qt::LeftButton);
+        });
     QTest::mouseClick(panelChild<QPushButton>(QStringLiteral("btnAdd")), Qt::LeftButton);
-    QTRY_COMPARE(noticed("success to add person info"), 2);
+    QTRY_COMPARE(NoticeCount("success to add person info"), 2);
     QCOMPARE(staff().size(), staffBefore + 1);
     QCOMPARE(QString::fromStdString(staff().back().entry.name), QStringLiteral("Nora Demo"));
     QCOMPARE(staff().back().photo, portrait());
@@ -374,12 +300,13 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
     for (int row : {0, 1}) {
         const QString uid = personTable()->index(row, 3).data(Qt::UserRole).toString();
         const QString newName = QStringLiteral("Renamed %1").arg(row);
-        whenModal("Orlenta::CAddPersonInfo", [newName](ZtGUI::ZtCustomDialog* dialog) {
-            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("edtName"));
-            edit->clear();
-            QTest::keyClicks(edit, newName);
-            QTest::mouseClick(dialog->GetButton(ZtGUI::ZtCustomDialog::Ok), Qt::LeftButton);
-        });
+        WhenModal<ZtGUI::ZtCustomDialog>(
+            "Orlenta::CAddPersonInfo", [newName](ZtGUI::ZtCustomDialog* dialog) {
+                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("edtName"));
+                edit->clear();
+                QTest::keyClicks(edit, newName);
+                QTest::mouseClick(dialog->GetButton(ZtGUI::ZtCustomDialog::Ok), Qt::LeftButton);
+            });
         if (row == 0) {
             const QPoint cell = tableView->visualRect(personTable()->index(row, 3)).center();
             QTest::mouseClick(tableView->viewport(), Qt::LeftButton, {}, cell);
@@ -392,7 +319,7 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
             QVERIFY(tableView->viewport()->rect().contains(icon));
             QTest::mouseClick(tableView->viewport(), Qt::LeftButton, {}, icon.center());
         }
-        QTRY_COMPARE(noticed("success to modify person info"), row + 1);
+        QTRY_COMPARE(NoticeCount("success to modify person info"), row + 1);
         QVERIFY(!uid.isEmpty());
         QCOMPARE(named(uid), newName);
         QTRY_VERIFY(showsPage("2/3"));
@@ -403,12 +330,12 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
     QTRY_COMPARE(cards().size(), 20);
     const auto gatePersons = [this] {
         std::vector<Sim::StoredPerson> vip;
-        m_site->HalvikSdk()->Intelligent()->Libraries()->Persons(kGate, "1", &vip);
+        site()->HalvikSdk()->Intelligent()->Libraries()->Persons(kGate, "1", &vip);
         return staff().size() + vip.size();
     };
     const size_t beforeDelete = gatePersons();
     clickCardIcon(cards().last(), QPointF(256, 182));
-    QTRY_COMPARE(noticed("success to delete person info"), 1);
+    QTRY_COMPARE(NoticeCount("success to delete person info"), 1);
     QCOMPARE(gatePersons(), beforeDelete - 1);
     QTRY_COMPARE(cards().size(), 20);
     QGraphicsWidget* unmodelled = nullptr;
@@ -418,12 +345,12 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
     QVERIFY(unmodelled);
     clickCardIcon(unmodelled, QPointF(60, 60));
     QTest::mouseClick(panelChild<QPushButton>(QStringLiteral("btnModel")), Qt::LeftButton);
-    QTRY_COMPARE(noticed("Reabstract group info Success!"), 1);
+    QTRY_COMPARE(NoticeCount("Reabstract group info Success!"), 1);
 
     // Export the gate's staff from the library tab to a spreadsheet that LibreOffice opens.
     QTest::mouseClick(pageChild<QPushButton>(QStringLiteral("btnFaceGroup")), Qt::LeftButton);
     QTRY_VERIFY(libraries->isVisible());
-    const QString sheet = m_root.path() + "/staff.xlsx";
+    const QString sheet = m_session.Root() + "/staff.xlsx";
     ZtGUI::ZtFileDialog::SetScriptedChoices({sheet});
     QModelIndex staffRow;
     for (int row = 0; row < libraries->model()->rowCount(); ++row)
@@ -433,8 +360,9 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
     const QRect icon = libraries->PixmapRect(staffRow, ZtGUI::struTreeViewData::PixmapRole5);
     QVERIFY(!icon.isEmpty());
     QTest::mouseClick(libraries->viewport(), Qt::LeftButton, {}, icon.center());
-    QTRY_COMPARE(noticed("It's successful to export."), 1);
-    const QList<QStringList> rows = TestSupport::ReadSpreadsheetBack(sheet, m_root.path() + "/lo");
+    QTRY_COMPARE(NoticeCount("It's successful to export."), 1);
+    const QList<QStringList> rows =
+        TestSupport::ReadSpreadsheetBack(sheet, m_session.Root() + "/lo");
     QCOMPARE(rows.size(), int(staff().size()) + 1);
     QCOMPARE(rows[0],
              (QStringList{"Num", "Name", "Sex", "Certificate Type", "Certificate Number"}));

@@ -96,8 +96,9 @@ void tst_SiteMenu::actionsChangeTheSiteAndAreReported()
     // The menu reports on the registry's thread: the reports are taken on this one, queued.
     QStringList reports;
     QObject receiver;
-    connect(&menu, &SiteMenu::SignalSiteEvent, &receiver,
-            [&reports](const QString& text) { reports << text; }, Qt::QueuedConnection);
+    connect(
+        &menu, &SiteMenu::SignalSiteEvent, &receiver,
+        [&reports](const QString& text) { reports << text; }, Qt::QueuedConnection);
     QAction* item = findAction(&menu, device, action);
     QVERIFY(item);
     item->trigger();
@@ -146,8 +147,9 @@ void tst_SiteMenu::removedDeviceCanBeAddedBack()
     // The menu reports on the registry's thread: the reports are taken on this one, queued.
     QStringList reports;
     QObject receiver;
-    connect(&menu, &SiteMenu::SignalSiteEvent, &receiver,
-            [&reports](const QString& text) { reports << text; }, Qt::QueuedConnection);
+    connect(
+        &menu, &SiteMenu::SignalSiteEvent, &receiver,
+        [&reports](const QString& text) { reports << text; }, Qt::QueuedConnection);
     QVERIFY(!openEntry(&menu, "Add back"));
     QCOMPARE(site.DeviceManager()->RemoveDevice(8), 0);
     // The menu follows the removal (queued from the registry's thread) and offers the device back.

@@ -1,10 +1,10 @@
+#include "Common/CCardPicture.h"
 #include "Common/FaceData_info.h"
 #include "Common/FaceEventMetaTypes.h"
 #include "Common/LocalText.h"
 #include "Common/PersonGraphicsTextItem.h"
 #include "Common/RecogInfo_e.h"
 #include "Common/SkinPicture.h"
-#include "Common/CCardPicture.h"
 #include "FaceEventViews/CFaceCandidatePics.h"
 #include "FaceEventViews/CFaceCaptureItem.h"
 #include "FaceEventViews/CFaceRecogPicItem.h"
@@ -13,12 +13,12 @@
 #include "FaceEventViews/DetailDialogPictures.h"
 #include "FaceEventViews/FaceDetailRequest.h"
 #include "FaceRecords.h"
+#include "Pictures.h"
 #include "TestEnvironment.h"
 
 #include <UICommonMdl/CommonFun.h>
 #include <ztl/DPrintLog.h>
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -93,9 +93,8 @@ bool writeClaimingJpeg(const QString& path, int width, int height)
 {
     QImage image(16, 16, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG"))
+    QByteArray bytes = TestSupport::JpegBytes(image);
+    if (bytes.isEmpty())
         return false;
     // Baseline frame header: FF C0, length (2), precision (1), height (2), width (2).
     const int sof = bytes.indexOf(QByteArray("\xFF\xC0", 2));
@@ -986,9 +985,9 @@ void tst_FaceCards::recogTimeStaysWhole()
     QVERIFY(groupName);
     QVERIFY(groupName->toPlainText().endsWith(QChar(0x2026)));
     QCOMPARE(groupName->toolTip(), QString("Visitors of the east wing"));
-    const qreal groupRight = groupName->x() + groupName->document()->documentMargin() +
-                             QFontMetrics(groupName->font()).horizontalAdvance(
-                                 groupName->toPlainText());
+    const qreal groupRight =
+        groupName->x() + groupName->document()->documentMargin() +
+        QFontMetrics(groupName->font()).horizontalAdvance(groupName->toPlainText());
     QVERIFY(groupRight < time.origin.x());
     QVERIFY(time.Drawn().right() < 220);
 }

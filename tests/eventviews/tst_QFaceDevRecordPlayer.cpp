@@ -1,5 +1,6 @@
 #include "FaceEventViews/QFaceDevRecordPlayer.h"
 #include "FaceEventViews/QPlaybackPlayerControl.h"
+#include "Notices.h"
 #include "Plugin/Services/CFaceDetectCommon.h"
 #include "Plugin/Services/ResourceManagerList.h"
 #include "SiteBuilders.h"
@@ -19,6 +20,8 @@ using Orlenta::QFaceDevRecordPlayer;
 using Orlenta::QPlaybackPlayerControl;
 using TestSupport::CameraId;
 using TestSupport::Device;
+using TestSupport::Notices;
+using TestSupport::NoticeTexts;
 using TestSupport::RecordingSince;
 
 namespace {
@@ -27,19 +30,6 @@ const int kWait = 10000;
 const qint64 kGateDevice = 1001;
 const qint64 kLobbyDevice = 1002; // records only a short span (see makeSite)
 const qint64 kBigDevice = 3000000001LL;
-
-ZtGUI::ZtMessageNotify* notify()
-{
-    return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
-}
-
-QStringList notifiedTexts()
-{
-    QStringList texts;
-    for (const auto& n : notify()->Notifications())
-        texts << n.text;
-    return texts;
-}
 
 // Gate and the big-id device record continuously from an hour ago; the lobby kept only
 // [start - 300, start - 290].
@@ -113,7 +103,7 @@ class tst_QFaceDevRecordPlayer : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { notify()->ClearNotifications(); }
+    void init() { Notices()->ClearNotifications(); }
 
     void playbackRecord_data();
     void playbackRecord();
@@ -165,7 +155,7 @@ void tst_QFaceDevRecordPlayer::playbackRecord()
     const qint64 begin = f.now - 100;
     QCOMPARE(f.player->PlaybackRecord(cameraId, at(begin), at(begin + length)), result);
     const auto requests = f.playback()->OpenRequests();
-    QVERIFY(notify()->Notifications().isEmpty());
+    QVERIFY(Notices()->Notifications().isEmpty());
     if (result != 0) {
         QVERIFY(requests.empty());
         QVERIFY(!f.player->IsPlaying());
@@ -194,15 +184,15 @@ void tst_QFaceDevRecordPlayer::missingServicesRefuseEverything()
     QCOMPARE(player.Seek(0.5f), -1);
     QCOMPARE(player.PlayPause(true), 0);
     QVERIFY(!player.IsPaused());
-    QVERIFY(notify()->Notifications().isEmpty());
+    QVERIFY(Notices()->Notifications().isEmpty());
 }
 
 void tst_QFaceDevRecordPlayer::noRecordingIsReported()
 {
     Fixture f;
     QCOMPARE(f.play(600, 620), -1); // nothing is recorded in the future
-    QCOMPARE(notifiedTexts(), QStringList{"Record is not found."});
-    QCOMPARE(notify()->Notifications().at(0).kind, ZtGUI::ZtMessageNotify::TextNotification);
+    QCOMPARE(NoticeTexts(), QStringList{"Record is not found."});
+    QCOMPARE(Notices()->Notifications().at(0).kind, ZtGUI::ZtMessageNotify::TextNotification);
     QVERIFY(!f.player->IsPlaying());
     QCOMPARE(f.playback()->OpenSessionCount(), 0);
     QCOMPARE(f.render()->PortCount(), 0);
@@ -301,7 +291,7 @@ void tst_QFaceDevRecordPlayer::dataOverBeforeRangeEndPausesAtLastPosition()
     QCOMPARE(pauses.at(0).at(0).toBool(), true);
     QVERIFY(f.render()->IsPortOpen(port));
     QVERIFY(f.player->ProgressBar()->Value() < 0.5f);
-    QVERIFY(notify()->Notifications().isEmpty());
+    QVERIFY(Notices()->Notifications().isEmpty());
 }
 
 void tst_QFaceDevRecordPlayer::recordingThatEndsLaterStopsWithNoRecord()
@@ -312,7 +302,7 @@ void tst_QFaceDevRecordPlayer::recordingThatEndsLaterStopsWithNoRecord()
     QCOMPARE(f.player->PlaybackRecord(CameraId(kLobbyDevice, 0), at(f.now - 292), at(f.now - 280)),
              0);
     QTRY_COMPARE_WITH_TIMEOUT(noRecord.count(), 1, kWait);
-    QCOMPARE(notifiedTexts(), QStringList{"No record now"});
+    QCOMPARE(NoticeTexts(), QStringList{"No record now"});
     QVERIFY(!f.player->IsPlaying());
     QCOMPARE(f.playback()->OpenSessionCount(), 0);
     QCOMPARE(f.render()->PortCount(), 0);
@@ -352,13 +342,13 @@ void tst_QFaceDevRecordPlayer::foreignReportsAndMessagesAreIgnored()
     QVERIFY(!f.player->IsPaused());
     QVERIFY(!f.playback()->IsSessionPaused(session));
     QCOMPARE(noRecord.count(), 0);
-    QVERIFY(notify()->Notifications().isEmpty());
+    QVERIFY(Notices()->Notifications().isEmpty());
 
     // The device failing the session itself does stop it.
     QCOMPARE(f.playback()->FailSession(session), 0);
     QTRY_COMPARE_WITH_TIMEOUT(noRecord.count(), 1, kWait);
     QVERIFY(!f.player->IsPlaying());
-    QCOMPARE(notifiedTexts(), QStringList{"No record now"});
+    QCOMPARE(NoticeTexts(), QStringList{"No record now"});
 }
 
 void tst_QFaceDevRecordPlayer::renderFlowControlHoldsAndReleasesTheSession()

@@ -352,10 +352,7 @@ private slots:
         }
         std::vector<CandidateRecord> rows;
         QCOMPARE(m_db->QueryCandidate("", sql, values, &rows), 0);
-        QStringList got;
-        for (const CandidateRecord& r : rows)
-            got << QString::fromStdString(r.EVENTID);
-        QCOMPARE(got, eventIds);
+        QCOMPARE(TestSupport::EventIds(rows), eventIds);
     }
 
     void queryErrors_data()

@@ -6,8 +6,10 @@
 #include "ConfigManager/FaceDBParts/QTypeLabel.h"
 #include "FaceDBTestHelpers.h"
 #include "FakeLibraryPlatform.h"
+#include "WhenModal.h"
 
 #include "Common/LocalText.h"
+#include "Notices.h"
 
 #include <Halvik/IHalvikAlarm.h>
 #include <Sim/SimSite.h>
@@ -17,23 +19,23 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
-#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
 
 using FaceDBTest::channel;
 using FaceDBTest::device;
-using FaceDBTest::whenModal;
 using Orlenta::CFaceDatabaseConfig;
 using Orlenta::CGroupInfoTableModel;
 using Orlenta::FaceDatabaseAddOrEdit;
+using TestSupport::Notices;
+using TestSupport::NoticeTexts;
+using TestSupport::WhenModal;
 
 namespace {
 
@@ -47,19 +49,6 @@ Sim::SiteDescription site()
     d.devices = {device(kFar, "far", 2, {channel(3), channel(5)}),
                  device(kNear, "near", 2, {channel(1)}), device(kWide, "wide", 1, {})};
     return d;
-}
-
-ZtGUI::ZtMessageNotify* notify()
-{
-    return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
-}
-
-QStringList notices()
-{
-    QStringList texts;
-    for (const auto& notice : notify()->Notifications())
-        texts << notice.text;
-    return texts;
 }
 
 /// Picks the device of that name in the add dialog.
@@ -105,7 +94,7 @@ private:
 void tst_CFaceDatabaseConfig::init()
 {
     ZtGUI::ZtSingleton<ZtGUI::ZtWaitDialogWatcher>::Instance()->SetLimitOverride(5000);
-    notify()->ClearNotifications();
+    Notices()->ClearNotifications();
     ZtGUI::ZtMessageBox::ClearShownBoxes();
     m_site = std::make_unique<Sim::SimSite>(site());
     m_platform = std::make_unique<FakeLibraryPlatform>();
@@ -171,8 +160,8 @@ void tst_CFaceDatabaseConfig::queryOfTwoDevicesKeysRowsByDeviceAndId()
     QVERIFY(rowOf(kFar, "1") >= 0);
     QVERIFY(rowOf(kNear, "1") >= 0);
     QCOMPARE(m_page->Model()->GetJoinId(rowOf(kFar, "1")), QStringLiteral("%1#1#3").arg(kFar));
-    QTRY_COMPARE(notices(), (QStringList{"far Query face library successful!",
-                                         "near Query face library successful!"}));
+    QTRY_COMPARE(NoticeTexts(), (QStringList{"far Query face library successful!",
+                                             "near Query face library successful!"}));
 }
 
 void tst_CFaceDatabaseConfig::checkedRowsSurviveARefreshByKey()
@@ -199,7 +188,7 @@ void tst_CFaceDatabaseConfig::deleteOfThreeWithOneFailure()
         m_page->Model()->SetRowChecked(row, true);
     m_platform->failOperations.insert("2");
     m_platform->calls.clear();
-    notify()->ClearNotifications();
+    Notices()->ClearNotifications();
     ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Yes});
     m_page->OnBtnDel();
     QTRY_COMPARE(m_page->Model()->rowCount(), 1);
@@ -207,8 +196,8 @@ void tst_CFaceDatabaseConfig::deleteOfThreeWithOneFailure()
              (QStringList{QStringLiteral("operate %1 3 '1'").arg(kFar),
                           QStringLiteral("operate %1 3 '2'").arg(kFar), "operate 7 3 '1'"}));
     QVERIFY(rowOf(kFar, "2") >= 0);
-    QTRY_VERIFY(notices().contains("Delete face library failed!"));
-    QCOMPARE(notices().filter("Delete face library").size(), 1);
+    QTRY_VERIFY(NoticeTexts().contains("Delete face library failed!"));
+    QCOMPARE(NoticeTexts().filter("Delete face library").size(), 1);
 }
 
 void tst_CFaceDatabaseConfig::modifyBindsThenUnbinds()
@@ -217,7 +206,7 @@ void tst_CFaceDatabaseConfig::modifyBindsThenUnbinds()
     m_page->OnBtnSearchGroupInfo(CFaceDatabaseConfig::SearchByOperator);
     QTRY_COMPARE(m_page->Model()->rowCount(), 2);
     m_platform->calls.clear();
-    whenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
+    WhenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
         // Channel 3 is switched off, channel 5 raised to 95.
         dialog->Rows().at(0)->findChild<QAbstractButton*>("btnDefanceEnable")->setChecked(false);
         dialog->Rows().at(1)->SetThreshold(95);
@@ -238,7 +227,7 @@ void tst_CFaceDatabaseConfig::addOnDeviceWideDefenceLinksFromACompleteQuery()
 {
     choose({kWide});
     m_platform->calls.clear();
-    whenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
+    WhenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
         pickDevice(dialog, "wide");
         dialog->findChild<QLineEdit*>("lineName")->setText("night");
         dialog->findChild<QAbstractButton*>("btnDefanceEnable")->setChecked(true);
@@ -257,14 +246,14 @@ void tst_CFaceDatabaseConfig::bindFailureAfterAddIsReported()
 {
     choose({kFar});
     m_platform->failBind = true;
-    whenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
+    WhenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
         dialog->findChild<QLineEdit*>("lineName")->setText("door");
         dialog->findChild<QAbstractButton*>("btnAddChannelSet")->click();
         dialog->accept();
     });
     m_page->OnBtnAdd();
-    QTRY_VERIFY(notices().contains("Failed to add face library!"));
-    QCOMPARE(notices().first(), QStringLiteral("Add face library successful!"));
+    QTRY_VERIFY(NoticeTexts().contains("Failed to add face library!"));
+    QCOMPARE(NoticeTexts().first(), QStringLiteral("Add face library successful!"));
 }
 
 void tst_CFaceDatabaseConfig::nestedWaitsEndOnTheirOwnAnswers()
@@ -291,7 +280,7 @@ void tst_CFaceDatabaseConfig::nestedWaitsEndOnTheirOwnAnswers()
 void tst_CFaceDatabaseConfig::blacklistFollowsAddAndDelete()
 {
     choose({kNear});
-    whenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
+    WhenModal<FaceDatabaseAddOrEdit>([](FaceDatabaseAddOrEdit* dialog) {
         pickDevice(dialog, "near");
         dialog->findChild<QLineEdit*>("lineName")->setText("banned");
         dialog->findChild<QAbstractButton*>("btnBlacklistEnable")->setChecked(true);
@@ -353,7 +342,7 @@ void tst_CFaceDatabaseConfig::renameInTheTableKeepsChannelsAndBlacklist()
     QTRY_COMPARE(m_page->Model()->rowCount(), 2);
     QCOMPARE(m_alarm->InsertBlacklistGroup("1", "staff", 1, kFar), 0);
     m_platform->calls.clear();
-    notify()->ClearNotifications();
+    Notices()->ClearNotifications();
     m_page->OnGroupNameChanged(rowOf(kFar, "1"), QStringLiteral("前台"), QStringLiteral("staff"));
     QTRY_COMPARE(m_page->Model()->data(m_page->Model()->index(rowOf(kFar, "1"), 2)).toString(),
                  QStringLiteral("前台"));
@@ -367,7 +356,7 @@ void tst_CFaceDatabaseConfig::renameInTheTableKeepsChannelsAndBlacklist()
         "SELECT BLACKLIST FROM BlackListFaceDB WHERE DEVICE_CODE = 1099511627777 AND GROUPID = '1'",
         &flag));
     QCOMPARE(flag, 1);
-    QTRY_VERIFY(notices().contains("Modify face library successful!"));
+    QTRY_VERIFY(NoticeTexts().contains("Modify face library successful!"));
 }
 
 void tst_CFaceDatabaseConfig::libraryPanelAndFiltersComeBack()

@@ -10,7 +10,9 @@
 #include "ConfigManager/ImportExportFaceDB/CImportFaceDB.h"
 #include "ConfigManager/ImportExportFaceDB/CImportProgress.h"
 #include "FaceDBTestHelpers.h"
+#include "Notices.h"
 #include "TestEnvironment.h"
+#include "WhenModal.h"
 
 #include <Halvik/FaceLibraryMessages.h>
 #include <Sim/FaceDBExportHandler.h>
@@ -23,24 +25,22 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
-#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
 
-using FaceDBTest::whenModal;
 using Orlenta::CExportProgress;
 using Orlenta::CFaceDatabaseConfig;
 using Orlenta::CGroupInfoTableModel;
 using Orlenta::CImportProgress;
 using Orlenta::CReAbstractFeatureProgressMgr;
+using TestSupport::WhenModal;
 
 namespace {
 
@@ -58,6 +58,27 @@ void chooseDevices(QDevNameComboBox* combo, const QStringList& names = {})
             QTest::mouseClick(list->itemWidget(list->item(i + 1)), Qt::LeftButton);
     }
     combo->hidePopup();
+}
+
+// Answers the export dialog, once it asks, with that folder and password.
+void whenExportAsked(const QString& folder, const QString& password)
+{
+    WhenModal<CExportFaceDB>([folder, password](CExportFaceDB* dialog) {
+        dialog->findChild<QLineEdit*>("edtPath")->setText(folder);
+        dialog->findChild<QLineEdit*>("edtPwd")->setText(password);
+        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
+    });
+}
+
+// Answers the import dialog, once it asks, with the gate device, that file and password.
+void whenImportAsked(const QString& file, const QString& password)
+{
+    WhenModal<CImportFaceDB>([file, password](CImportFaceDB* dialog) {
+        chooseDevices(dialog->findChild<QDevNameComboBox*>("cmbDevice"), {"Main Gate NVR"});
+        dialog->findChild<QLineEdit*>("edtPath")->setText(file);
+        dialog->findChild<QLineEdit*>("edtPwd")->setText(password);
+        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
+    });
 }
 
 } // namespace
@@ -94,12 +115,7 @@ void tst_FaceDBDemoSite::initTestCase()
 
 void tst_FaceDBDemoSite::init()
 {
-    Sim::SiteDescription description;
-    QString error;
-    QVERIFY2(Sim::SiteDescription::Load(TestSupport::DataDir() + "/site/demo-site.json",
-                                        &description, &error),
-             qPrintable(error));
-    m_site = std::make_unique<Sim::SimSite>(description);
+    m_site = std::make_unique<Sim::SimSite>(TestSupport::DemoSite());
     m_resources = m_site->Resources();
     m_page = std::make_unique<CFaceDatabaseConfig>();
     m_tester = std::make_unique<QAbstractItemModelTester>(m_page->Model());
@@ -145,14 +161,7 @@ void tst_FaceDBDemoSite::librariesOfTheSiteAreListed()
 
 void tst_FaceDBDemoSite::reExtractionShowsItsProgress()
 {
-    auto* notify = ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
-    const auto noticed = [notify](const QString& text) {
-        for (const auto& notice : notify->Notifications())
-            if (notice.text == text)
-                return true;
-        return false;
-    };
-    notify->ClearNotifications();
+    TestSupport::Notices()->ClearNotifications();
     CGroupInfoTableModel* model = m_page->Model();
     const int row = model->FindRow(1001, "1");
     QVERIFY(row >= 0);
@@ -163,7 +172,7 @@ void tst_FaceDBDemoSite::reExtractionShowsItsProgress()
     // The device accepts: the progress opens at 0 with "Stop" and runs to 100, then "Finish".
     m_page->OnBtnReAbstractGroup();
     QTRY_VERIFY(dialog->isVisible());
-    QVERIFY(noticed("Reabstract group info Success!"));
+    QVERIFY(TestSupport::NoticeTexts().contains("Reabstract group info Success!"));
     QTRY_COMPARE_WITH_TIMEOUT(dialog->GetValue(), 100, 20000);
     QCOMPARE(dialog->GetState(), 1);
     for (QLabel* label : dialog->findChildren<QLabel*>())
@@ -180,7 +189,7 @@ void tst_FaceDBDemoSite::reExtractionShowsItsProgress()
     QCOMPARE(dialog->GetState(), 0);
     QVERIFY(dialog->GetValue() < 100);
     dialog->OnBtnStopOper();
-    QTRY_VERIFY(noticed("Stop reabstract group info successful!"));
+    QTRY_VERIFY(TestSupport::NoticeTexts().contains("Stop reabstract group info successful!"));
     const int stoppedAt = dialog->GetValue();
     const int progressed = platform()->DeliveredCount(Halvik::kMsgReAbstractProgress);
     // The steps the device had planned all come due; none of them is sent any more.
@@ -200,12 +209,8 @@ void tst_FaceDBDemoSite::exportThenImportBack()
     const QString persons = model->data(model->index(row, 3)).toString();
     model->SetRowChecked(row, true);
     QTemporaryDir folder;
-    whenModal<CExportFaceDB>([&folder](CExportFaceDB* dialog) {
-        dialog->findChild<QLineEdit*>("edtPath")->setText(folder.path());
-        dialog->findChild<QLineEdit*>("edtPwd")->setText("s3cret");
-        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
-    });
-    whenModal<CExportProgress>([](CExportProgress* dialog) {
+    whenExportAsked(folder.path(), "s3cret");
+    WhenModal<CExportProgress>([](CExportProgress* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetExportState(), 13, 60000);
         dialog->OnBtnStopExport();
     });
@@ -251,12 +256,8 @@ void tst_FaceDBDemoSite::deviceGoingOfflineDuringARun()
     // back.
     model->SetRowChecked(model->FindRow(gate, "1"), true);
     QTemporaryDir folder;
-    whenModal<CExportFaceDB>([&folder](CExportFaceDB* dialog) {
-        dialog->findChild<QLineEdit*>("edtPath")->setText(folder.path());
-        dialog->findChild<QLineEdit*>("edtPwd")->setText("s3cret");
-        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
-    });
-    whenModal<CExportProgress>([&](CExportProgress* dialog) {
+    whenExportAsked(folder.path(), "s3cret");
+    WhenModal<CExportProgress>([&](CExportProgress* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetExportState(), 8, 10000);
         dialogState = [dialog] { return dialog->GetExportState(); };
         devices->SetDeviceOnline(gate, false);
@@ -274,13 +275,8 @@ void tst_FaceDBDemoSite::deviceGoingOfflineDuringARun()
     // Import: the same for its progress dialog.
     stateWhenEmptied = -1;
     dialogState = nullptr;
-    whenModal<CImportFaceDB>([&folder](CImportFaceDB* dialog) {
-        chooseDevices(dialog->findChild<QDevNameComboBox*>("cmbDevice"), {"Main Gate NVR"});
-        dialog->findChild<QLineEdit*>("edtPath")->setText(folder.path() + "/facedb_1001_1.bin");
-        dialog->findChild<QLineEdit*>("edtPwd")->setText("s3cret");
-        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
-    });
-    whenModal<CImportProgress>([&](CImportProgress* dialog) {
+    whenImportAsked(folder.path() + "/facedb_1001_1.bin", "s3cret");
+    WhenModal<CImportProgress>([&](CImportProgress* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetImportState(), 1, 10000);
         dialogState = [dialog] { return dialog->GetImportState(); };
         devices->SetDeviceOnline(gate, false);
@@ -297,14 +293,9 @@ void tst_FaceDBDemoSite::deviceGoingOfflineDuringARun()
 int tst_FaceDBDemoSite::importFile(const QString& file, const QString& password)
 {
     int state = -1;
-    whenModal<CImportFaceDB>([&file, &password](CImportFaceDB* dialog) {
-        chooseDevices(dialog->findChild<QDevNameComboBox*>("cmbDevice"), {"Main Gate NVR"});
-        dialog->findChild<QLineEdit*>("edtPath")->setText(file);
-        dialog->findChild<QLineEdit*>("edtPwd")->setText(password);
-        dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
-    });
+    whenImportAsked(file, password);
     // The run ends with the button turned to "OK"; pressing it closes the dialog.
-    whenModal<CImportProgress>([&state](CImportProgress* dialog) {
+    WhenModal<CImportProgress>([&state](CImportProgress* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(dialog->GetButtonState(), 1, 60000);
         QTRY_VERIFY_WITH_TIMEOUT(dialog->GetImportState() != 1 && dialog->GetImportState() != 2,
                                  60000);

@@ -1,6 +1,8 @@
 #include "ConfigManager/FaceDBConfig/CFaceDBPersonsPanel.h"
 #include "ConfigManager/PersonInfoManager/CMultyPersonWidget.h"
 #include "ConfigManager/PersonInfoManager/SearchPerson.h"
+#include "Notices.h"
+#include "Pictures.h"
 #include "SpreadsheetReadBack.h"
 #include "TestEnvironment.h"
 
@@ -13,7 +15,6 @@
 #include <ZtGUI/ZtSingleton.h>
 #include <ZtGUI/ZtWaitDialogWatcher.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -23,6 +24,8 @@
 #include <memory>
 
 using namespace Orlenta;
+
+using TestSupport::NoticeTexts;
 
 namespace {
 
@@ -37,11 +40,7 @@ QByteArray photo(int i)
     painter.drawEllipse(29, 24, 56, 72);
     painter.drawRoundedRect(15, 100, 84, 50, 22, 22);
     painter.end();
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return jpeg;
+    return TestSupport::JpegBytes(image);
 }
 
 Sim::StoredLibrary library(const std::string& id, int persons)
@@ -70,14 +69,6 @@ Sim::StoredLibrary library(const std::string& id, int persons)
         lib.persons.push_back(p);
     }
     return lib;
-}
-
-QStringList notices()
-{
-    QStringList texts;
-    for (const auto& n : ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->Notifications())
-        texts << n.text;
-    return texts;
 }
 
 Halvik::FaceLibraryGroupRecord record(const std::string& id)
@@ -147,7 +138,7 @@ void tst_FaceDBPersonsPanel::exportReadsBackInTheSpreadsheetProgram()
     ZtGUI::ZtFileDialog::SetScriptedChoices({file});
     m_sim->PersonFind()->ClearLogs();
     m_panel->ExportLibraryPersons(kDevice, record("1"));
-    QCOMPARE(notices().last(), QStringLiteral("It's successful to export."));
+    QCOMPARE(NoticeTexts().last(), QStringLiteral("It's successful to export."));
     QStringList firsts;
     for (const auto& page : m_sim->PersonFind()->Pages())
         firsts << QString::number(page.first);
@@ -168,7 +159,7 @@ void tst_FaceDBPersonsPanel::emptyLibraryWritesNoFile()
     const QString file = m_out.path() + "/empty.xlsx";
     ZtGUI::ZtFileDialog::SetScriptedChoices({file});
     m_panel->ExportLibraryPersons(kDevice, record("2"));
-    QCOMPARE(notices(), QStringList{"Face library is empty!"});
+    QCOMPARE(NoticeTexts(), QStringList{"Face library is empty!"});
     QVERIFY(!QFile::exists(file));
 }
 
@@ -181,7 +172,7 @@ void tst_FaceDBPersonsPanel::failedPageEndsTheWaitWithAMessage()
     timer.start();
     m_panel->ExportLibraryPersons(kDevice, record("1"));
     QVERIFY(timer.elapsed() < CFaceDBPersonsPanel::kWaitLimitMs / 2);
-    QCOMPARE(notices(), QStringList{"Failed to export the persons of Lib 1"});
+    QCOMPARE(NoticeTexts(), QStringList{"Failed to export the persons of Lib 1"});
     QVERIFY(!QFile::exists(file));
 }
 
@@ -235,7 +226,7 @@ void tst_FaceDBPersonsPanel::reExtractionSendsWholeUids()
     p.uid = QString::fromStdString(uid);
     p.modelStatus = 0;
     m_panel->OnBtnModel({p});
-    QTRY_COMPARE(notices().count("Reabstract group info Success!"), 1);
+    QTRY_COMPARE(NoticeTexts().count("Reabstract group info Success!"), 1);
     const auto status = [this] {
         std::vector<Sim::StoredPerson> persons;
         m_sim->Libraries()->Persons(kDevice, "2", &persons);

@@ -10,7 +10,9 @@
 #include "ConfigManager/PersonInfoManager/PersonGraphicsWidget.h"
 #include "ConfigManager/PersonInfoManager/PersonListsView.h"
 
+#include "Notices.h"
 #include "TestEnvironment.h"
+#include "WhenModal.h"
 
 #include <Halvik/FaceFindMessages.h>
 #include <Halvik/FaceLibraryMessages.h>
@@ -23,7 +25,6 @@
 #include <ZtGUI/ZtSingleton.h>
 #include <ZtGUI/ZtWaitDialogWatcher.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -36,7 +37,6 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -44,6 +44,8 @@
 #include <memory>
 
 using namespace Orlenta;
+using TestSupport::NoticeTexts;
+using TestSupport::WhenModal;
 
 namespace {
 
@@ -77,14 +79,6 @@ QStringList names(const QVector<Person_info>& persons)
     return out;
 }
 
-QStringList notices()
-{
-    QStringList out;
-    for (const auto& n : ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->Notifications())
-        out << n.text;
-    return out;
-}
-
 template <typename T> T* child(QObject* dialog, const char* name)
 {
     T* found = dialog->findChild<T*>(QLatin1String(name));
@@ -98,22 +92,6 @@ void clickCard(PersonListsView* view, PersonGraphicsWidget* card)
 {
     const QPoint at = view->mapFromScene(card->scenePos() + QPointF(120, 60));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-}
-
-/// Runs action on the next modal dialog of type T once it is up (the caller then opens it).
-template <typename T> void onNextModal(std::function<void(T*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(dialog);
-    });
-    timer->start();
 }
 
 } // namespace
@@ -241,7 +219,7 @@ QString tst_CFaceDatabaseDetail::photoFolder(int count)
 void tst_CFaceDatabaseDetail::loadLocalList(CFaceDatabaseDetail* dialog, const QString& folder)
 {
     ZtGUI::ZtFileDialog::SetScriptedChoices({folder});
-    onNextModal<CBatchAddPicDlg>([](CBatchAddPicDlg* batch) { batch->OnBtnLoadFile(); });
+    WhenModal<CBatchAddPicDlg>([](CBatchAddPicDlg* batch) { batch->OnBtnLoadFile(); });
     dialog->OnBtnBatchAdd();
 }
 
@@ -356,7 +334,7 @@ void tst_CFaceDatabaseDetail::addModifyAndDeleteOnTheDevice()
     const QString photoPath = m_dir->filePath(QStringLiteral("new.jpg"));
     QVERIFY(photo.save(photoPath, "JPG"));
     ZtGUI::ZtFileDialog::SetScriptedChoices({photoPath});
-    onNextModal<CAddPersonInfo>([](CAddPersonInfo* add) {
+    WhenModal<CAddPersonInfo>([](CAddPersonInfo* add) {
         add->OnBtnLoadPic();
         add->findChild<QLineEdit*>(QStringLiteral("edtName"))->setText(QStringLiteral("Newcomer"));
         add->OnBtnRegister();
@@ -366,18 +344,18 @@ void tst_CFaceDatabaseDetail::addModifyAndDeleteOnTheDevice()
     QCOMPARE(names(dialog->PagePersons()).last(), QStringLiteral("Newcomer"));
     QCOMPARE(m_sim->PersonFind()->Pages().back().first, 12);
     QVERIFY(dialog->m_bPersonsChanged);
-    QVERIFY(notices().contains(QStringLiteral("success to add person info")));
+    QVERIFY(NoticeTexts().contains(QStringLiteral("success to add person info")));
 
     // Modify: the current page is found again and shows the change.
     const Person_info target = dialog->PagePersons().first();
-    onNextModal<CAddPersonInfo>([](CAddPersonInfo* modify) {
+    WhenModal<CAddPersonInfo>([](CAddPersonInfo* modify) {
         modify->findChild<QLineEdit*>(QStringLiteral("edtName"))
             ->setText(QStringLiteral("Renamed"));
         modify->OnBtnRegister();
     });
     ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->ClearNotifications();
     dialog->OnModifyItem(target);
-    QTRY_COMPARE(notices(), QStringList{QStringLiteral("success to modify person info")});
+    QTRY_COMPARE(NoticeTexts(), QStringList{QStringLiteral("success to modify person info")});
     QVERIFY(waitPage(dialog.get(), 2));
     QTRY_COMPARE(dialog->PagePersons().first().name, QStringLiteral("Renamed"));
 
@@ -385,7 +363,7 @@ void tst_CFaceDatabaseDetail::addModifyAndDeleteOnTheDevice()
     ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->ClearNotifications();
     ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Ok});
     emit dialog->CardView()->SgnDeleteItem(dialog->PagePersons().first(), 0);
-    QTRY_COMPARE(notices(), QStringList{QStringLiteral("success to delete person info")});
+    QTRY_COMPARE(NoticeTexts(), QStringList{QStringLiteral("success to delete person info")});
     QVERIFY(waitPage(dialog.get(), 1));
     QCOMPARE(names(dialog->PagePersons()), QStringList{QStringLiteral("Newcomer")});
     QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().last().text,
@@ -408,7 +386,7 @@ void tst_CFaceDatabaseDetail::batchDeleteEndsOnceWhateverTheMix()
     ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Ok});
     dialog->OnBtnDelete();
     QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().size(), 1);
-    QTRY_COMPARE(notices(), QStringList{QStringLiteral("Batch delete finished")});
+    QTRY_COMPARE(NoticeTexts(), QStringList{QStringLiteral("Batch delete finished")});
     QVERIFY(waitPage(dialog.get(), 6));
     QCOMPARE(m_sim->PersonFind()->Starts().size(), startsBefore + 1);
     std::vector<Sim::StoredPerson> left;
@@ -439,7 +417,7 @@ void tst_CFaceDatabaseDetail::foreignAnswersAreIgnored()
     QVERIFY(m_sim->WaitIdle(5000));
     QTRY_VERIFY(dialog->Ledger().Dropped() > droppedBefore);
     QCoreApplication::processEvents();
-    QVERIFY(notices().isEmpty());
+    QVERIFY(NoticeTexts().isEmpty());
     QCOMPARE(m_sim->PersonFind()->Starts().size(), startsBefore);
     QVERIFY(!dialog->m_bPersonsChanged);
     QCOMPARE(dialog->PagePersons().size(), 6);
@@ -502,7 +480,7 @@ void tst_CFaceDatabaseDetail::personModelAndModelAll()
     QVERIFY(waitPage(dialog.get(), 6));
     const size_t pagesBefore = m_sim->PersonFind()->Pages().size();
     dialog->OnModelAllPersonFeature();
-    QTRY_COMPARE(notices(), QStringList{QStringLiteral("Reabstract group info Success!")});
+    QTRY_COMPARE(NoticeTexts(), QStringList{QStringLiteral("Reabstract group info Success!")});
     const auto pages = m_sim->PersonFind()->Pages();
     QCOMPARE(pages.size(), pagesBefore + 3);
     QCOMPARE(pages[pagesBefore].first, 0);
@@ -576,7 +554,7 @@ void tst_CFaceDatabaseDetail::batchRegisterTakesEachRegisteredOffTheList()
     emit cards[3]->SignalItemSelected(true);
     const QStringList chosen{cards[1]->GetPerson().name, cards[3]->GetPerson().name};
     dialog->OnBtnBatchRegister();
-    QTRY_COMPARE(notices(), QStringList{QStringLiteral("Batch operation finished")});
+    QTRY_COMPARE(NoticeTexts(), QStringList{QStringLiteral("Batch operation finished")});
     QCOMPARE(dialog->LocalPersons().size(), 3);
     for (const Person_info& p : dialog->LocalPersons())
         QVERIFY(!chosen.contains(p.name));
@@ -611,7 +589,7 @@ void tst_CFaceDatabaseDetail::registerAllEndsWhateverTheAnswers()
     QCOMPARE(progress->findChild<QLabel*>(QStringLiteral("lbFailedState"))->text(),
              QStringLiteral("3"));
     QVERIFY(progress->GetButton(ZtGUI::ZtCustomDialog::Ok)->isEnabled());
-    QVERIFY(notices().contains(QStringLiteral("1 persons were not answered by the device")));
+    QVERIFY(NoticeTexts().contains(QStringLiteral("1 persons were not answered by the device")));
 
     // The failed persons are exactly those whose requests failed, each with every field.
     const QVector<Person_info> failed = dialog->FailedPersons();
@@ -692,7 +670,7 @@ void tst_CFaceDatabaseDetail::answersAfterTheDialogClosedTouchNothing()
     QVERIFY(m_sim->WaitIdle(10000));
     QCoreApplication::processEvents();
     QCOMPARE(m_sim->DeliveredCount(Halvik::kMsgPersonOperated), 6);
-    QVERIFY(notices().isEmpty());
+    QVERIFY(NoticeTexts().isEmpty());
 }
 
 void tst_CFaceDatabaseDetail::screenshots()

@@ -9,48 +9,24 @@
 #include "ConfigManager/PersonInfoManager/CBatchRegisterProgress.h"
 #include "ConfigManager/PersonInfoManager/PersonListsView.h"
 
+#include "SiteBuilders.h"
 #include "TestEnvironment.h"
+#include "WhenModal.h"
 
 #include <Sim/SimSite.h>
 #include <ZtGUI/ItemPixmapValue.h>
 #include <ZtGUI/ZtFileDialog.h>
 #include <ZtGUI/ZtWaitDialogWatcher.h>
 
-#include <QApplication>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
-
-#include <functional>
 
 using Orlenta::CBatchRegisterProgress;
 using Orlenta::CFaceDatabaseConfig;
 using Orlenta::CFaceDatabaseDetail;
-
-namespace {
-
-/// Runs action on the first modal dialog of type T once it is up; a failed check inside it
-/// closes the dialog, so that the test ends instead of waiting in the dialog's loop.
-template <typename T> void whenModal(std::function<void(T*)> action)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (T* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            const QPointer<T> guard(dialog);
-            action(dialog);
-            if (guard && guard->isVisible())
-                guard->reject();
-        }
-    });
-    timer->start();
-}
-
-} // namespace
+using TestSupport::LeftOpen;
+using TestSupport::WhenModal;
 
 class tst_DetailFromLibraryRow : public QObject
 {
@@ -69,12 +45,7 @@ void tst_DetailFromLibraryRow::initTestCase()
 void tst_DetailFromLibraryRow::operatorRegistersTheDemoPhotosFromALibraryRow()
 {
     TestSupport::TestEnvironment environment(true);
-    Sim::SiteDescription description;
-    QString error;
-    QVERIFY2(Sim::SiteDescription::Load(TestSupport::DataDir() + "/site/demo-site.json",
-                                        &description, &error),
-             qPrintable(error));
-    Sim::SimSite site(description);
+    Sim::SimSite site(TestSupport::DemoSite());
     ResourceManagerList resources = site.Resources();
     CFaceDatabaseConfig page;
     page.SetResourceManager(&resources);
@@ -98,27 +69,32 @@ void tst_DetailFromLibraryRow::operatorRegistersTheDemoPhotosFromALibraryRow()
     const QModelIndex persons = model->index(row, Orlenta::CGroupInfoTableModel::ColumnPersons);
 
     int registered = -1;
-    whenModal<CFaceDatabaseDetail>([&](CFaceDatabaseDetail* detail) {
-        // 45 persons as cards: eight pages, the last with three.
-        QTRY_COMPARE(detail->PagePersons().size(), 6);
-        QCOMPARE(detail->TotalCount(), 45);
-        detail->OnChangePage(8, detail->GetPageSize());
-        QTRY_COMPARE(detail->PagePersons().size(), 3);
+    // Each dialog is closed whatever its action left, so that a step that fails ends the test.
+    WhenModal<CFaceDatabaseDetail>(
+        [&](CFaceDatabaseDetail* detail) {
+            // 45 persons as cards: eight pages, the last with three.
+            QTRY_COMPARE(detail->PagePersons().size(), 6);
+            QCOMPARE(detail->TotalCount(), 45);
+            detail->OnChangePage(8, detail->GetPageSize());
+            QTRY_COMPARE(detail->PagePersons().size(), 3);
 
-        ZtGUI::ZtFileDialog::SetScriptedChoices({TestSupport::DataDir() + "/demo-photos"});
-        whenModal<CBatchAddPicDlg>([](CBatchAddPicDlg* batch) { batch->OnBtnLoadFile(); });
-        detail->OnBtnBatchAdd();
-        ZtGUI::ZtFileDialog::ClearScript();
-        QVERIFY(detail->LocalPersons().size() > 10);
-        QVERIFY(detail->grab().save(TestSupport::OutputDir() + "/facedbdetail-demo-photos.png"));
+            ZtGUI::ZtFileDialog::SetScriptedChoices({TestSupport::DataDir() + "/demo-photos"});
+            WhenModal<CBatchAddPicDlg>([](CBatchAddPicDlg* batch) { batch->OnBtnLoadFile(); },
+                                       LeftOpen::Reject);
+            detail->OnBtnBatchAdd();
+            ZtGUI::ZtFileDialog::ClearScript();
+            QVERIFY(detail->LocalPersons().size() > 10);
+            QVERIFY(
+                detail->grab().save(TestSupport::OutputDir() + "/facedbdetail-demo-photos.png"));
 
-        detail->OnRegisterAll();
-        CBatchRegisterProgress* progress = detail->RegisterProgress();
-        QTRY_COMPARE_WITH_TIMEOUT(progress->RegisterState(), 1, 20000);
-        registered = detail->LocalPersons().size() - detail->FailedPersons().size();
-        progress->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
-        detail->reject();
-    });
+            detail->OnRegisterAll();
+            CBatchRegisterProgress* progress = detail->RegisterProgress();
+            QTRY_COMPARE_WITH_TIMEOUT(progress->RegisterState(), 1, 20000);
+            registered = detail->LocalPersons().size() - detail->FailedPersons().size();
+            progress->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
+            detail->reject();
+        },
+        LeftOpen::Reject);
     page.OnOperateBtnClicked(model->index(row, Orlenta::CGroupInfoTableModel::ColumnOperation),
                              ZtGUI::struTreeViewData::PixmapRole1);
     QVERIFY(registered > 0);

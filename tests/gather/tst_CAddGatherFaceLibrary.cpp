@@ -8,6 +8,7 @@
 #include "FaceGather/CFaceGatherItemModel.h"
 #include "FaceGather/CFaceGatherTableView.h"
 
+#include "Notices.h"
 #include "SiteBuilders.h"
 #include "TestEnvironment.h"
 
@@ -24,6 +25,10 @@
 
 using namespace Orlenta;
 
+using TestSupport::NoticeCount;
+using TestSupport::Notices;
+using TestSupport::NoticeTexts;
+
 namespace {
 
 const char kSite[] = R"({"devices": [
@@ -31,20 +36,6 @@ const char kSite[] = R"({"devices": [
    "channels": [{"number": 0, "name": "Gate"}],
    "libraries": [{"id": "1", "name": "Staff", "persons": 2},
                  {"id": "2", "name": "Visitors", "persons": 0}]}]})";
-
-ZtGUI::ZtMessageNotify* notices()
-{
-    return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
-}
-
-bool noticed(const QString& text)
-{
-    for (const auto& n : notices()->Notifications()) {
-        if (n.text == text)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -91,7 +82,7 @@ void tst_CAddGatherFaceLibrary::init()
     m_page = std::make_unique<CFaceGather>();
     m_page->SetResourceManager(&m_list);
     m_page->SetCurrentPage(4);
-    notices()->ClearNotifications();
+    Notices()->ClearNotifications();
     ZtGUI::ZtMessageBox::ClearShownBoxes();
     ZtGUI::ZtMessageBox::SetScriptedAnswers({});
 }
@@ -122,14 +113,14 @@ void tst_CAddGatherFaceLibrary::gather(const QStringList& names)
     m_dialog = std::make_unique<CAddGatherFaceLibrary>(m_page->Alarm(), m_page->Intelligent(),
                                                        m_page->DeviceManager(), m_page.get());
     m_dialog->SetAnswerTimeout(300);
-    notices()->ClearNotifications();
+    Notices()->ClearNotifications();
 }
 
 void tst_CAddGatherFaceLibrary::searchAndCheck(int row)
 {
-    notices()->ClearNotifications();
+    Notices()->ClearNotifications();
     m_dialog->OnBtnSearchFaceLibrary();
-    QTRY_VERIFY(noticed("Query face library successful!"));
+    QTRY_VERIFY(NoticeTexts().contains("Query face library successful!"));
     QCOMPARE(m_dialog->LibraryModel()->rowCount(), 2);
     // A tick in the row's box, then the click that reaches the dialog.
     m_dialog->LibraryModel()->SetRowChecked(row, true);
@@ -157,7 +148,7 @@ void tst_CAddGatherFaceLibrary::answersWaitForTheGatherPage()
     QVERIFY(m_site->HalvikSdk()->Intelligent()->WaitIdle(5000));
     QCoreApplication::processEvents();
     QCOMPARE(m_dialog->LibraryModel()->rowCount(), 0);
-    QVERIFY(notices()->Notifications().isEmpty());
+    QVERIFY(Notices()->Notifications().isEmpty());
 }
 
 void tst_CAddGatherFaceLibrary::okNeedsACheckedLibrary()
@@ -181,10 +172,7 @@ void tst_CAddGatherFaceLibrary::registersTheCheckedPersons()
     QCOMPARE(m_dialog->Batch().Successes(), 3);
     QCOMPARE(m_dialog->Batch().Failures(), 0);
     QVERIFY(m_dialog->Progress()->GetButton(ZtGUI::ZtCustomDialog::Ok)->isEnabled());
-    int successes = 0;
-    for (const auto& n : notices()->Notifications())
-        successes += n.text == QStringLiteral("success to add person info");
-    QCOMPARE(successes, 3);
+    QCOMPARE(NoticeCount("success to add person info"), 3);
 }
 
 void tst_CAddGatherFaceLibrary::refusedAndLostAnswersStillFinish()

@@ -8,8 +8,10 @@
 #include "FaceGather/GatherDatabase.h"
 #include "FaceGather/OrvoSetting.h"
 
+#include "Notices.h"
 #include "SiteBuilders.h"
 #include "TestEnvironment.h"
+#include "WhenModal.h"
 
 #include <CardReader/OrvoPersonIDReader.h>
 #include <Sim/SimSite.h>
@@ -17,13 +19,10 @@
 #include <ZtGUI/ZtMessageNotify.h>
 #include <ZtGUI/ZtSingleton.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -44,36 +43,13 @@ Sim::SiteCard card(const QString& name, int gender = 1, const QString& id = "330
     return c;
 }
 
-ZtGUI::ZtMessageNotify* notices()
-{
-    return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
-}
+// The tests of this file reach the shared helpers by these names.
+constexpr auto notices = TestSupport::Notices;
+constexpr auto noticeTexts = TestSupport::NoticeTexts;
 
-QStringList noticeTexts()
-{
-    QStringList texts;
-    for (const auto& n : notices()->Notifications())
-        texts << n.text;
-    return texts;
-}
-
-// Runs action on the first modal dialog of type T once it is up; rejects it when a check in the
-// action failed, so that the test fails instead of waiting in the dialog's loop.
 template <typename T> void whenModal(std::function<void(T*)> action)
 {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (T* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            const QPointer<T> guard(dialog);
-            action(dialog);
-            if (QTest::currentTestFailed() && guard && guard->isVisible())
-                guard->reject();
-        }
-    });
-    timer->start();
+    TestSupport::WhenModal<T>(std::move(action));
 }
 
 } // namespace

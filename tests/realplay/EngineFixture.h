@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakePlayDialog.h"
+#include "SiteBuilders.h"
 
 #include "FaceDetectRealPlay/CFaceDetectPlayFunction.h"
 
@@ -20,20 +21,7 @@ struct EngineFixture
 {
     static Sim::SiteDescription Site()
     {
-        Sim::SiteDescription site;
-        site.name = "engine";
-        Sim::SiteDevice gate;
-        gate.id = 1001;
-        gate.name = "Gate";
-        gate.type = 1;
-        for (int channel = 0; channel < 4; ++channel)
-            gate.channels << Sim::SiteChannel{channel, QStringLiteral("Cam %1").arg(channel + 1)};
-        Sim::SiteDevice yard;
-        yard.id = 1002;
-        yard.name = "Yard";
-        yard.type = 4;
-        yard.channels << Sim::SiteChannel{0, "Yard cam"};
-        site.devices << gate << yard;
+        Sim::SiteDescription site = TestSupport::GateAndYardSite("engine");
         // Every camera has recorded since ten minutes before the site came up.
         Sim::SiteRecording recording;
         recording.begin.seconds = -600;

@@ -2,6 +2,7 @@
 
 #include "FaceDataManager/CFaceDataBaseManager.h"
 
+#include "FaceRecords.h"
 #include "TestEnvironment.h"
 
 #include <QRandomGenerator>
@@ -15,6 +16,8 @@ using namespace Orlenta;
 using Condition = CCaptureLocalSearch::Condition;
 
 Q_DECLARE_METATYPE(Condition)
+
+using TestSupport::EventIds;
 
 namespace {
 
@@ -64,14 +67,6 @@ Condition withAttributes(int sex, int expression, int glasses, int startAge = 0,
     c.startAge = startAge;
     c.endAge = endAge;
     return c;
-}
-
-QStringList ids(const std::vector<FaceData_info>& rows)
-{
-    QStringList out;
-    for (const FaceData_info& r : rows)
-        out << QString::fromStdString(r.EVENTID);
-    return out;
 }
 
 // The rules of the search applied to every row in code, for comparison.
@@ -193,7 +188,7 @@ void tst_CaptureLocalSearch::filters()
     insert(row("malformed time", 7, 1, "2026-12-22 10:00"));
     insert(row("end", 7, 1, at(kEnd)));
     insert(row("after", 7, 1, at(kEnd.addSecs(1))));
-    QCOMPARE(ids(CCaptureLocalSearch::Run(m_db.get(), condition)), expected);
+    QCOMPARE(EventIds(CCaptureLocalSearch::Run(m_db.get(), condition)), expected);
 }
 
 void tst_CaptureLocalSearch::sameRowsAsFilteringInCode()
@@ -222,7 +217,7 @@ void tst_CaptureLocalSearch::sameRowsAsFilteringInCode()
             if (matches(*it, c))
                 expected.push_back(*it);
         const std::vector<FaceData_info> found = CCaptureLocalSearch::Run(m_db.get(), c);
-        QCOMPARE(ids(found), ids(expected));
+        QCOMPARE(EventIds(found), EventIds(expected));
         QVERIFY(!found.empty() || c.startAge == 0);
     }
 }

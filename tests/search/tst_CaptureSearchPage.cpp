@@ -10,6 +10,7 @@
 #include "Search/CDetectFaceSearchItem.h"
 #include "Search/ZtLabel.h"
 
+#include "Notices.h"
 #include "SiteBuilders.h"
 #include "SpreadsheetReadBack.h"
 #include "TestEnvironment.h"
@@ -48,6 +49,9 @@
 
 using namespace Orlenta;
 
+using TestSupport::Notices;
+using TestSupport::NoticeTexts;
+
 namespace {
 
 const qint64 kFaceDevice = 31; // type 2: device search
@@ -67,19 +71,6 @@ Sim::SiteDescription site()
     Sim::SiteDescription d;
     d.devices = {face, recorder};
     return d;
-}
-
-ZtGUI::ZtMessageNotify* notifications()
-{
-    return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
-}
-
-QStringList noticeTexts()
-{
-    QStringList texts;
-    for (const auto& n : notifications()->Notifications())
-        texts << n.text;
-    return texts;
 }
 
 } // namespace
@@ -139,7 +130,7 @@ void tst_CaptureSearchPage::init()
     m_page->resize(1500, 1000);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
-    notifications()->ClearNotifications();
+    Notices()->ClearNotifications();
     ZtGUI::ZtMessageBox::SetScriptedAnswers({});
     ZtGUI::ZtSingleton<ZtGUI::ZtWaitDialogWatcher>::Instance()->SetLimitOverride(20000);
 }
@@ -272,7 +263,7 @@ void tst_CaptureSearchPage::totals()
     QTRY_COMPARE(m_page->Form().wgtDetectPhoto->GetPicCount(), 2); // the fixed set
     selectCrop(1);
     m_page->OnSearchFaceInfo();
-    QCOMPARE(noticeTexts(), QStringList{notice});
+    QCOMPARE(NoticeTexts(), QStringList{notice});
     QVERIFY(sim()->CaptureFind()->Pages().empty());
     QVERIFY(m_page->ShownRecords().empty());
 }
@@ -349,9 +340,9 @@ void tst_CaptureSearchPage::exportAllOfTheDevice()
     for (const auto& p : sim()->CaptureFind()->Pages())
         firsts.push_back(p.first);
     QCOMPARE(firsts, (std::vector<int>{0, 0, 20, 40}));
-    QCOMPARE(notifications()->Notifications().last().text,
+    QCOMPARE(Notices()->Notifications().last().text,
              QStringLiteral("Export person face info successful!"));
-    QCOMPARE(notifications()->Notifications().last().file, report);
+    QCOMPARE(Notices()->Notifications().last().file, report);
     // The pictures lie beside the report, where the cache's emptying does not reach them.
     QTRY_COMPARE(pictures.entryList(QDir::Files).size(), 90);
     m_page.reset();
@@ -380,7 +371,7 @@ void tst_CaptureSearchPage::exportAllOfTheDevice()
     ZtGUI::ZtFileDialog::SetScriptedChoices({partial});
     m_page->OnBtnExportAll();
     QVERIFY(!QFile::exists(partial));
-    QVERIFY(noticeTexts().last().contains(QStringLiteral("no report was written")));
+    QVERIFY(NoticeTexts().last().contains(QStringLiteral("no report was written")));
 }
 
 void tst_CaptureSearchPage::exportAllLeavesThePageOnScreen()
@@ -582,9 +573,9 @@ void tst_CaptureSearchPage::allBoxFollowsTheCards()
              QStringLiteral("Please select at least one person info item!"));
     click(cards[1]);
     ZtGUI::ZtFileDialog::SetScriptedChoices({QString()});
-    notifications()->ClearNotifications();
+    Notices()->ClearNotifications();
     m_page->OnBtnExport();
-    QVERIFY(noticeTexts().isEmpty());
+    QVERIFY(NoticeTexts().isEmpty());
 }
 
 void tst_CaptureSearchPage::deviceObserverTellsDeviceChanges()
@@ -619,7 +610,7 @@ void tst_CaptureSearchPage::ageOrderIsChecked()
     m_page->Form().wgtAge->Form().strAgeStart->setText("50");
     m_page->Form().wgtAge->Form().strAgeEnd->setText("20");
     m_page->OnSearchFaceInfo();
-    QCOMPARE(noticeTexts(), QStringList{"start age can not pass end age!"});
+    QCOMPARE(NoticeTexts(), QStringList{"start age can not pass end age!"});
     m_page->OnGetDevChannl({});
     m_page->OnSearchFaceInfo();
     QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().last().text,

@@ -4,6 +4,7 @@
 #include "ui_CCaptureSearchTree.h"
 #include "ui_CFaceRecognitionTree.h"
 
+#include "Notices.h"
 #include "SiteBuilders.h"
 
 #include <QuarnComponent/GroupTreeCtrl.h>
@@ -18,6 +19,8 @@
 
 using Orlenta::ChannelChoice;
 using QuarnModel::GroupTreeModel;
+
+using TestSupport::Notices;
 
 namespace {
 
@@ -45,11 +48,6 @@ Sim::SiteDescription site()
 }
 
 using Pair = QPair<int64_t, int>;
-
-ZtGUI::ZtMessageNotify* notify()
-{
-    return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
-}
 
 /// Ticks a node in the chooser's view, as the operator's click does.
 template <typename Chooser> void tick(Chooser& chooser, int nodeType, int64_t id)
@@ -84,7 +82,7 @@ class tst_ChannelChoosers : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { Orlenta::RegisterChannelChoiceMetaType(); }
-    void init() { notify()->ClearNotifications(); }
+    void init() { Notices()->ClearNotifications(); }
 
     void chosenChannelsFollowNodeAndDeviceTypes();
     void recognitionChooserTakesSeveralDevices();
@@ -169,7 +167,7 @@ void tst_ChannelChoosers::captureChooserTakesOneDevice()
     chooser.Form().btnOK->click();
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).at(0).value<ChannelChoice>(), (ChannelChoice{Pair(21, 0), Pair(21, 3)}));
-    QVERIFY(notify()->Notifications().isEmpty());
+    QVERIFY(Notices()->Notifications().isEmpty());
 }
 
 void tst_ChannelChoosers::captureChooserRefusesTwoDevices()
@@ -182,7 +180,7 @@ void tst_ChannelChoosers::captureChooserRefusesTwoDevices()
     tick(chooser, GroupTreeModel::ChannelNode, channelKey(s, 22, 5));
     chooser.Form().btnOK->click();
     QCOMPARE(spy.count(), 0);
-    const auto told = notify()->Notifications();
+    const auto told = Notices()->Notifications();
     QCOMPARE(told.size(), 1);
     QCOMPARE(told[0].text, QStringLiteral("capture search only support one device!"));
 }

@@ -5,7 +5,8 @@
 #include "Search/CRecognitionSearchDataMgr.h"
 #include "Search/CRecognitionSearchWnd.h"
 
-#include "SiteBuilders.h"
+#include "GateAndHallSite.h"
+#include "Notices.h"
 #include "TestEnvironment.h"
 #include "ui_CRecognitionSearchWnd.h"
 
@@ -23,31 +24,10 @@
 
 using namespace Orlenta;
 
-namespace {
-
-constexpr int64_t kGate = 101;
-constexpr int64_t kHall = 102;
-
-Sim::SiteDescription site()
-{
-    Sim::SiteDescription s;
-    for (int64_t id : {kGate, kHall}) {
-        const QString name = id == kGate ? QStringLiteral("Gate") : QStringLiteral("Hall");
-        s.devices << TestSupport::Device(id, name,
-                                         {TestSupport::Channel(0, name + QStringLiteral(" cam"))});
-    }
-    return s;
-}
-
-QStringList notifications()
-{
-    QStringList texts;
-    for (const auto& n : ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->Notifications())
-        texts << n.text;
-    return texts;
-}
-
-} // namespace
+using SearchTest::GateAndHallSite;
+using SearchTest::kGate;
+using SearchTest::kHall;
+using TestSupport::NoticeTexts;
 
 class tst_RecognitionSearchOnDevice : public QObject
 {
@@ -79,7 +59,7 @@ private:
 void tst_RecognitionSearchOnDevice::initTestCase()
 {
     m_env.reset(new TestSupport::TestEnvironment());
-    m_site.reset(new Sim::SimSite(site()));
+    m_site.reset(new Sim::SimSite(GateAndHallSite(1)));
     m_resources = m_site->Resources();
     ZtGUI::ZtSingleton<ZtGUI::ZtWaitDialogWatcher>::Instance()->SetLimitOverride(20000);
 }
@@ -212,7 +192,7 @@ void tst_RecognitionSearchOnDevice::exportCopiesThePicturesBehindTheWait()
     const QString copied =
         QDir(folder).filePath(QFileInfo(QString::fromStdString(picture)).fileName());
     QVERIFY2(QImage(copied).width() > 0, qPrintable(copied));
-    QCOMPARE(notifications(), QStringList{QStringLiteral("Export picture successful!")});
+    QCOMPARE(NoticeTexts(), QStringList{QStringLiteral("Export picture successful!")});
     QCOMPARE(page->Form().checkBox->checkState(), Qt::Unchecked);
 }
 
@@ -224,15 +204,15 @@ void tst_RecognitionSearchOnDevice::exportFailureNamesEachFile()
 
     ZtGUI::ZtFileDialog::SetScriptedChoices({folder});
     page->ExportPictures({QStringLiteral("/device/none/a.jpg"), QStringLiteral("/device/b.jpg")});
-    QCOMPARE(notifications(), (QStringList{QStringLiteral("Export picture a.jpg failed!"),
-                                           QStringLiteral("Export picture b.jpg failed!")}));
+    QCOMPARE(NoticeTexts(), (QStringList{QStringLiteral("Export picture a.jpg failed!"),
+                                         QStringLiteral("Export picture b.jpg failed!")}));
 
     // A failure without a list of files.
     ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->ClearNotifications();
     ZtGUI::ZtFileDialog::SetScriptedChoices({folder});
     sim()->SetResult(Halvik::kMsgExportPicture, -1);
     page->ExportPictures({QString::fromStdString(devicePicture())});
-    QCOMPARE(notifications(), QStringList{QStringLiteral("Export picture failed!")});
+    QCOMPARE(NoticeTexts(), QStringList{QStringLiteral("Export picture failed!")});
 }
 
 void tst_RecognitionSearchOnDevice::exportWithoutPicturesOrFolderAsksNothingOfThePlatform()
@@ -253,7 +233,7 @@ void tst_RecognitionSearchOnDevice::exportWithoutPicturesOrFolderAsksNothingOfTh
     QVERIFY(sim()->WaitIdle(5000));
     QCoreApplication::processEvents();
     QCOMPARE(sim()->DeliveredCount(Halvik::kMsgExportPicture), answers);
-    QVERIFY(notifications().isEmpty());
+    QVERIFY(NoticeTexts().isEmpty());
 }
 
 void tst_RecognitionSearchOnDevice::exportAnswerWithoutAnExportChangesNothing()
@@ -265,7 +245,7 @@ void tst_RecognitionSearchOnDevice::exportAnswerWithoutAnExportChangesNothing()
     QCOMPARE(CRecognitionSearchDataMgr::DeviceFindCallback(0, &answer.head, page->DataManager()),
              0);
     QCoreApplication::processEvents();
-    QVERIFY(notifications().isEmpty());
+    QVERIFY(NoticeTexts().isEmpty());
     QCOMPARE(page->Form().checkBox->checkState(), Qt::Checked);
 }
 

@@ -6,6 +6,7 @@
 #include "Search/CRecognitionSearchDataMgr.h"
 #include "Search/CRecognitionSearchQuery.h"
 
+#include "FaceRecords.h"
 #include "TestEnvironment.h"
 
 #include <ZtGUI/ZtMessageNotify.h>
@@ -19,6 +20,8 @@ using Orlenta::CRecognitionSearchCondition;
 using Orlenta::CRecognitionSearchQuery;
 
 Q_DECLARE_METATYPE(CRecognitionSearchCondition)
+
+using TestSupport::EventIds;
 
 namespace {
 
@@ -67,14 +70,6 @@ CRecognitionSearchCondition baseCondition()
     c.startTime = at("2024-05-01 00:00:00");
     c.endTime = at("2024-05-07 23:59:59");
     return c;
-}
-
-QStringList ids(const std::vector<RecogInfo_e>& matches)
-{
-    QStringList out;
-    for (const RecogInfo_e& m : matches)
-        out << QString::fromStdString(m.EVENTID);
-    return out;
 }
 
 /// SQLite's LIKE for these names: "%" any run, "_" any one character, ASCII case ignored.
@@ -267,7 +262,7 @@ void tst_RecognitionSearchQuery::searchMatchesFilteringInCode()
 {
     QFETCH(CRecognitionSearchCondition, condition);
     QFETCH(QStringList, expected);
-    QCOMPARE(ids(CRecognitionSearchQuery::Run(m_db.get(), condition)), expected);
+    QCOMPARE(EventIds(CRecognitionSearchQuery::Run(m_db.get(), condition)), expected);
     QCOMPARE(filteredInCode(m_db.get(), condition), expected);
 }
 
@@ -331,8 +326,8 @@ void tst_RecognitionSearchQuery::longChannelChoiceGrowsTheStatement()
         c.channels.append(Pair(5000 + i, i % 16));
     const CRecognitionSearchQuery::Statement s = CRecognitionSearchQuery::Build(c);
     QVERIFY(s.sql.toUtf8().size() > 4096);
-    QCOMPARE(ids(CRecognitionSearchQuery::Run(m_db.get(), c)),
-             ids(CRecognitionSearchQuery::Run(m_db.get(), baseCondition())));
+    QCOMPARE(EventIds(CRecognitionSearchQuery::Run(m_db.get(), c)),
+             EventIds(CRecognitionSearchQuery::Run(m_db.get(), baseCondition())));
 }
 
 void tst_RecognitionSearchQuery::channelAndTimeIndexServesTheSearch()

@@ -13,7 +13,8 @@
 #include "Search/CFaceRecognitionTree.h"
 #include "Search/CRecognitionSearchWnd.h"
 
-#include "SiteBuilders.h"
+#include "GateAndHallSite.h"
+#include "Notices.h"
 #include "SpreadsheetReadBack.h"
 #include "TestEnvironment.h"
 #include "ui_CAgeSearchComponent.h"
@@ -46,20 +47,12 @@
 using namespace Orlenta;
 using QuarnModel::GroupTreeModel;
 
+using SearchTest::GateAndHallSite;
+using SearchTest::kGate;
+using SearchTest::kHall;
+using TestSupport::Notices;
+
 namespace {
-
-constexpr int64_t kGate = 101;
-constexpr int64_t kHall = 102;
-
-Sim::SiteDescription site()
-{
-    Sim::SiteDescription s;
-    for (int64_t id : {kGate, kHall}) {
-        const QString name = id == kGate ? QStringLiteral("Gate") : QStringLiteral("Hall");
-        s.devices << TestSupport::Device(id, name, 2, name + QStringLiteral(" cam"));
-    }
-    return s;
-}
 
 RecogInfo_e match(int i)
 {
@@ -79,11 +72,6 @@ std::vector<RecogInfo_e> matches(int count)
     for (int i = 0; i < count; ++i)
         out.push_back(match(i));
     return out;
-}
-
-ZtGUI::ZtMessageNotify* notify()
-{
-    return ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
 }
 
 } // namespace
@@ -133,7 +121,7 @@ void tst_RecognitionSearchWnd::initTestCase()
 {
     m_env.reset(new TestSupport::TestEnvironment());
     QVERIFY(XmlProvinceData().SaveProvinceXml());
-    m_site.reset(new Sim::SimSite(site()));
+    m_site.reset(new Sim::SimSite(GateAndHallSite(2)));
     m_resources = m_site->Resources();
     m_db.reset(new CFaceDataBaseManager());
     QCOMPARE(m_db->InitCandidateDB(), 0);
@@ -156,7 +144,7 @@ void tst_RecognitionSearchWnd::init()
     ZtGUI::ZtMessageBox::ClearShownBoxes();
     ZtGUI::ZtFileDialog::SetScriptedChoices({});
     ZtGUI::ZtFileDialog::ClearRequests();
-    notify()->ClearNotifications();
+    Notices()->ClearNotifications();
 }
 
 void tst_RecognitionSearchWnd::cleanupTestCase()
@@ -498,7 +486,7 @@ void tst_RecognitionSearchWnd::exportAllReportReadsBack()
     QCOMPARE(requests[0].proposed, QStringLiteral("FaceCandidate"));
     QCOMPARE(requests[0].filter, QStringLiteral("EXCEL files (*.xlsx);;XML files (*.xml)"));
     QVERIFY(!QFile::exists(chosen));
-    const auto told = notify()->Notifications();
+    const auto told = Notices()->Notifications();
     QCOMPARE(told.size(), 1);
     QCOMPARE(told[0].text, QStringLiteral("Export candidate data info successful!"));
     QCOMPARE(told[0].file, file);
@@ -519,7 +507,7 @@ void tst_RecognitionSearchWnd::exportAllReportReadsBack()
     // The name that looks like a formula stays its text.
     QCOMPARE(rows[2 + 32 - 4].value(2), QStringLiteral("=cmd|calc"));
     page.reset();
-    m_site.reset(new Sim::SimSite(site()));
+    m_site.reset(new Sim::SimSite(GateAndHallSite(2)));
     m_resources = m_site->Resources();
 }
 
@@ -533,7 +521,7 @@ void tst_RecognitionSearchWnd::exportCancelledOrUnwritableWritesNothing()
     page->Form().pBntExportAll->click();
     page->Form().pBntExportAll->click();
     QCOMPARE(ZtGUI::ZtFileDialog::Requests().size(), 2);
-    QVERIFY(notify()->Notifications().isEmpty());
+    QVERIFY(Notices()->Notifications().isEmpty());
     QVERIFY(ZtGUI::ZtMessageBox::ShownBoxes().isEmpty());
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
@@ -636,14 +624,14 @@ void tst_RecognitionSearchWnd::pageRegistersWithThePlatformAndTheDevicesWhileItL
     // The page is gone from the observers: a later change reaches nobody.
     m_site->DeviceManager()->SetDeviceOnline(kHall, true);
     m_site->DeviceManager()->WaitForNotifications();
-    m_site.reset(new Sim::SimSite(site()));
+    m_site.reset(new Sim::SimSite(GateAndHallSite(2)));
     m_resources = m_site->Resources();
 }
 
 void tst_RecognitionSearchWnd::laterResourceListReplacesChooserGridAndObserver()
 {
-    Sim::SimSite first(site());
-    Sim::SimSite second(site());
+    Sim::SimSite first(GateAndHallSite(2));
+    Sim::SimSite second(GateAndHallSite(2));
     ResourceManagerList firstList = first.Resources();
     ResourceManagerList secondList = second.Resources();
     QList<qlonglong> told;

@@ -1,3 +1,4 @@
+#include "AnswerLog.h"
 #include "SiteBuilders.h"
 
 #include <Sim/FaceAlarmSource.h>
@@ -9,7 +10,6 @@
 #include <QTextCodec>
 #include <QtTest>
 
-#include <mutex>
 #include <set>
 
 namespace {
@@ -38,61 +38,51 @@ QImage decoded(const char* data, uint32_t size)
     return QImage::fromData(reinterpret_cast<const uchar*>(data), int(size), "JPG");
 }
 
-/// Collects every alarm delivered: camera id, alarm type, group, picture kind, candidates.
-struct Collector
+/// What a callback copied out of one alarm: camera id, alarm type, group, picture kind,
+/// candidates, and whether every picture it carries decodes.
+struct Alarm
 {
-    struct Alarm
-    {
-        QByteArray camera;
-        int type = 0;
-        int group = 0;
-        int kind = 0;
-        int announced = 0;
-        int candidates = 0;
-        bool picturesDecode = false;
-    };
-    std::mutex mutex;
-    QList<Alarm> alarms;
-
-    static int Callback(int, const Halvik::HalvikCBMessage* message, void* user)
-    {
-        auto* self = static_cast<Collector*>(user);
-        const auto* m = reinterpret_cast<const Halvik::HalvikAlarmMessage*>(message);
-        Alarm a;
-        a.camera = QByteArray(m->cameraId);
-        a.type = m->alarmType;
-        if (a.type == Halvik::kHalvikAlarmFaceDetect) {
-            const auto* info = static_cast<const Halvik::HalvikFaceDetectInfo*>(m->alarmInfo);
-            a.group = info->groupId;
-            a.kind = info->pictureKind;
-            a.announced = info->pictureCount;
-            a.picturesDecode = !decoded(m->pictureBuffer, m->pictureBufferSize).isNull();
-        } else {
-            const auto* info = static_cast<const Halvik::HalvikFaceRecogInfo*>(m->alarmInfo);
-            a.candidates = info->candidateCount;
-            a.picturesDecode = !decoded(m->pictureBuffer + info->facePicture.dwOffSet,
-                                        info->facePicture.dwFileLenth)
-                                    .isNull();
-            for (int c = 0; c < info->candidateCount; ++c) {
-                const Halvik::HalvikFaceCandidateInfo& entry = info->candidates[c];
-                a.picturesDecode &= entry.pictureCount > 0;
-                for (int p = 0; p < entry.pictureCount; ++p)
-                    a.picturesDecode &= !decoded(m->pictureBuffer + entry.pictures[p].dwOffSet,
-                                                 entry.pictures[p].dwFileLenth)
-                                             .isNull();
-            }
-        }
-        std::lock_guard<std::mutex> lock(self->mutex);
-        self->alarms.append(a);
-        return 0;
-    }
-
-    int Count()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return alarms.size();
-    }
+    QByteArray camera;
+    int type = 0;
+    int group = 0;
+    int kind = 0;
+    int announced = 0;
+    int candidates = 0;
+    bool picturesDecode = false;
 };
+
+Alarm copyAlarm(const Halvik::HalvikCBMessage* message)
+{
+    const auto* m = reinterpret_cast<const Halvik::HalvikAlarmMessage*>(message);
+    Alarm a;
+    a.camera = QByteArray(m->cameraId);
+    a.type = m->alarmType;
+    if (a.type == Halvik::kHalvikAlarmFaceDetect) {
+        const auto* info = static_cast<const Halvik::HalvikFaceDetectInfo*>(m->alarmInfo);
+        a.group = info->groupId;
+        a.kind = info->pictureKind;
+        a.announced = info->pictureCount;
+        a.picturesDecode = !decoded(m->pictureBuffer, m->pictureBufferSize).isNull();
+    } else {
+        const auto* info = static_cast<const Halvik::HalvikFaceRecogInfo*>(m->alarmInfo);
+        a.candidates = info->candidateCount;
+        a.picturesDecode =
+            !decoded(m->pictureBuffer + info->facePicture.dwOffSet, info->facePicture.dwFileLenth)
+                 .isNull();
+        for (int c = 0; c < info->candidateCount; ++c) {
+            const Halvik::HalvikFaceCandidateInfo& entry = info->candidates[c];
+            a.picturesDecode &= entry.pictureCount > 0;
+            for (int p = 0; p < entry.pictureCount; ++p)
+                a.picturesDecode &= !decoded(m->pictureBuffer + entry.pictures[p].dwOffSet,
+                                             entry.pictures[p].dwFileLenth)
+                                         .isNull();
+        }
+    }
+    return a;
+}
+
+using Alarms = TestSupport::AnswerLog<Alarm>;
+const Halvik::HalvikCallback keepAlarm = Alarms::Keep<copyAlarm>;
 
 } // namespace
 
@@ -240,8 +230,8 @@ void tst_FaceAlarmSource::runsForEveryCameraAndStops()
 {
     const Sim::SiteDescription description = site();
     Sim::SimHalvikAlarm alarm(description.alarms.platformThreads);
-    Collector collector;
-    QCOMPARE(alarm.RegisterCallback(&Collector::Callback, &collector), 0);
+    Alarms collector;
+    QCOMPARE(alarm.RegisterCallback(keepAlarm, &collector), 0);
     Sim::FaceAlarmSource source(&alarm, Sim::FaceAlarmSource::CamerasOf(description),
                                 description.alarms);
     source.Start();
@@ -260,7 +250,7 @@ void tst_FaceAlarmSource::runsForEveryCameraAndStops()
     QSet<QByteArray> cameras;
     int recognitions = 0;
     QMap<QPair<QByteArray, int>, int> groupSizes;
-    for (const auto& a : collector.alarms) {
+    for (const Alarm& a : collector.All()) {
         cameras.insert(a.camera);
         QVERIFY(a.picturesDecode);
         if (a.type == Halvik::kHalvikAlarmFaceRecog) {
@@ -278,7 +268,7 @@ void tst_FaceAlarmSource::runsForEveryCameraAndStops()
     QVERIFY(source.IsIdle());
     QCOMPARE(source.EventsSent(), sent);
     QCOMPARE(collector.Count(), delivered);
-    alarm.UnregisterCallback(&Collector::Callback, &collector);
+    alarm.UnregisterCallback(keepAlarm, &collector);
 }
 
 QTEST_MAIN(tst_FaceAlarmSource)

@@ -1,3 +1,5 @@
+#include "AnswerLog.h"
+
 #include <Sim/FaceAlarmSource.h>
 #include <Sim/FacePictureMaker.h>
 #include <Sim/SimHalvikIntelligent.h>
@@ -13,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <mutex>
 #include <vector>
 
 namespace {
@@ -39,23 +40,7 @@ struct Answer
     std::vector<std::string> files;
 };
 
-struct Collector
-{
-    std::mutex mutex;
-    std::vector<Answer> answers;
-
-    std::vector<Answer> Of(uint32_t type)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        std::vector<Answer> out;
-        for (const Answer& a : answers)
-            if (a.type == type)
-                out.push_back(a);
-        return out;
-    }
-};
-
-int collect(int, const Halvik::HalvikCBMessage* message, void* user)
+Answer copyAnswer(const Halvik::HalvikCBMessage* message)
 {
     Answer a;
     a.type = message->messageType;
@@ -99,11 +84,11 @@ int collect(int, const Halvik::HalvikCBMessage* message, void* user)
         a.handle = reinterpret_cast<const Halvik::StartFindFaceFileMsg*>(message)->handle;
         break;
     }
-    auto* c = static_cast<Collector*>(user);
-    std::lock_guard<std::mutex> lock(c->mutex);
-    c->answers.push_back(a);
-    return 0;
+    return a;
 }
+
+using Answers = TestSupport::AnswerLog<Answer>;
+const Halvik::HalvikCallback keepAnswer = Answers::Keep<copyAnswer>;
 
 void setTime(uint16_t* out, const QDateTime& t)
 {
@@ -160,14 +145,14 @@ private:
     int64_t startFind(std::vector<int32_t> channels);
 
     std::unique_ptr<Sim::SimHalvikIntelligent> m_sim;
-    Collector m_seen;
+    Answers m_seen;
 };
 
 void tst_SimCaptureFind::init()
 {
     m_sim = std::make_unique<Sim::SimHalvikIntelligent>();
-    m_seen.answers.clear();
-    QCOMPARE(m_sim->RegisterCallback(collect, &m_seen), 0);
+    m_seen.Clear();
+    QCOMPARE(m_sim->RegisterCallback(keepAnswer, &m_seen), 0);
     seed(m_sim->Snapshots());
 }
 

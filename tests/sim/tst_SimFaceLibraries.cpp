@@ -1,3 +1,6 @@
+#include "AnswerLog.h"
+#include "SiteBuilders.h"
+
 #include <Sim/FaceLibraryFile.h>
 #include <Sim/SimHalvikIntelligent.h>
 #include <Sim/SimSite.h>
@@ -10,7 +13,6 @@
 #include <sys/stat.h>
 
 #include <cstring>
-#include <mutex>
 #include <vector>
 
 namespace {
@@ -36,29 +38,7 @@ struct Answer
     int32_t token = 0;
 };
 
-struct Answers
-{
-    std::mutex mutex;
-    std::vector<Answer> list;
-
-    std::vector<Answer> Of(uint32_t type)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        std::vector<Answer> out;
-        for (const Answer& a : list) {
-            if (a.type == type)
-                out.push_back(a);
-        }
-        return out;
-    }
-    void Clear()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        list.clear();
-    }
-};
-
-int copyAnswer(int, const Halvik::HalvikCBMessage* message, void* user)
+Answer copyAnswer(const Halvik::HalvikCBMessage* message)
 {
     Answer a;
     a.type = message->messageType;
@@ -121,11 +101,11 @@ int copyAnswer(int, const Halvik::HalvikCBMessage* message, void* user)
         a.device = message->deviceId;
         break;
     }
-    auto* answers = static_cast<Answers*>(user);
-    std::lock_guard<std::mutex> lock(answers->mutex);
-    answers->list.push_back(a);
-    return 0;
+    return a;
 }
+
+using Answers = TestSupport::AnswerLog<Answer>;
+const Halvik::HalvikCallback keepAnswer = Answers::Keep<copyAnswer>;
 
 const int64_t kBigDevice = 9007199254740993LL;
 
@@ -208,12 +188,12 @@ void tst_SimFaceLibraries::init()
         {faceDevice(7, 2, {library("1", "VIP", 2, {{0, 85}}), library("3", "Staff", 1)}),
          faceDevice(kBigDevice, 1, {library("1", QString::fromUtf8("黑名单"), 3)}),
          faceDevice(9, 4, {library("1", "not a face device", 1)})});
-    QCOMPARE(m_sim->RegisterCallback(copyAnswer, &m_answers), 0);
+    QCOMPARE(m_sim->RegisterCallback(keepAnswer, &m_answers), 0);
 }
 
 void tst_SimFaceLibraries::cleanup()
 {
-    m_sim->UnregisterCallback(copyAnswer, &m_answers);
+    m_sim->UnregisterCallback(keepAnswer, &m_answers);
     m_sim.reset();
 }
 
@@ -578,13 +558,11 @@ void tst_SimFaceLibraries::libraryFileResistsTampering()
 
 void tst_SimFaceLibraries::demoSiteDevicesKeepTheirLibraries()
 {
-    Sim::SiteDescription description;
-    QVERIFY(
-        Sim::SiteDescription::Load(ORLENTA_SOURCE_DIR "/assets/site/demo-site.json", &description));
+    const Sim::SiteDescription description = TestSupport::DemoSite();
     Sim::SimSite site(description);
     Sim::SimHalvikIntelligent* sim = site.HalvikSdk()->Intelligent();
     Answers answers;
-    QCOMPARE(sim->RegisterCallback(copyAnswer, &answers), 0);
+    QCOMPARE(sim->RegisterCallback(keepAnswer, &answers), 0);
     std::string all;
     for (const Sim::SiteDevice& device : description.devices)
         QCOMPARE(sim->QueryFaceGroup(device.id, &all), 0);
@@ -603,7 +581,7 @@ void tst_SimFaceLibraries::demoSiteDevicesKeepTheirLibraries()
     QVERIFY(sim->Libraries()->Library(1004, "7'A", &quoted));
     QVERIFY(!quoted.persons.front().photo.isEmpty());
     QCOMPARE(QImage::fromData(quoted.persons.front().photo, "JPEG").isNull(), false);
-    sim->UnregisterCallback(copyAnswer, &answers);
+    sim->UnregisterCallback(keepAnswer, &answers);
 }
 
 QTEST_MAIN(tst_SimFaceLibraries)

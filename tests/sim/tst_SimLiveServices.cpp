@@ -1,3 +1,5 @@
+#include "SiteBuilders.h"
+
 #include <Halvik/HalvikIvsRuleMessage.h>
 #include <Pelm/ICaptureStore.h>
 #include <Sim/SimSite.h>
@@ -83,26 +85,6 @@ int captureCallback(const Pelm::RenderMessage* message, void* user)
     return 0;
 }
 
-/// Two devices: 1001 "Gate" (type 1, four channels) and 1002 "Yard" (type 4, one channel).
-Sim::SiteDescription liveSite()
-{
-    Sim::SiteDescription description;
-    description.name = "live";
-    Sim::SiteDevice gate;
-    gate.id = 1001;
-    gate.name = "Gate";
-    gate.type = 1;
-    for (int channel = 0; channel < 4; ++channel)
-        gate.channels << Sim::SiteChannel{channel, QStringLiteral("Cam %1").arg(channel + 1)};
-    Sim::SiteDevice yard;
-    yard.id = 1002;
-    yard.name = "Yard";
-    yard.type = 4;
-    yard.channels << Sim::SiteChannel{0, "Yard cam"};
-    description.devices << gate << yard;
-    return description;
-}
-
 } // namespace
 
 /// The simulated media services the play engine runs against.
@@ -121,7 +103,7 @@ private slots:
 
 void tst_SimLiveServices::everyListenerHearsEverySession()
 {
-    Sim::SimSite site(liveSite());
+    Sim::SimSite site(TestSupport::GateAndYardSite("live"));
     SimRealStreamService* stream = site.RealStreamService();
     StreamRecorder first;
     StreamRecorder second;
@@ -144,7 +126,7 @@ void tst_SimLiveServices::everyListenerHearsEverySession()
 
 void tst_SimLiveServices::offlineDeviceClosesItsSessions()
 {
-    Sim::SimSite site(liveSite());
+    Sim::SimSite site(TestSupport::GateAndYardSite("live"));
     SimRealStreamService* stream = site.RealStreamService();
     StreamRecorder recorder;
     stream->AddListener(&recorder, nullptr);
@@ -164,7 +146,7 @@ void tst_SimLiveServices::offlineDeviceClosesItsSessions()
 
 void tst_SimLiveServices::talkIsOneAtATime()
 {
-    Sim::SimSite site(liveSite());
+    Sim::SimSite site(TestSupport::GateAndYardSite("live"));
     Sim::SimTalkStreamService* talk = site.TalkStreamService();
     QCOMPARE(talk->StartTalk("1001$1$0$0", 1, nullptr, nullptr, 0), 1);
     QCOMPARE(talk->StartTalk("1001$1$0$1", 1, nullptr, nullptr, 0),
@@ -180,7 +162,7 @@ void tst_SimLiveServices::talkIsOneAtATime()
 void tst_SimLiveServices::captureIntoTheCallersBuffer()
 {
     // A live camera on a render port of a shown window, as the play engine opens one.
-    Sim::SimSite site(liveSite());
+    Sim::SimSite site(TestSupport::GateAndYardSite("live"));
     SimRenderService* render = site.RenderService();
     QWidget window;
     window.resize(320, 240);
@@ -216,7 +198,7 @@ void tst_SimLiveServices::captureIntoTheCallersBuffer()
 void tst_SimLiveServices::captureStoreAnswers()
 {
     QTemporaryDir folder;
-    Sim::SimSite site(liveSite());
+    Sim::SimSite site(TestSupport::GateAndYardSite("live"));
     Sim::SimCaptureStore* store = site.CaptureStore();
     const QByteArray bytes("\xff\xd8picture", 9);
     const QByteArray dir = folder.path().toUtf8();
@@ -247,7 +229,7 @@ void tst_SimLiveServices::captureStoreAnswers()
 
 void tst_SimLiveServices::ruleRequestsAreAnswered()
 {
-    Sim::SimSite site(liveSite());
+    Sim::SimSite site(TestSupport::GateAndYardSite("live"));
     Sim::SimHalvikIntelligent* platform = site.HalvikSdk()->Intelligent();
     QByteArray received;
     QCOMPARE(platform->RegisterCallback(&ruleCallback, &received), 0);

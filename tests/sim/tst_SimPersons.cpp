@@ -1,3 +1,5 @@
+#include "AnswerLog.h"
+
 #include <Sim/SimHalvikIntelligent.h>
 
 #include <Halvik/FaceFindMessages.h>
@@ -11,7 +13,6 @@
 #include <QtTest>
 
 #include <cstring>
-#include <mutex>
 #include <vector>
 
 namespace {
@@ -46,28 +47,6 @@ struct Answer
     std::vector<Halvik::FaceLibraryGroupRecord> groups;
 };
 
-struct Answers
-{
-    std::mutex mutex;
-    std::vector<Answer> list;
-
-    std::vector<Answer> Of(uint32_t type)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        std::vector<Answer> out;
-        for (const Answer& a : list) {
-            if (a.type == type)
-                out.push_back(a);
-        }
-        return out;
-    }
-    void Clear()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        list.clear();
-    }
-};
-
 void copyPage(const FindPageResult* page, Answer* a)
 {
     for (int i = 0; page && i < std::min(page->count, FindPageResult::kMaxRecords); ++i) {
@@ -85,7 +64,7 @@ void copyPage(const FindPageResult* page, Answer* a)
     }
 }
 
-int copyAnswer(int, const Halvik::HalvikCBMessage* message, void* user)
+Answer copyAnswer(const Halvik::HalvikCBMessage* message)
 {
     Answer a;
     a.type = message->messageType;
@@ -125,11 +104,11 @@ int copyAnswer(int, const Halvik::HalvikCBMessage* message, void* user)
     default:
         break;
     }
-    auto* answers = static_cast<Answers*>(user);
-    std::lock_guard<std::mutex> lock(answers->mutex);
-    answers->list.push_back(a);
-    return 0;
+    return a;
 }
+
+using Answers = TestSupport::AnswerLog<Answer>;
+const Halvik::HalvikCallback keepAnswer = Answers::Keep<copyAnswer>;
 
 Sim::StoredPerson person(const std::string& uid, const std::string& name, int gender, int cardType,
                          const std::string& cardNo, int modelStatus)
@@ -229,7 +208,7 @@ void tst_SimPersons::init()
     QVERIFY(m_sim->Libraries()->Restore(kDevice, crafted()));
     m_sim->ReAbstract()->SetStepMs(1);
     m_answers.Clear();
-    QCOMPARE(m_sim->RegisterCallback(copyAnswer, &m_answers), 0);
+    QCOMPARE(m_sim->RegisterCallback(keepAnswer, &m_answers), 0);
 }
 
 void tst_SimPersons::cleanup()
@@ -580,7 +559,7 @@ void tst_SimPersons::shuffledAnswersAllArrive()
 void tst_SimPersons::poisonModeGivesEveryCallbackItsOwnMessage()
 {
     Answers second;
-    QCOMPARE(m_sim->RegisterCallback(copyAnswer, &second), 0);
+    QCOMPARE(m_sim->RegisterCallback(keepAnswer, &second), 0);
     m_sim->SetPoisonMode(true);
     Answer started;
     start(condition("7"), Sim::PersonFindHandler::GroupFind, &started);
@@ -594,7 +573,7 @@ void tst_SimPersons::poisonModeGivesEveryCallbackItsOwnMessage()
         QCOMPARE(page.records.back().photoPath, std::string("facedb/7/u5.jpg"));
         QCOMPARE(page.records.back().block.substr(0, 2), std::string("u5"));
     }
-    QCOMPARE(m_sim->UnregisterCallback(copyAnswer, &second), 0);
+    QCOMPARE(m_sim->UnregisterCallback(keepAnswer, &second), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_SimPersons)

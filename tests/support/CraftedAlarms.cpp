@@ -1,8 +1,8 @@
 #include "CraftedAlarms.h"
+#include "Pictures.h"
 
 #include <Sim/FaceAlarmCandidate.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QVector>
@@ -53,11 +53,7 @@ QByteArray CraftedAlarms::Jpeg(const QSize& size, const QColor& color)
     painter.setBrush(color.darker());
     painter.drawEllipse(image.rect().adjusted(4, 4, -4, -4));
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
+    return JpegBytes(image);
 }
 
 } // namespace TestSupport

@@ -5,8 +5,10 @@
 #include "Common/RecogInfo_e.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
+#include <vector>
 
 namespace TestSupport {
 
@@ -23,5 +25,14 @@ CandidateRecord FullCandidate(const std::string& eventId = "777");
 QString Differences(const FaceData_info& a, const FaceData_info& b);
 QString Differences(const RecogInfo_e& a, const RecogInfo_e& b);
 QString Differences(const CandidateRecord& a, const CandidateRecord& b);
+
+/// The event ids of records (events, matches or candidates), in their order.
+template <typename Record> QStringList EventIds(const std::vector<Record>& records)
+{
+    QStringList ids;
+    for (const Record& record : records)
+        ids << QString::fromStdString(record.EVENTID);
+    return ids;
+}
 
 } // namespace TestSupport

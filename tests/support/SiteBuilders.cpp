@@ -45,6 +45,19 @@ Sim::SiteDescription SiteFromJson(const QByteArray& json)
     return site;
 }
 
+Sim::SiteDescription GateAndYardSite(const QString& name)
+{
+    Sim::SiteDescription site;
+    site.name = name;
+    Sim::SiteDevice gate = Device(1001, QStringLiteral("Gate"), {});
+    for (int channel = 0; channel < 4; ++channel)
+        gate.channels << Channel(channel, QStringLiteral("Cam %1").arg(channel + 1));
+    Sim::SiteDevice yard = Device(1002, QStringLiteral("Yard"), {Channel(0, "Yard cam")});
+    yard.type = 4;
+    site.devices << gate << yard;
+    return site;
+}
+
 Sim::SiteDescription DemoSite()
 {
     Sim::SiteDescription site;

@@ -22,6 +22,9 @@ Sim::SiteDevice Device(qint64 id, const QString& name, int count,
 Sim::SiteRecording RecordingSince(qint64 deviceId, qint64 secondsFromStart);
 /// The site a site file's text describes; a text that does not parse ends the test program.
 Sim::SiteDescription SiteFromJson(const QByteArray& json);
+/// A site of two devices: 1001 "Gate" (type 1, channels 0 .. 3 named "Cam 1" .. "Cam 4") and 1002
+/// "Yard" (type 4, channel 0 "Yard cam").
+Sim::SiteDescription GateAndYardSite(const QString& name);
 /// The demo site shipped with the sources.
 Sim::SiteDescription DemoSite();
 /// The platform's camera id of a channel, "<device>$1$0$<channel>".
