@@ -557,7 +557,7 @@ void tst_RecognitionSearchWnd::exportUnderTheOldNameAsksBeforeReplacing()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, QStringLiteral("r.xlsx already exists.\nDo you want to replace it?"));
     QCOMPARE(boxes[0].buttons, int(ZtGUI::ZtMessageBox::Yes | ZtGUI::ZtMessageBox::No));
-    QCOMPARE(notify()->Notifications().size(), replaced ? 1 : 0);
+    QCOMPARE(Notices()->Notifications().size(), replaced ? 1 : 0);
     QCOMPARE(TestSupport::ReadFile(file) == "earlier report", !replaced);
     QVERIFY(!QFile::exists(dir.path() + "/r.xls"));
 }
