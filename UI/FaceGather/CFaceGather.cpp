@@ -231,9 +231,14 @@ void CFaceGather::InitProvinceCombo()
 
 void CFaceGather::ShowPhoto(const QString& path)
 {
-    const QSize size = m_ui->label->size();
+    const QPixmap photo(path);
+    if (photo.isNull()) {
+        // A missing or unreadable picture leaves no stale photo of another person behind.
+        m_ui->label->clear();
+        return;
+    }
     m_ui->label->setPixmap(
-        QPixmap(path).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        photo.scaled(m_ui->label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void CFaceGather::ResetForm()

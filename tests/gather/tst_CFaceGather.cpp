@@ -105,6 +105,7 @@ private slots:
     void handOverWithoutPhotoFails();
     void handOverNeedsADepartment();
     void connectionButtonOpensTheDialog();
+    void missingPictureClearsThePhoto();
     void screenshotWithGatheredPersons();
 
 private:
@@ -505,6 +506,32 @@ void tst_CFaceGather::connectionButtonOpensTheDialog()
     QCOMPARE(password, QStringLiteral("s3cret pass"));
     QCOMPARE(m_site->CardReaderDriver()->ConnectedAddress(), QStringLiteral("127.0.0.1"));
     QTRY_COMPARE(CardReader::OrvoPersonIDReader::Instance()->IsOnline(), 1);
+}
+
+namespace {
+QStringList g_warnings;
+void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        g_warnings << text;
+}
+} // namespace
+
+void tst_CFaceGather::missingPictureClearsThePhoto()
+{
+    read(card("Ines"));
+    auto* photo = child<QLabel>("label");
+    QVERIFY(!photo->pixmap(Qt::ReturnByValue).isNull());
+    // Without the skin's placeholder picture the form is reset to an empty photo, quietly.
+    const QString placeholder = TestSupport::SkinFile("photo_peopleset.png");
+    QVERIFY(QFile::rename(placeholder, placeholder + ".away"));
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    m_page->OnBtnCancelClicked();
+    qInstallMessageHandler(previous);
+    QVERIFY(QFile::rename(placeholder + ".away", placeholder));
+    QVERIFY(photo->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
 }
 
 void tst_CFaceGather::screenshotWithGatheredPersons()
