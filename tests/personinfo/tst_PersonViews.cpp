@@ -79,6 +79,7 @@ private slots:
     void cardShowsPlaceAndMarks();
     void cardClicks();
     void tableRows();
+    void tableShowsTextsAsTheyAre();
     void groupModelByDevice();
     void deleteAndModelNeedASelection();
     void placeChecks_data();
@@ -253,6 +254,38 @@ void tst_PersonViews::tableRows()
     table.OnPersonOperation(table.Model()->index(0, CPersonTableView::ColOperation),
                             ZtGUI::struTreeViewData::PixmapRole1);
     QCOMPARE(modify.count(), 1);
+}
+
+void tst_PersonViews::tableShowsTextsAsTheyAre()
+{
+    // Texts no 8-bit device code page holds are shown and read back unchanged.
+    Person_info p = person(1);
+    p.deviceName = QString::fromUtf8("Πύλη 🚪");
+    p.groupName = QString::fromUtf8("Προσωπικό");
+    p.name = QString::fromUtf8("Ελένη 😀 Παπαδοπούλου");
+    p.province = QString::fromUtf8("Αττική");
+    p.city = QString::fromUtf8("Αθήνα");
+    p.address = QString::fromUtf8("Οδός Ερμού 5 🏠");
+    p.identifier = QString::fromUtf8("Α12");
+    CPersonTableView table(0);
+    table.SetPersons({p});
+    using T = CPersonTableView;
+    const QVector<QPair<int, QString>> shown = {{T::ColDeviceName, p.deviceName},
+                                                {T::ColGroupName, p.groupName},
+                                                {T::ColPersonName, p.name},
+                                                {T::ColProvince, p.province},
+                                                {T::ColCity, p.city},
+                                                {T::ColIdentifier, p.identifier}};
+    for (const auto& cell : shown)
+        QCOMPARE(table.Model()->item(0, cell.first)->text(), cell.second);
+    const Person_info back = table.ReadPersonRow(0);
+    QCOMPARE(back.deviceName, p.deviceName);
+    QCOMPARE(back.groupName, p.groupName);
+    QCOMPARE(back.name, p.name);
+    QCOMPARE(back.province, p.province);
+    QCOMPARE(back.city, p.city);
+    QCOMPARE(back.address, p.address);
+    QCOMPARE(back.identifier, p.identifier);
 }
 
 void tst_PersonViews::groupModelByDevice()

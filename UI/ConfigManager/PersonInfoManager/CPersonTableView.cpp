@@ -1,7 +1,6 @@
 #include "ConfigManager/PersonInfoManager/CPersonTableView.h"
 
 #include "Common/CCardPicture.h"
-#include "Common/LocalText.h"
 #include "Common/SkinPicture.h"
 #include "ConfigManager/PersonInfoManager/CPersonItemModel.h"
 
@@ -10,11 +9,6 @@
 namespace {
 
 constexpr int kRowHeight = 30;
-
-QString throughLocal(const QString& text)
-{
-    return Orlenta::FromLocal8Bit(Orlenta::ToLocal8Bit(text));
-}
 
 ZtGUI::ItemPixmapValue iconStates(const QString& file)
 {
@@ -131,11 +125,11 @@ void CPersonTableView::AppendPersonRow(const Person_info& p)
     row[ColNumber]->setSizeHint(QSize(80, kRowHeight));
     row[ColNumber]->setCheckable(true);
     row[ColNumber]->setCheckState(Qt::Unchecked);
-    row[ColDeviceName]->setText(throughLocal(p.deviceName));
+    row[ColDeviceName]->setText(p.deviceName);
     row[ColDeviceName]->setData(qlonglong(p.deviceHandle), ValueRole);
-    row[ColGroupName]->setText(throughLocal(p.groupName));
+    row[ColGroupName]->setText(p.groupName);
     row[ColGroupName]->setData(p.groupId, ValueRole);
-    row[ColPersonName]->setText(throughLocal(p.name));
+    row[ColPersonName]->setText(p.name);
     row[ColPersonName]->setData(p.uid, ValueRole);
     row[ColPersonName]->setData(qlonglong(p.localId), LocalIdRole);
     row[ColPersonName]->setData(p.nation, NationRole);
@@ -145,12 +139,12 @@ void CPersonTableView::AppendPersonRow(const Person_info& p)
     row[ColCardType]->setText(cardTypeText(p.certificateType));
     row[ColCardType]->setData(p.certificateType, ValueRole);
     row[ColCardId]->setText(p.certificateNo);
-    row[ColProvince]->setText(throughLocal(p.province));
+    row[ColProvince]->setText(p.province);
     row[ColModelStatus]->setText(modelText(p.modelStatus));
     row[ColModelStatus]->setData(p.modelStatus, ValueRole);
-    row[ColCity]->setText(throughLocal(p.city));
-    row[ColCity]->setData(throughLocal(p.address), ValueRole);
-    row[ColIdentifier]->setText(throughLocal(p.identifier));
+    row[ColCity]->setText(p.city);
+    row[ColCity]->setData(p.address, ValueRole);
+    row[ColIdentifier]->setText(p.identifier);
     row[ColRegister]->setText(p.registered ? tr("Person Registered") : tr("Person Unregistered"));
     row[ColRegister]->setData(p.registered != 0, ValueRole);
     static const ZtGUI::ItemPixmapValue modify = iconStates(QStringLiteral("Edit.png"));
