@@ -106,6 +106,7 @@ private slots:
     void handOverNeedsADepartment();
     void connectionButtonOpensTheDialog();
     void missingPictureClearsThePhoto();
+    void uncheckedRowBoxesStandOut();
     void screenshotWithGatheredPersons();
 
 private:
@@ -532,6 +533,25 @@ void tst_CFaceGather::missingPictureClearsThePhoto()
     QVERIFY(QFile::rename(placeholder + ".away", placeholder));
     QVERIFY(photo->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+}
+
+void tst_CFaceGather::uncheckedRowBoxesStandOut()
+{
+    read(card("Ola"));
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    CFaceGatherTableView* table = m_page->TableView();
+    table->clearSelection();
+    const QRect cell = table->visualRect(table->ItemModel()->index(0, Model::NumberColumn));
+    const QImage image = table->viewport()->grab(cell).toImage();
+    const int row = image.pixelColor(image.width() - 2, image.height() / 2).lightness();
+    // The box sits at the cell's left, before the row number.
+    int brightest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < 20; ++x)
+            brightest = qMax(brightest, image.pixelColor(x, y).lightness());
+    QVERIFY2(brightest - row >= 60,
+             qPrintable(QStringLiteral("box %1, row %2").arg(brightest).arg(row)));
 }
 
 void tst_CFaceGather::screenshotWithGatheredPersons()
