@@ -305,7 +305,8 @@ void tst_PersonsDemo::tableShowsEveryColumnWhole()
                         .width();
         if (column == 0) {
             QStyleOptionButton box;
-            title += header->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, header)
+            title += header->style()
+                         ->subElementRect(QStyle::SE_CheckBoxIndicator, &box, header)
                          .width() +
                      4;
         }
