@@ -99,8 +99,8 @@ CFaceGather::CFaceGather(QWidget* parent)
     m_ui->edtIdentifier_2->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), this));
     m_ui->edtIdentifier_2->setMaxLength(10);
-    m_ui->edtIdentifier_2->setPlaceholderText(tr("ID is required when adding to personnel"));
-    m_ui->edtIdentifier_2->setToolTip(m_ui->edtIdentifier_2->placeholderText());
+    // The hint is a line of its own under the field: as a placeholder it would be cut.
+    m_ui->edtIdentifier_2->setToolTip(m_ui->lbIdentifierHint->text());
     m_ui->edtName_2->setValidator(new QRegularExpressionValidator(
         QRegularExpression(
             QStringLiteral("^[^%1]*$").arg(QRegularExpression::escape(RefusedNameCharacters()))),
@@ -231,9 +231,14 @@ void CFaceGather::InitProvinceCombo()
 
 void CFaceGather::ShowPhoto(const QString& path)
 {
-    const QSize size = m_ui->label->size();
+    const QPixmap photo(path);
+    if (photo.isNull()) {
+        // A missing or unreadable picture leaves no stale photo of another person behind.
+        m_ui->label->clear();
+        return;
+    }
     m_ui->label->setPixmap(
-        QPixmap(path).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        photo.scaled(m_ui->label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void CFaceGather::ResetForm()

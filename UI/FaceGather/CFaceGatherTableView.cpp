@@ -1,12 +1,12 @@
 #include "FaceGather/CFaceGatherTableView.h"
 
 #include "Common/CSystemCfgManager.h"
+#include "Common/ColumnFit.h"
 #include "Common/ConfigPaths.h"
 #include "Common/SafePath.h"
 #include "Common/SkinPicture.h"
 #include "FaceGather/CFaceGather.h"
 #include "FaceGather/CFaceGatherItemModel.h"
-#include "FaceGather/GatherColumnFit.h"
 
 #include <QuarnModel/ACSUserDataManager.h>
 #include <ZtGUI/ZtMessageBox.h>

@@ -291,6 +291,11 @@ void tst_GatherDemo::pageShowsTheGatheredPersonsWhole()
                      qPrintable(QStringLiteral("%1, row %2").arg(title).arg(row)));
         }
     }
+    // The ID field's hint is read whole on one line.
+    auto* hint = child<QLabel>("lbIdentifierHint");
+    QVERIFY(hint && hint->isVisible());
+    QVERIFY(hint->fontMetrics().horizontalAdvance(hint->text()) <= hint->contentsRect().width());
+    QCOMPARE(hint->text(), QStringLiteral("ID is required when adding to personnel"));
     // Every button of the right part carries its picture.
     for (const char* button :
          {"pBtnDelete", "pBtnDeleteAll", "pBtnAddPersonnel", "pBtnAddFaceLibrary"})

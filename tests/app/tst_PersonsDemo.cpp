@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QGraphicsView>
 #include <QGraphicsWidget>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,22 @@ QByteArray portrait()
     painter.drawEllipse(29, 24, 56, 72);
     painter.end();
     return TestSupport::JpegBytes(image);
+}
+
+// Whether the view's delegate draws the cell's text without eliding it.
+bool readsWhole(QAbstractItemView* view, const QModelIndex& index)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view->viewport());
+    option.rect = view->visualRect(index);
+    option.text = index.data().toString();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    if (index.flags() & Qt::ItemIsUserCheckable)
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    QStyle* style = view->style();
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return option.fontMetrics.horizontalAdvance(option.text) + 2 * margin <= text.width();
 }
 
 } // namespace
@@ -95,6 +112,7 @@ private:
                !QApplication::activeModalWidget();
     }
     void shoot(const QString& name);
+    void tableShowsEveryColumnWhole();
 
     Sim::SimSite* site() const { return m_session.Host()->Site(); }
 
@@ -189,6 +207,46 @@ void tst_PersonsDemo::shoot(const QString& name)
     }
 }
 
+// Every column of the person table, its title and its values, is seen without scrolling sideways;
+// the free texts share the width left and may be elided: whole on hover.
+void tst_PersonsDemo::tableShowsEveryColumnWhole()
+{
+    auto* table = qobject_cast<ZtGUI::ZtTableView*>(
+        panelChild<QStackedWidget>(QStringLiteral("stackedWidget"))->widget(1));
+    QVERIFY(table);
+    QHeaderView* header = table->header();
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    QVERIFY(header->length() <= table->viewport()->width());
+    QAbstractItemModel* model = table->model();
+    const QStringList freeTexts{"Device Name", "GroupName", "PersonName", "City"};
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.text = model->headerData(column, Qt::Horizontal).toString();
+        int title = header->style()
+                        ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
+                        .width();
+        if (column == 0) {
+            QStyleOptionButton box;
+            title += header->style()
+                         ->subElementRect(QStyle::SE_CheckBoxIndicator, &box, header)
+                         .width() +
+                     4;
+        }
+        QVERIFY2(header->sectionSize(column) >= title, qPrintable(option.text));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, column);
+            if (freeTexts.contains(option.text))
+                QCOMPARE(index.data(Qt::ToolTipRole).toString(), index.data().toString());
+            else
+                QVERIFY2(readsWhole(table, index),
+                         qPrintable(QStringLiteral("%1, row %2").arg(option.text).arg(row)));
+        }
+    }
+}
+
 void tst_PersonsDemo::operatorWorksThroughGroupDetail()
 {
     // The libraries of the online face devices are listed; the operator checks two of the gate's.
@@ -258,6 +316,7 @@ void tst_PersonsDemo::operatorWorksThroughGroupDetail()
     QTRY_VERIFY(showsPage("1/3"));
     QCOMPARE(personTable()->rowCount(), 20);
     shoot(QStringLiteral("persons_demo_table.png"));
+    tableShowsEveryColumnWhole();
     const QString firstOfPage1 = personTable()->index(0, 3).data(Qt::UserRole).toString();
     QTest::mouseClick(next, Qt::LeftButton);
     QTRY_VERIFY(showsPage("2/3"));

@@ -81,6 +81,8 @@ private slots:
     void handOverWithoutPhotoFails();
     void handOverNeedsADepartment();
     void connectionButtonOpensTheDialog();
+    void missingPictureClearsThePhoto();
+    void uncheckedRowBoxesStandOut();
     void screenshotWithGatheredPersons();
 
 private:
@@ -481,6 +483,51 @@ void tst_CFaceGather::connectionButtonOpensTheDialog()
     QCOMPARE(password, QStringLiteral("s3cret pass"));
     QCOMPARE(m_site->CardReaderDriver()->ConnectedAddress(), QStringLiteral("127.0.0.1"));
     QTRY_COMPARE(CardReader::OrvoPersonIDReader::Instance()->IsOnline(), 1);
+}
+
+namespace {
+QStringList g_warnings;
+void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        g_warnings << text;
+}
+} // namespace
+
+void tst_CFaceGather::missingPictureClearsThePhoto()
+{
+    read(card("Ines"));
+    auto* photo = child<QLabel>("label");
+    QVERIFY(!photo->pixmap(Qt::ReturnByValue).isNull());
+    // Without the skin's placeholder picture the form is reset to an empty photo, quietly.
+    const QString placeholder = TestSupport::SkinFile("photo_peopleset.png");
+    QVERIFY(QFile::rename(placeholder, placeholder + ".away"));
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    m_page->OnBtnCancelClicked();
+    qInstallMessageHandler(previous);
+    QVERIFY(QFile::rename(placeholder + ".away", placeholder));
+    QVERIFY(photo->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+}
+
+void tst_CFaceGather::uncheckedRowBoxesStandOut()
+{
+    read(card("Ola"));
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    CFaceGatherTableView* table = m_page->TableView();
+    table->clearSelection();
+    const QRect cell = table->visualRect(table->ItemModel()->index(0, Model::NumberColumn));
+    const QImage image = table->viewport()->grab(cell).toImage();
+    const int row = image.pixelColor(image.width() - 2, image.height() / 2).lightness();
+    // The box sits at the cell's left, before the row number.
+    int brightest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < 20; ++x)
+            brightest = qMax(brightest, image.pixelColor(x, y).lightness());
+    QVERIFY2(brightest - row >= 60,
+             qPrintable(QStringLiteral("box %1, row %2").arg(brightest).arg(row)));
 }
 
 void tst_CFaceGather::screenshotWithGatheredPersons()

@@ -1,4 +1,4 @@
-#include "FaceGather/GatherColumnFit.h"
+#include "Common/ColumnFit.h"
 #include "FaceGather/GatherFormRules.h"
 #include "FaceGather/OrvoConnectionCheck.h"
 

@@ -9,6 +9,7 @@
 #include "ConfigManager/PersonInfoManager/PersonListsView.h"
 #include "TestEnvironment.h"
 
+#include <UICommonMdl/CommonFun.h>
 #include <ZtGUI/ZtDateCalendar.h>
 #include <ZtGUI/ZtFileDialog.h>
 #include <ZtGUI/ZtMessageBox.h>
@@ -16,6 +17,7 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QGraphicsSceneMouseEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
@@ -79,6 +81,8 @@ private slots:
     void cardShowsPlaceAndMarks();
     void cardClicks();
     void tableRows();
+    void tableShowsTextsAsTheyAre();
+    void tableFitsItsWidth();
     void groupModelByDevice();
     void deleteAndModelNeedASelection();
     void placeChecks_data();
@@ -253,6 +257,65 @@ void tst_PersonViews::tableRows()
     table.OnPersonOperation(table.Model()->index(0, CPersonTableView::ColOperation),
                             ZtGUI::struTreeViewData::PixmapRole1);
     QCOMPARE(modify.count(), 1);
+}
+
+void tst_PersonViews::tableShowsTextsAsTheyAre()
+{
+    // Texts no 8-bit device code page holds are shown and read back unchanged.
+    Person_info p = person(1);
+    p.deviceName = QString::fromUtf8("Πύλη 🚪");
+    p.groupName = QString::fromUtf8("Προσωπικό");
+    p.name = QString::fromUtf8("Ελένη 😀 Παπαδοπούλου");
+    p.province = QString::fromUtf8("Αττική");
+    p.city = QString::fromUtf8("Αθήνα");
+    p.address = QString::fromUtf8("Οδός Ερμού 5 🏠");
+    p.identifier = QString::fromUtf8("Α12");
+    CPersonTableView table(0);
+    table.SetPersons({p});
+    using T = CPersonTableView;
+    const QVector<QPair<int, QString>> shown = {{T::ColDeviceName, p.deviceName},
+                                                {T::ColGroupName, p.groupName},
+                                                {T::ColPersonName, p.name},
+                                                {T::ColProvince, p.province},
+                                                {T::ColCity, p.city},
+                                                {T::ColIdentifier, p.identifier}};
+    for (const auto& cell : shown)
+        QCOMPARE(table.Model()->item(0, cell.first)->text(), cell.second);
+    const Person_info back = table.ReadPersonRow(0);
+    QCOMPARE(back.deviceName, p.deviceName);
+    QCOMPARE(back.groupName, p.groupName);
+    QCOMPARE(back.name, p.name);
+    QCOMPARE(back.province, p.province);
+    QCOMPARE(back.city, p.city);
+    QCOMPARE(back.address, p.address);
+    QCOMPARE(back.identifier, p.identifier);
+}
+
+void tst_PersonViews::tableFitsItsWidth()
+{
+    using T = CPersonTableView;
+    Person_info p = person(1);
+    p.name = QStringLiteral("Maximilian Alexander von Hohenberg-Lichtenstein");
+    p.certificateNo = QString(24, QLatin1Char('8'));
+    // In the skin its owners give it.
+    QWidget owner;
+    QVERIFY(UICommonMdl::CommonFun::SetStyleSheet(&owner, "Orlenta", QString(), "Orlenta"));
+    auto* table = new CPersonTableView(0, &owner);
+    owner.resize(1100, 400);
+    table->resize(owner.size());
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    table->SetPersons({p, person(2)});
+    QHeaderView* header = table->header();
+    QCOMPARE(header->length(), table->viewport()->width());
+    // A long certificate number is read whole; the long name gives way and is whole on hover.
+    const QFontMetrics metrics(table->font());
+    QVERIFY(header->sectionSize(T::ColCardId) >= metrics.horizontalAdvance(p.certificateNo) + 6);
+    QVERIFY(header->sectionSize(T::ColPersonName) < metrics.horizontalAdvance(p.name));
+    QCOMPARE(table->Model()->item(0, T::ColPersonName)->toolTip(), p.name);
+    // A narrower view keeps every column in it.
+    table->resize(1040, 400);
+    QTRY_COMPARE(header->length(), table->viewport()->width());
 }
 
 void tst_PersonViews::groupModelByDevice()

@@ -1,19 +1,34 @@
 #include "ConfigManager/PersonInfoManager/CPersonTableView.h"
 
 #include "Common/CCardPicture.h"
-#include "Common/LocalText.h"
+#include "Common/ColumnFit.h"
 #include "Common/SkinPicture.h"
 #include "ConfigManager/PersonInfoManager/CPersonItemModel.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QStyleOptionHeader>
 
 namespace {
 
 constexpr int kRowHeight = 30;
+constexpr int kIconSize = 18;
+constexpr int kIconSpacing = 6;
 
-QString throughLocal(const QString& text)
+// How the width left by the columns of fixed-format values (numbers, dates, codes shown as
+// words) is shared: the free texts take it and elide what does not fit, whole in a tool tip.
+int columnWeight(int column)
 {
-    return Orlenta::FromLocal8Bit(Orlenta::ToLocal8Bit(text));
+    switch (column) {
+    case CPersonTableView::ColDeviceName:
+    case CPersonTableView::ColGroupName:
+    case CPersonTableView::ColPersonName:
+        return 2;
+    case CPersonTableView::ColCity:
+        return 1;
+    default:
+        return 0;
+    }
 }
 
 ZtGUI::ItemPixmapValue iconStates(const QString& file)
@@ -77,11 +92,15 @@ void CPersonTableView::InitTable()
     m_model->setHeaderData(0, Qt::Horizontal, true,
                            ZtGUI::struTreeViewData::HeaderCheckBoxRole);
     m_model->setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+    // The title keeps to the right of the header's check box, which the kit draws at the left.
+    m_model->setHeaderData(0, Qt::Horizontal, int(Qt::AlignRight | Qt::AlignVCenter),
+                           Qt::TextAlignmentRole);
     setModel(m_model);
-    setColumnWidth(ColNumber, 80);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     header()->setStretchLastSection(true);
+    // A short title such as "ID" over empty cells may be narrower than the font's default least.
+    header()->setMinimumSectionSize(16);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAlternatingRowColors(true);
@@ -91,6 +110,7 @@ void CPersonTableView::InitTable()
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setColumnHidden(ColPicture, true);
     setColumnHidden(ColProvince, true);
+    FitColumns();
     connect(this, &QTreeView::doubleClicked, this, &CPersonTableView::OnRowDoubleClickedSelected);
     connect(this, &ZtGUI::ZtTableView::SignalPixmapClicked, this,
             &CPersonTableView::OnPersonOperation);
@@ -112,9 +132,59 @@ void CPersonTableView::RefreshRows()
     ClearTable();
     for (const Person_info& person : m_persons)
         AppendPersonRow(person);
-    // Columns as wide as their texts: a certificate number is read whole, not guessed.
-    for (int c = ColDeviceName; c <= ColRegister; ++c)
-        resizeColumnToContents(c);
+    FitColumns();
+}
+
+int CPersonTableView::NeededWidth(int column) const
+{
+    // A cell's text margins, as the item delegate lays them out, and a pixel of air each side.
+    const int margins =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    const int box = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+    QStyleOptionHeader title;
+    title.initFrom(header());
+    title.section = column;
+    title.text = m_model->headerData(column, Qt::Horizontal).toString();
+    int width = qMax(
+        header()->minimumSectionSize(),
+        style()->sizeFromContents(QStyle::CT_HeaderSection, &title, QSize(), header()).width());
+    if (column == ColNumber) // the header's box sits 4 from the left, before the title
+        width += 4 + box + 4;
+    if (column == ColOperation)
+        return qMax(width, 2 * kIconSize + kIconSpacing + margins);
+    if (columnWeight(column) > 0)
+        return width;
+    // Fixed-format values are shown whole: a certificate number is read, not guessed.
+    const QFontMetrics metrics(font());
+    const int extra = column == ColNumber ? box + margins : margins;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        width = qMax(width, metrics.horizontalAdvance(m_model->item(row, column)->text()) + extra);
+    return width;
+}
+
+void CPersonTableView::FitColumns()
+{
+    QVector<int> needed(ColumnCount, 0);
+    QVector<int> weights(ColumnCount, 0);
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (isColumnHidden(c))
+            continue;
+        needed[c] = NeededWidth(c);
+        weights[c] = columnWeight(c);
+    }
+    const QVector<int> widths = Orlenta::FitColumnWidths(needed, weights, viewport()->width());
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (!isColumnHidden(c))
+            setColumnWidth(c, widths[c]);
+    }
+}
+
+bool CPersonTableView::viewportEvent(QEvent* event)
+{
+    const bool handled = ZtGUI::ZtTableView::viewportEvent(event);
+    if (event->type() == QEvent::Resize)
+        FitColumns();
+    return handled;
 }
 
 void CPersonTableView::AppendPersonRow(const Person_info& p)
@@ -131,11 +201,11 @@ void CPersonTableView::AppendPersonRow(const Person_info& p)
     row[ColNumber]->setSizeHint(QSize(80, kRowHeight));
     row[ColNumber]->setCheckable(true);
     row[ColNumber]->setCheckState(Qt::Unchecked);
-    row[ColDeviceName]->setText(throughLocal(p.deviceName));
+    row[ColDeviceName]->setText(p.deviceName);
     row[ColDeviceName]->setData(qlonglong(p.deviceHandle), ValueRole);
-    row[ColGroupName]->setText(throughLocal(p.groupName));
+    row[ColGroupName]->setText(p.groupName);
     row[ColGroupName]->setData(p.groupId, ValueRole);
-    row[ColPersonName]->setText(throughLocal(p.name));
+    row[ColPersonName]->setText(p.name);
     row[ColPersonName]->setData(p.uid, ValueRole);
     row[ColPersonName]->setData(qlonglong(p.localId), LocalIdRole);
     row[ColPersonName]->setData(p.nation, NationRole);
@@ -145,12 +215,12 @@ void CPersonTableView::AppendPersonRow(const Person_info& p)
     row[ColCardType]->setText(cardTypeText(p.certificateType));
     row[ColCardType]->setData(p.certificateType, ValueRole);
     row[ColCardId]->setText(p.certificateNo);
-    row[ColProvince]->setText(throughLocal(p.province));
+    row[ColProvince]->setText(p.province);
     row[ColModelStatus]->setText(modelText(p.modelStatus));
     row[ColModelStatus]->setData(p.modelStatus, ValueRole);
-    row[ColCity]->setText(throughLocal(p.city));
-    row[ColCity]->setData(throughLocal(p.address), ValueRole);
-    row[ColIdentifier]->setText(throughLocal(p.identifier));
+    row[ColCity]->setText(p.city);
+    row[ColCity]->setData(p.address, ValueRole);
+    row[ColIdentifier]->setText(p.identifier);
     row[ColRegister]->setText(p.registered ? tr("Person Registered") : tr("Person Unregistered"));
     row[ColRegister]->setData(p.registered != 0, ValueRole);
     static const ZtGUI::ItemPixmapValue modify = iconStates(QStringLiteral("Edit.png"));
@@ -162,6 +232,10 @@ void CPersonTableView::AppendPersonRow(const Person_info& p)
     op->setData(tr("Delete"), ZtGUI::struTreeViewData::PixmapToolTipRole2);
     op->setData(132, ZtGUI::struTreeViewData::PixmapAlignmentRole);
     row[ColPicture]->setText(p.photoPath);
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (columnWeight(c) > 0)
+            row[c]->setToolTip(row[c]->text());
+    }
     m_model->appendRow(row);
 }
 

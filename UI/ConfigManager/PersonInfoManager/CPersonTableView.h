@@ -63,8 +63,15 @@ public slots:
     void OnRowDoubleClicked(int row);
     void OnRowDoubleClickedSelected(QModelIndex modelIndex);
 
+protected:
+    bool viewportEvent(QEvent* event) override;
+
 private:
     void InitTable();
+    /// The width a column needs for its header and the values it shows.
+    int NeededWidth(int column) const;
+    /// Fits the columns into the viewport's width.
+    void FitColumns();
     void RefreshRows();
     void AppendPersonRow(const Person_info& person);
 

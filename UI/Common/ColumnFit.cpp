@@ -1,4 +1,4 @@
-#include "FaceGather/GatherColumnFit.h"
+#include "Common/ColumnFit.h"
 
 namespace Orlenta {
 
