@@ -72,8 +72,8 @@ CRecognitionSearchWnd::CRecognitionSearchWnd(QWidget* parent, CFaceDataBaseManag
     RegisterChannelChoiceMetaType();
 
     connect(m_ui->btnDevice, &QPushButton::clicked, this, &CRecognitionSearchWnd::OnShowDeviceTree);
-    connect(m_ui->CmbProvince, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
-            &CRecognitionSearchWnd::OnProvincesChanged);
+    connect(m_ui->CmbProvince, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { OnProvincesChanged(m_ui->CmbProvince->itemText(index)); });
     connect(m_ui->pushButton_2, &QPushButton::clicked, this, &CRecognitionSearchWnd::OnReset);
     connect(m_ui->pBntSearch, &QPushButton::clicked, this,
             &CRecognitionSearchWnd::OnSearchContrastInfo);

@@ -91,7 +91,7 @@ inline QImage scaledPicture(const QString& path, int w, int h)
 /// What a label shows as picture; a null image when it shows none.
 inline QImage shown(const QLabel* label)
 {
-    return label && label->pixmap() ? label->pixmap()->toImage() : QImage();
+    return label ? label->pixmap(Qt::ReturnByValue).toImage() : QImage();
 }
 
 /// An image as a label gives it back once shown.

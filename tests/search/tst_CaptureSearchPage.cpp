@@ -659,9 +659,9 @@ void tst_CaptureSearchPage::conditionsFitTheDemoWindow()
         QVERIFY2(row.first->width() >= row.first->sizeHint().width(),
                  qPrintable(row.first->text()));
     }
-    const QPixmap* picture = form.lblDetectFace->pixmap();
-    QVERIFY(picture && !picture->isNull());
-    QVERIFY(form.lblDetectFace->contentsRect().size().expandedTo(picture->size()) ==
+    const QPixmap picture = form.lblDetectFace->pixmap(Qt::ReturnByValue);
+    QVERIFY(!picture.isNull());
+    QVERIFY(form.lblDetectFace->contentsRect().size().expandedTo(picture.size()) ==
             form.lblDetectFace->contentsRect().size());
 
     QDir().mkpath(TestSupport::OutputDir());
