@@ -120,6 +120,7 @@ private slots:
     void registerAllEndsWhateverTheAnswers();
     void registerAllTwiceInARow_data();
     void registerAllTwiceInARow();
+    void registerAllWithoutAnInterfaceEndsAtOnce();
     void answersAfterTheDialogClosedTouchNothing();
     void screenshots();
 
@@ -654,6 +655,31 @@ void tst_CFaceDatabaseDetail::registerAllTwiceInARow()
     QVERIFY(m_sim->WaitIdle(10000));
     QCoreApplication::processEvents();
     QCOMPARE(dialog->Ledger().PendingCount(Halvik::kMsgPersonOperated), 0);
+}
+
+void tst_CFaceDatabaseDetail::registerAllWithoutAnInterfaceEndsAtOnce()
+{
+    // Nothing can be sent: the run ends when the thread is done, long before the answer time-out.
+    FaceGroupInfo group;
+    group.deviceName = QStringLiteral("Gate");
+    group.groupId = QString::fromLatin1(kLibrary);
+    group.groupName = QStringLiteral("Staff");
+    group.deviceId = kDevice;
+    CFaceDatabaseDetail dialog(kDevice, group);
+    dialog.SetPhotoFolder(m_dir->filePath(QStringLiteral("photos")));
+    dialog.SetRegisterAnswerTimeout(600000);
+    dialog.show();
+    loadLocalList(&dialog, photoFolder(3));
+    QCOMPARE(dialog.LocalPersons().size(), 3);
+    dialog.OnRegisterAll();
+    CBatchRegisterProgress* progress = dialog.RegisterProgress();
+    QTRY_COMPARE_WITH_TIMEOUT(progress->RegisterState(), 1, 10000);
+    QCOMPARE(progress->findChild<QLabel*>(QStringLiteral("lbSuccessNum"))->text(),
+             QStringLiteral("0"));
+    QCOMPARE(progress->findChild<QLabel*>(QStringLiteral("lbFailedState"))->text(),
+             QStringLiteral("3"));
+    QCOMPARE(dialog.FailedPersons().size(), 3);
+    QVERIFY(progress->GetButton(ZtGUI::ZtCustomDialog::Ok)->isEnabled());
 }
 
 void tst_CFaceDatabaseDetail::answersAfterTheDialogClosedTouchNothing()

@@ -245,6 +245,14 @@ void CFaceDatabaseDetail::OnStartThread()
         m_registerBatch.Refused(index);
         emit SignalManageRegisterAll();
     });
+    // Persons the thread never sent (no interface) end as failed when it is done, not at the
+    // answer time-out.
+    connect(m_pRegisterThread, &QThread::finished, this, [this, run] {
+        if (run != m_registerRun || !m_bRegisterAll)
+            return;
+        m_registerBatch.FailUnsent();
+        emit SignalManageRegisterAll();
+    });
     // An earlier run may have ended meanwhile; this one runs from here.
     m_bRegisterAll = true;
     m_registerBatch.Start(m_vecLocalPersons);
