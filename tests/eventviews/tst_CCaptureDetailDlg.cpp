@@ -228,9 +228,16 @@ void tst_CCaptureDetailDlg::attributeCells()
 
     const char* const iconLabels[] = {"m_pixSex", "m_pixBeard", "m_pixMask", "m_pixRace"};
     const char* const textLabels[] = {"m_strSex", "m_strBeard", "m_strMask", "m_strRace"};
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(shown(find<QLabel>(&dlg, iconLabels[i])), icon(icons.at(i)));
-        QCOMPARE(find<QLabel>(&dlg, textLabels[i])->text(), texts.at(i));
+        QLabel* text = find<QLabel>(&dlg, textLabels[i]);
+        QCOMPARE(text->text(), texts.at(i));
+        // Read whole, not cut at both sides.
+        QVERIFY2(text->contentsRect().width() >=
+                     text->fontMetrics().horizontalAdvance(text->text()),
+                 qPrintable(text->text()));
     }
     QLabel* ageNum = find<QLabel>(&dlg, "m_strAgeNum");
     if (ageNumber.isEmpty()) {
