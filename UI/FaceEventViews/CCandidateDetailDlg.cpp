@@ -21,7 +21,7 @@ namespace {
 namespace pictures = DetailDialogPictures;
 namespace content = CandidateDetailContent;
 
-constexpr int kDialogWidth = 704;
+constexpr int kDialogWidth = 800;
 constexpr int kDialogHeight = 550;
 
 QString local(const std::string& text)

@@ -284,7 +284,7 @@ void tst_CCandidateDetailDlg::unknownEventGivesEmptyForm()
     ResourceManagerList resources = site.Resources();
     CCandidateDetailDlg dlg(&resources, "no such event", nullptr);
     QCOMPARE(dlg.windowTitle(), QString("Candidate Detail"));
-    QCOMPARE(dlg.size(), QSize(704, 550));
+    QCOMPARE(dlg.size(), QSize(800, 550));
     for (const char* name : {"m_pChannel", "m_pTime", "m_pName", "m_pCardID", "m_pGender",
                              "m_pType", "m_pAddress", "m_pGroupName"})
         QVERIFY2(find<QLabel>(&dlg, name)->text().isEmpty(), name);
@@ -325,7 +325,7 @@ void tst_CCandidateDetailDlg::fixedSizeHoldsEverything()
     CCandidateDetailDlg dlg(&none, id, nullptr);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QCOMPARE(dlg.size(), QSize(704, 550));
+    QCOMPARE(dlg.size(), QSize(800, 550));
     QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
     QString outside;
     QVERIFY2(allInside(&dlg, &outside), qPrintable(outside));
@@ -335,6 +335,16 @@ void tst_CCandidateDetailDlg::fixedSizeHoldsEverything()
     // The data column sits beside the pages, not over them.
     const QWidget* data = find<QWidget>(&dlg, "frame_2");
     QVERIFY(data->geometry().left() >= find<QWidget>(&dlg, "stackedWidget")->geometry().right());
+    // Captions, the thumbnails' titles and an 18-digit certificate number read whole.
+    for (const char* name : {"label", "label_3", "label_5", "label_7", "label_9", "label_11",
+                             "label_13", "label_2", "label_6", "label_8", "m_pCardID"}) {
+        const QLabel* text = find<QLabel>(&dlg, name);
+        QVERIFY2(!text->text().isEmpty(), name);
+        QVERIFY2(text->contentsRect().width() >=
+                     text->fontMetrics().horizontalAdvance(text->text()),
+                 qPrintable(text->text()));
+        QVERIFY2(data->rect().contains(text->geometry()), name);
+    }
 }
 
 void tst_CCandidateDetailDlg::playPauseAndNoRecord()
