@@ -4,6 +4,7 @@
 #include "ConfigManager/FaceDBParts/QTypeLabel.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -83,6 +84,9 @@ void tst_FaceDBWidgets::progressButton()
     QPushButton* button = dialog.GetButton(ZtGUI::ZtCustomDialog::Ok);
     QCOMPARE(dialog.size(), QSize(420, 220));
     QCOMPARE(button->text(), QStringLiteral("Stop"));
+    // No designer placeholder is left for the operator to read.
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        QVERIFY2(label->text() != QStringLiteral("TextLabel"), qPrintable(label->objectName()));
     button->click();
     QCOMPARE(stop.count(), 1);
     QCOMPARE(finish.count(), 0);
