@@ -12,8 +12,6 @@
 #include <ZtGUI/ZtFileDialog.h>
 #include <ZtGUI/ZtMessageBox.h>
 #include <ZtGUI/ZtMessageNotify.h>
-#include <ZtGUI/ZtSingleton.h>
-#include <ZtGUI/ZtWaitDialogWatcher.h>
 
 #include <QImage>
 #include <QPainter>
@@ -25,6 +23,7 @@
 
 using namespace Orlenta;
 
+using TestSupport::Notices;
 using TestSupport::NoticeTexts;
 
 namespace {
@@ -120,7 +119,7 @@ void tst_FaceDBPersonsPanel::init()
     m_panel->SetServices(nullptr, m_sim.get());
     m_panel->Search()->SetPhotoFolder(m_out.path() + "/photos");
     m_panel->SetLibrarySource([this](bool) { return m_checked; });
-    ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->ClearNotifications();
+    Notices()->ClearNotifications();
     ZtGUI::ZtMessageBox::ClearShownBoxes();
     ZtGUI::ZtMessageBox::SetScriptedAnswers({});
 }

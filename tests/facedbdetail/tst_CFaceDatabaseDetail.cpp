@@ -44,6 +44,7 @@
 #include <memory>
 
 using namespace Orlenta;
+using TestSupport::Notices;
 using TestSupport::NoticeTexts;
 using TestSupport::WhenModal;
 
@@ -157,7 +158,7 @@ void tst_CFaceDatabaseDetail::init()
     device.type = m_deviceType;
     m_devices = std::make_unique<Sim::SimDeviceManager>(QList<Sim::SiteDevice>{device});
     m_dir = std::make_unique<QTemporaryDir>();
-    ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->ClearNotifications();
+    Notices()->ClearNotifications();
     ZtGUI::ZtMessageBox::ClearShownBoxes();
     ZtGUI::ZtMessageBox::SetScriptedAnswers({});
     ZtGUI::ZtFileDialog::ClearRequests();
@@ -354,14 +355,14 @@ void tst_CFaceDatabaseDetail::addModifyAndDeleteOnTheDevice()
             ->setText(QStringLiteral("Renamed"));
         modify->OnBtnRegister();
     });
-    ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->ClearNotifications();
+    Notices()->ClearNotifications();
     dialog->OnModifyItem(target);
     QTRY_COMPARE(NoticeTexts(), QStringList{QStringLiteral("success to modify person info")});
     QVERIFY(waitPage(dialog.get(), 2));
     QTRY_COMPARE(dialog->PagePersons().first().name, QStringLiteral("Renamed"));
 
     // Delete one person by its icon: asked once, announced as a single delete.
-    ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->ClearNotifications();
+    Notices()->ClearNotifications();
     ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Ok});
     emit dialog->CardView()->SgnDeleteItem(dialog->PagePersons().first(), 0);
     QTRY_COMPARE(NoticeTexts(), QStringList{QStringLiteral("success to delete person info")});

@@ -27,6 +27,7 @@ using namespace Orlenta;
 using SearchTest::GateAndHallSite;
 using SearchTest::kGate;
 using SearchTest::kHall;
+using TestSupport::Notices;
 using TestSupport::NoticeTexts;
 
 class tst_RecognitionSearchOnDevice : public QObject
@@ -70,7 +71,7 @@ void tst_RecognitionSearchOnDevice::init()
     ZtGUI::ZtMessageBox::ClearShownBoxes();
     ZtGUI::ZtFileDialog::SetScriptedChoices({});
     ZtGUI::ZtFileDialog::ClearRequests();
-    ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->ClearNotifications();
+    Notices()->ClearNotifications();
     sim()->ClearFaults();
 }
 
@@ -208,7 +209,7 @@ void tst_RecognitionSearchOnDevice::exportFailureNamesEachFile()
                                          QStringLiteral("Export picture b.jpg failed!")}));
 
     // A failure without a list of files.
-    ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->ClearNotifications();
+    Notices()->ClearNotifications();
     ZtGUI::ZtFileDialog::SetScriptedChoices({folder});
     sim()->SetResult(Halvik::kMsgExportPicture, -1);
     page->ExportPictures({QString::fromStdString(devicePicture())});

@@ -7,6 +7,7 @@
 #include "Search/CRecognitionSearchQuery.h"
 
 #include "FaceRecords.h"
+#include "Notices.h"
 #include "TestEnvironment.h"
 
 #include <ZtGUI/ZtMessageNotify.h>
@@ -286,7 +287,7 @@ void tst_RecognitionSearchQuery::matchCarriesTheRowsTexts()
 
 void tst_RecognitionSearchQuery::agesMustRise()
 {
-    auto* notify = ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance();
+    auto* notify = TestSupport::Notices();
     notify->ClearNotifications();
     Orlenta::CRecognitionSearchDataMgr manager(nullptr, m_db.get());
     QSignalSpy results(&manager, &Orlenta::CRecognitionSearchDataMgr::sgnUpdateViewInfo);
