@@ -18,7 +18,6 @@
 #include <ZtGUI/ZtCustomDialog.h>
 #include <ZtGUI/ZtMessageBox.h>
 #include <ZtGUI/ZtMessageNotify.h>
-#include <ZtGUI/ZtSingleton.h>
 
 #include <QComboBox>
 #include <QDir>

@@ -16,7 +16,6 @@
 #include <Sim/SimSite.h>
 #include <ZtGUI/ZtMessageBox.h>
 #include <ZtGUI/ZtMessageNotify.h>
-#include <ZtGUI/ZtSingleton.h>
 
 #include <QLabel>
 #include <QPushButton>
