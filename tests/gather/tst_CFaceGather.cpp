@@ -17,7 +17,6 @@
 #include <Sim/SimSite.h>
 #include <ZtGUI/ZtMessageBox.h>
 #include <ZtGUI/ZtMessageNotify.h>
-#include <ZtGUI/ZtSingleton.h>
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,6 +28,9 @@
 
 using namespace Orlenta;
 using Model = CFaceGatherItemModel;
+using TestSupport::Notices;
+using TestSupport::NoticeTexts;
+using TestSupport::WhenModal;
 
 namespace {
 
@@ -41,15 +43,6 @@ Sim::SiteCard card(const QString& name, int gender = 1, const QString& id = "330
     c.idNumber = id;
     c.address = QStringLiteral("12 Lake Road");
     return c;
-}
-
-// The tests of this file reach the shared helpers by these names.
-constexpr auto notices = TestSupport::Notices;
-constexpr auto noticeTexts = TestSupport::NoticeTexts;
-
-template <typename T> void whenModal(std::function<void(T*)> action)
-{
-    TestSupport::WhenModal<T>(std::move(action));
 }
 
 } // namespace
@@ -120,7 +113,7 @@ void tst_CFaceGather::init()
     m_page->SetResourceManager(&m_list);
     m_page->SetCurrentPage(4);
     m_page->resize(1200, 700);
-    notices()->ClearNotifications();
+    Notices()->ClearNotifications();
     ZtGUI::ZtMessageBox::ClearShownBoxes();
 }
 
@@ -133,17 +126,17 @@ void tst_CFaceGather::cleanup()
 
 void tst_CFaceGather::read(const Sim::SiteCard& c)
 {
-    const int before = notices()->Notifications().size();
+    const int before = Notices()->Notifications().size();
     m_site->CardReaderDriver()->PresentCard(c);
     m_site->CardReaderDriver()->WaitIdle();
-    QTRY_VERIFY(notices()->Notifications().size() > before);
+    QTRY_VERIFY(Notices()->Notifications().size() > before);
 }
 
 void tst_CFaceGather::cardReadStoresPersonWithPhoto()
 {
     read(card(QStringLiteral("Anna Berg"), 1));
     QCOMPARE(m_page->TableView()->GetCount(), 1);
-    QVERIFY(noticeTexts().contains("Face contrast success"));
+    QVERIFY(NoticeTexts().contains("Face contrast success"));
     const QString file = m_page->CurrentFileName();
     QVERIFY(QFileInfo(folder() + '/' + file).isFile());
     const TaggedPhotoFields f = ParseTaggedPhotoName(file);
@@ -162,7 +155,7 @@ void tst_CFaceGather::sameCardTwiceIsADuplicate()
 {
     read(card("Li"));
     read(card("Li"));
-    QCOMPARE(noticeTexts().last(), QStringLiteral("Warning: Personnell duplication"));
+    QCOMPARE(NoticeTexts().last(), QStringLiteral("Warning: Personnell duplication"));
     QCOMPARE(m_page->TableView()->GetCount(), 1);
     QCOMPARE(m_page->CurrentFileName(), QString());
     // Another nation makes another file name: the person is stored again.
@@ -179,7 +172,7 @@ void tst_CFaceGather::cardIsIgnoredWhileEditing()
     m_page->OnModify(m_page->TableView()->RowList(0).first(), m_page->TableView()->RowList(0));
     QVERIFY(m_page->IsEditMode());
     read(card("Other"));
-    QCOMPARE(noticeTexts().last(), QStringLiteral("Ignore a face detect."));
+    QCOMPARE(NoticeTexts().last(), QStringLiteral("Ignore a face detect."));
     QCOMPARE(m_page->TableView()->GetCount(), 1);
     QCOMPARE(child<QLineEdit>("edtName_2")->text(), QStringLiteral("Ed"));
 }
@@ -192,7 +185,7 @@ void tst_CFaceGather::namelessCardIsFlaggedAndRemovedByTheNextRead()
     QVERIFY(nameless.startsWith("#S"));
     QVERIFY(!child<QLabel>("label_NameError")->isHidden());
     QVERIFY(!child<QLabel>("label_NameErrorText")->isHidden());
-    QVERIFY(noticeTexts().contains("Error:Name is required, please modify!"));
+    QVERIFY(NoticeTexts().contains("Error:Name is required, please modify!"));
     read(card("Named"));
     QCOMPARE(m_page->TableView()->GetCount(), 1);
     QVERIFY(!QFileInfo::exists(folder() + '/' + nameless));
@@ -231,8 +224,8 @@ void tst_CFaceGather::failedInsertLeavesNoPhotoBehind()
 {
     m_page->TableView()->Database()->Close(); // every statement fails from now on
     read(card("Lost"));
-    QCOMPARE(noticeTexts().last(), QStringLiteral("Failed"));
-    QVERIFY(!noticeTexts().contains("Face contrast success"));
+    QCOMPARE(NoticeTexts().last(), QStringLiteral("Failed"));
+    QVERIFY(!NoticeTexts().contains("Face contrast success"));
     QCOMPARE(QDir(folder()).entryList({"*.jpg"}, QDir::Files), QStringList());
     QCOMPARE(m_page->CurrentFileName(), QString());
 }
@@ -253,7 +246,7 @@ void tst_CFaceGather::tenThousandthCardIsTheLast()
     read(card("Last"));
     QCOMPARE(m_page->TableView()->GetCount(), 10000);
     read(card("Refused"));
-    QCOMPARE(noticeTexts().last(),
+    QCOMPARE(NoticeTexts().last(),
              QStringLiteral("Error: the max number of face-gather picture is 10000!"));
     QCOMPARE(m_page->TableView()->GetCount(), 10000);
 }
@@ -266,14 +259,14 @@ void tst_CFaceGather::editRenamesPhotoAndUpdatesRow()
     QVERIFY(child<QLineEdit>("edtName_2")->isEnabled());
     // Saving without a change keeps the file name and still updates the row.
     child<QPushButton>("pBtnSave")->click();
-    QCOMPARE(noticeTexts().last(), QStringLiteral("Edit user success!"));
+    QCOMPARE(NoticeTexts().last(), QStringLiteral("Edit user success!"));
     QCOMPARE(m_page->TableView()->RowList(0).first(), row.first());
 
     m_page->OnModify(row.first(), m_page->TableView()->RowList(0));
     child<QLineEdit>("edtName_2")->setText("New");
     child<QLineEdit>("edtIdentifier_2")->setText("77");
     child<QPushButton>("pBtnSave")->click();
-    QCOMPARE(noticeTexts().last(), QStringLiteral("Edit user success!"));
+    QCOMPARE(NoticeTexts().last(), QStringLiteral("Edit user success!"));
     QVERIFY(!m_page->IsEditMode());
     const QStringList updated = m_page->TableView()->RowList(0);
     QCOMPARE(updated[1], QStringLiteral("New"));
@@ -292,7 +285,7 @@ void tst_CFaceGather::saveWithoutCurrentPersonStoresNothing()
     m_page->OnEditState(); // a click into a field finds the photo and offers Save
     QVERIFY(m_page->IsEditMode());
     child<QPushButton>("pBtnSave")->click();
-    QCOMPARE(noticeTexts().last(), QStringLiteral("Edit user Failed!"));
+    QCOMPARE(NoticeTexts().last(), QStringLiteral("Edit user Failed!"));
     QCOMPARE(m_page->TableView()->GetCount(), 1);
 }
 
@@ -304,7 +297,7 @@ void tst_CFaceGather::failedUpdateGivesThePhotoItsNameBack()
     QCOMPARE(m_page->TableView()->Database()->ExecDelete(row.first()), 0);
     child<QLineEdit>("edtName_2")->setText("Renamed");
     child<QPushButton>("pBtnSave")->click();
-    QCOMPARE(noticeTexts().last(), QStringLiteral("Edit user Failed!"));
+    QCOMPARE(NoticeTexts().last(), QStringLiteral("Edit user Failed!"));
     QVERIFY(m_page->IsEditMode());
     QVERIFY(QFileInfo::exists(folder() + '/' + row.first()));
     QCOMPARE(QDir(folder()).entryList({"Renamed*"}), QStringList());
@@ -390,15 +383,15 @@ void tst_CFaceGather::handOverToPersonnel()
     for (int row = 0; row < 3; ++row)
         checkRow(row);
     QSignalSpy refresh(m_site->AcsUserData(), &QuarnModel::ACSUserDataManager::SignalRefreshPerson);
-    notices()->ClearNotifications();
+    Notices()->ClearNotifications();
     ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Yes});
-    whenModal<AddToPersonnel>([](AddToPersonnel* dialog) {
+    WhenModal<AddToPersonnel>([](AddToPersonnel* dialog) {
         dialog->OnClickDepartmentTreeItem(2);
         dialog->OnClickOKBtn();
     });
     child<QPushButton>("pBtnAddPersonnel")->click();
 
-    QCOMPARE(noticeTexts(),
+    QCOMPARE(NoticeTexts(),
              QStringList({"Taken:Error: ID is already exist", "NoId:Error: ID is empty"}));
     QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().last().text,
              QStringLiteral("Add to personnel success count:1"));
@@ -425,14 +418,14 @@ void tst_CFaceGather::handOverWithoutPhotoFails()
     const QString file = m_page->TableView()->RowList(0).first();
     QVERIFY(QFile::remove(folder() + '/' + file));
     checkRow(0);
-    notices()->ClearNotifications();
+    Notices()->ClearNotifications();
     ZtGUI::ZtMessageBox::SetScriptedAnswers({ZtGUI::ZtMessageBox::Yes});
-    whenModal<AddToPersonnel>([](AddToPersonnel* dialog) {
+    WhenModal<AddToPersonnel>([](AddToPersonnel* dialog) {
         dialog->OnClickDepartmentTreeItem(3);
         dialog->OnClickOKBtn();
     });
     child<QPushButton>("pBtnAddPersonnel")->click();
-    QCOMPARE(noticeTexts(), QStringList{"NoPhoto:failed"});
+    QCOMPARE(NoticeTexts(), QStringList{"NoPhoto:failed"});
     QCOMPARE(ZtGUI::ZtMessageBox::ShownBoxes().last().text,
              QStringLiteral("Add to personnel success count:0"));
     QCOMPARE(m_site->AcsUserData()->Persons().size(), 1);
@@ -443,7 +436,7 @@ void tst_CFaceGather::handOverNeedsADepartment()
     read(card("Someone"));
     checkRow(0);
     bool okEnabled = true;
-    whenModal<AddToPersonnel>([&okEnabled](AddToPersonnel* dialog) {
+    WhenModal<AddToPersonnel>([&okEnabled](AddToPersonnel* dialog) {
         okEnabled = dialog->GetButton(ZtGUI::ZtCustomDialog::Ok)->isEnabled();
         dialog->OnClickOKBtn(); // no department chosen: stays open
         QVERIFY(dialog->isVisible());
@@ -460,7 +453,7 @@ void tst_CFaceGather::handOverNeedsADepartment()
 void tst_CFaceGather::connectionButtonOpensTheDialog()
 {
     QString title;
-    whenModal<OrvoSetting>([&title](OrvoSetting* dialog) {
+    WhenModal<OrvoSetting>([&title](OrvoSetting* dialog) {
         title = dialog->GetTitle();
         auto* ip = dialog->findChild<QLineEdit*>("editTxtIP");
         auto* user = dialog->findChild<QLineEdit*>("editUserName");
