@@ -6,6 +6,7 @@
 #include "HostMainWindow.h"
 #include "SiteMenu.h"
 
+#include "HeaderSections.h"
 #include "Notices.h"
 #include "TestEnvironment.h"
 #include "WhenModal.h"
@@ -31,6 +32,7 @@
 
 #include <functional>
 
+using TestSupport::HeaderSectionNeed;
 using TestSupport::Notices;
 using TestSupport::NoticeTexts;
 using TestSupport::WhenModal;
@@ -66,24 +68,6 @@ void clickCheckBox(QTreeView* view, int row)
     const QRect box =
         view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
-}
-
-// The width a header section needs for its text (and, in column 0, the check box before it).
-int headerWidth(QHeaderView* header, int column)
-{
-    QStyleOptionHeader option;
-    option.initFrom(header);
-    option.section = column;
-    option.text = header->model()->headerData(column, Qt::Horizontal).toString();
-    int width = header->style()
-                    ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
-                    .width();
-    if (column == 0) {
-        QStyleOptionButton box;
-        width +=
-            header->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, header).width() + 4;
-    }
-    return width;
 }
 
 QModelIndex findText(QAbstractItemModel* model, const QString& text, int column = 0)
@@ -278,7 +262,7 @@ void tst_GatherDemo::pageShowsTheGatheredPersonsWhole()
         if (header->isSectionHidden(column))
             continue;
         const QString title = m_table->model()->headerData(column, Qt::Horizontal).toString();
-        QVERIFY2(header->sectionSize(column) >= headerWidth(header, column), qPrintable(title));
+        QVERIFY2(header->sectionSize(column) >= HeaderSectionNeed(header, column), qPrintable(title));
         for (int row = 0; row < m_table->model()->rowCount(); ++row) {
             const QModelIndex index = m_table->model()->index(row, column);
             if (title == QLatin1String("PersonName") || title == QLatin1String("Address")) {

@@ -3,6 +3,7 @@
 // own buttons and tables, the kit's scripted message boxes and file choosers. The module is
 // reached through its widgets' object and class names only, as a host reaches a plug-in.
 #include "DemoSession.h"
+#include "HeaderSections.h"
 #include "HostMainWindow.h"
 #include "Notices.h"
 #include "Pictures.h"
@@ -222,27 +223,16 @@ void tst_PersonsDemo::tableShowsEveryColumnWhole()
     for (int column = 0; column < model->columnCount(); ++column) {
         if (header->isSectionHidden(column))
             continue;
-        QStyleOptionHeader option;
-        option.initFrom(header);
-        option.text = model->headerData(column, Qt::Horizontal).toString();
-        int title = header->style()
-                        ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
-                        .width();
-        if (column == 0) {
-            QStyleOptionButton box;
-            title += header->style()
-                         ->subElementRect(QStyle::SE_CheckBoxIndicator, &box, header)
-                         .width() +
-                     4;
-        }
-        QVERIFY2(header->sectionSize(column) >= title, qPrintable(option.text));
+        const QString title = model->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(header->sectionSize(column) >= TestSupport::HeaderSectionNeed(header, column),
+                 qPrintable(title));
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex index = model->index(row, column);
-            if (freeTexts.contains(option.text))
+            if (freeTexts.contains(title))
                 QCOMPARE(index.data(Qt::ToolTipRole).toString(), index.data().toString());
             else
                 QVERIFY2(readsWhole(table, index),
-                         qPrintable(QStringLiteral("%1, row %2").arg(option.text).arg(row)));
+                         qPrintable(QStringLiteral("%1, row %2").arg(title).arg(row)));
         }
     }
 }
