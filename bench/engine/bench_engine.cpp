@@ -10,6 +10,8 @@
 #include "FaceDetectRealPlay/IVideoPlayDialog.h"
 #include "FaceDetectRealPlay/PlayDialogSignals.h"
 
+#include "BenchMeasures.h"
+
 #include <Sim/SimLiveSink.h>
 #include <Sim/SimRenderService.h>
 #include <Sim/SimRenderSurface.h>
@@ -23,7 +25,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,13 +33,6 @@ namespace {
 
 const int kWindows = 64;
 const int kSeconds = 3;
-
-double threadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec + now.tv_nsec / 1e9;
-}
 
 /// Counts the paint events of the widgets it watches.
 class PaintCounter : public QObject
@@ -148,12 +142,12 @@ Figures measure(PaintCounter* counter)
 {
     run(1); // settle
     counter->paints = 0;
-    const double cpu = threadCpuSeconds();
+    const double cpu = Bench::ThreadCpuSeconds();
     QElapsedTimer clock;
     clock.start();
     run(kSeconds);
     const double elapsed = clock.elapsed() / 1000.0;
-    const double used = threadCpuSeconds() - cpu;
+    const double used = Bench::ThreadCpuSeconds() - cpu;
     Figures figures;
     figures.framesPerSecond = counter->paints / elapsed;
     figures.cpuMicrosPerFrame = counter->paints ? used * 1e6 / counter->paints : 0;

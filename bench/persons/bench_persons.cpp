@@ -7,6 +7,8 @@
 #include "ConfigManager/PersonInfoManager/PersonExportRow.h"
 #include "ConfigManager/PersonInfoManager/SearchPerson.h"
 
+#include "BenchMeasures.h"
+
 #include <Common/CGlobalDataCenter.h>
 #include <Halvik/FaceFindMessages.h>
 #include <Halvik/FindPageRequest.h>
@@ -230,12 +232,6 @@ double moduleRun(Sim::SimHalvikIntelligent* sim, const QString& photos, int page
     return ms;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -258,7 +254,7 @@ int main(int argc, char** argv)
         }
         // Each run fetches one page (the first, or page 1 and then page 50).
         const int pages = page == 1 ? 1 : 2;
-        const double m = median(module), r = median(raw);
+        const double m = Bench::Median(module), r = Bench::Median(raw);
         std::printf(
             "persons page %d: module %.2f ms, baseline %.2f ms, ratio %.2f (page copies: %.1f)\n",
             page, m, r, r > 0 ? m / r : 0.0, double(moduleAllocations - rawAllocations) / pages);

@@ -19,6 +19,8 @@
 #include "PreviewMainWnd/CFaceDetectRealPlayCtrl.h"
 #include "PreviewMainWnd/CFaceDetectVideoPlayDlg.h"
 
+#include "BenchMeasures.h"
+
 #include <Common/CGlobalDataCenter.h>
 #include <QuarnModel/GroupTreeModel.h>
 #include <Sim/FaceAlarmSource.h>
@@ -39,13 +41,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <ctime>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
-
-#include <sys/resource.h>
 
 using namespace Orlenta;
 
@@ -55,13 +54,6 @@ const int kDevices = 8;
 const int kChannels = 8;
 const int kRate = 200;  // alarms a second
 const int kSeconds = 3; // of the burst
-
-double threadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec + now.tv_nsec / 1e9;
-}
 
 Sim::SiteDescription site()
 {
@@ -221,13 +213,6 @@ double pressToDialogMs(CFaceDetectMainWnd* mainWnd)
     return watch.shownAfterNs < 0 ? -1 : watch.shownAfterNs / 1e6;
 }
 
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
 PageResult runPage(const std::vector<std::vector<Sim::FaceAlarm>>& prepared)
 {
     Sim::SimSite simSite(site());
@@ -264,11 +249,11 @@ PageResult runPage(const std::vector<std::vector<Sim::FaceAlarm>>& prepared)
     }
 
     {
-        const double cpu = threadCpuSeconds();
+        const double cpu = Bench::ThreadCpuSeconds();
         QElapsedTimer playing;
         playing.start();
         runFor(2000);
-        result.guiBusyPlaying = (threadCpuSeconds() - cpu) / (playing.nsecsElapsed() / 1e9);
+        result.guiBusyPlaying = (Bench::ThreadCpuSeconds() - cpu) / (playing.nsecsElapsed() / 1e9);
     }
 
     Latencies latencies;
@@ -296,12 +281,12 @@ PageResult runPage(const std::vector<std::vector<Sim::FaceAlarm>>& prepared)
         ++result.cards;
     });
     std::vector<std::vector<Sim::FaceAlarm>> events = prepared;
-    const double cpu0 = threadCpuSeconds();
+    const double cpu0 = Bench::ThreadCpuSeconds();
     const qint64 wall0 = clock.nsecsElapsed();
     sendBurst(simSite.HalvikSdk()->Alarm(), events, &latencies, clock);
     simSite.HalvikSdk()->Alarm()->WaitIdle();
     runFor(400);
-    result.guiBusy = (threadCpuSeconds() - cpu0) / ((clock.nsecsElapsed() - wall0) / 1e9);
+    result.guiBusy = (Bench::ThreadCpuSeconds() - cpu0) / ((clock.nsecsElapsed() - wall0) / 1e9);
     {
         std::lock_guard<std::mutex> lock(latencies.mutex);
         result.medianMs = percentile(latencies.ms, 0.5);
@@ -330,7 +315,7 @@ PageResult runPage(const std::vector<std::vector<Sim::FaceAlarm>>& prepared)
         runFor(200);
     }
     runFor(500);
-    result.peakMegabytes = peakMegabytes();
+    result.peakMegabytes = Bench::PeakResidentKiB() / 1024.0;
     return result;
 }
 

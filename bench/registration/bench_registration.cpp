@@ -10,6 +10,8 @@
 #include "ConfigManager/PersonInfoManager/CBatchRegisterProgress.h"
 #include "ConfigManager/PersonInfoManager/QRegisterAllThread.h"
 
+#include "BenchMeasures.h"
+
 #include <Common/CGlobalDataCenter.h>
 #include <Halvik/PersonFindMessages.h>
 #include <Sim/SimHalvikIntelligent.h>
@@ -24,32 +26,12 @@
 
 #include <atomic>
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
 const int64_t kDevice = 9007199254740993LL;
 const int kPersons = 10000;
 const int kPhotos = 1000;
-
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-/// The process's peak resident memory so far, in KiB.
-long peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 std::unique_ptr<Sim::SimHalvikIntelligent> platform()
 {
@@ -98,8 +80,8 @@ RegisterFigures moduleRegister(const QString& photo)
     Orlenta::CFaceDatabaseDetail dialog(kDevice, group);
     dialog.SetSdkInterface(sim.get(), nullptr);
     dialog.OnLoadLocalPersonInfo(localPersons(photo));
-    const long peakBefore = peakKiB();
-    const double cpuBefore = threadCpuMs();
+    const long peakBefore = Bench::PeakResidentKiB();
+    const double cpuBefore = Bench::ThreadCpuSeconds();
     QElapsedTimer timer;
     timer.start();
     dialog.OnRegisterAll();
@@ -107,8 +89,8 @@ RegisterFigures moduleRegister(const QString& photo)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     RegisterFigures f;
     f.ms = double(timer.nsecsElapsed()) / 1e6;
-    f.mainCpuMsPerAnswer = (threadCpuMs() - cpuBefore) / kPersons;
-    f.peakRiseKiB = peakKiB() - peakBefore;
+    f.mainCpuMsPerAnswer = (Bench::ThreadCpuSeconds() - cpuBefore) * 1e3 / kPersons;
+    f.peakRiseKiB = Bench::PeakResidentKiB() - peakBefore;
     if (!dialog.FailedPersons().isEmpty())
         std::fprintf(stderr, "bench_registration: %d persons failed\n",
                      int(dialog.FailedPersons().size()));

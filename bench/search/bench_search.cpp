@@ -5,6 +5,8 @@
 #include "FaceDataManager/CFaceDataBaseManager.h"
 #include "Search/CCaptureLocalSearch.h"
 
+#include "BenchMeasures.h"
+
 #include <Common/CGlobalDataCenter.h>
 
 #include <QCoreApplication>
@@ -125,12 +127,6 @@ std::vector<RawRow> baseline(sqlite3* db, const Orlenta::CCaptureLocalSearch::Co
     return rows;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -172,8 +168,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_search: %zu rows, %zu expected\n", found, expected);
         return 1;
     }
-    const double m = median(module);
-    const double b = median(raw);
+    const double m = Bench::Median(module);
+    const double b = Bench::Median(raw);
     std::printf("capture local search: module %.1f ms, baseline %.1f ms, ratio %.2f (%zu of %d "
                 "rows)\n",
                 m, b, m / b, found, kRows);
