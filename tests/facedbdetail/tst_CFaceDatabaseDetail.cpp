@@ -705,11 +705,11 @@ void tst_CFaceDatabaseDetail::screenshots()
     auto dialog = makeDialog();
     QVERIFY(waitPage(dialog.get(), 6));
     loadLocalList(dialog.get(), photoFolder(9));
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     const QString folder = TestSupport::OutputDir();
     QVERIFY(dialog->grab().save(folder + QStringLiteral("/facedbdetail-local-list.png")));
     child<QToolButton>(dialog.get(), "btnList")->click();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QVERIFY(dialog->grab().save(folder + QStringLiteral("/facedbdetail-local-table.png")));
     child<QToolButton>(dialog.get(), "btnView")->click();
 
@@ -719,7 +719,7 @@ void tst_CFaceDatabaseDetail::screenshots()
     QTRY_COMPARE_WITH_TIMEOUT(progress->RegisterState(), 1, 10000);
     QVERIFY(progress->grab().save(folder + QStringLiteral("/facedbdetail-register-progress.png")));
     progress->GetButton(ZtGUI::ZtCustomDialog::Ok)->click();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QVERIFY(dialog->grab().save(folder + QStringLiteral("/facedbdetail-failed-persons.png")));
 }
 
