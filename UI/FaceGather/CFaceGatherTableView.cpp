@@ -7,6 +7,7 @@
 #include "Common/SkinPicture.h"
 #include "FaceGather/CFaceGather.h"
 #include "FaceGather/CFaceGatherItemModel.h"
+#include "FaceGather/GatherFormRules.h"
 
 #include <QuarnModel/ACSUserDataManager.h>
 #include <ZtGUI/ZtMessageBox.h>
@@ -341,8 +342,8 @@ void CFaceGatherTableView::OnOperation(QModelIndex miItem,
         m_db->DeleteWithPhotos({fileName});
     const int total = GetCount();
     const int perPage = qMax(m_perPage, 1);
-    const int pages = (qMax(total, 0) - 1) / perPage + 1;
-    const int page = qMin(qMax(m_currentPage, 1), qMax(pages, 1));
+    const int pages = GatherPageCount(total, perPage);
+    const int page = qMin(qMax(m_currentPage, 1), pages);
     emit sgnChangePageCom(total, page, perPage, pages);
     SetPage(page, perPage);
     QueryPage(page, perPage);
