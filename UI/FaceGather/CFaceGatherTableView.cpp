@@ -4,7 +4,6 @@
 #include "Common/ColumnFit.h"
 #include "Common/ConfigPaths.h"
 #include "Common/SafePath.h"
-#include "Common/SkinPicture.h"
 #include "FaceGather/CFaceGather.h"
 #include "FaceGather/CFaceGatherItemModel.h"
 #include "FaceGather/GatherFormRules.h"
@@ -20,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QPixmap>
 #include <QStyleOptionHeader>
 
 namespace Orlenta {
@@ -360,7 +358,6 @@ int CFaceGatherTableView::AddCheckedRowsToPersonnel(const QString& departmentId)
     QuarnModel::ACSUserDataManager* users = userData();
     if (!users)
         return 0;
-    const QPixmap synced(SkinPicture::Theme(QStringLiteral("playback/MentionIconOK.png")));
     const QString folder = personPhotoFolder();
     if (folder.isEmpty())
         return 0;
@@ -406,10 +403,7 @@ int CFaceGatherTableView::AddCheckedRowsToPersonnel(const QString& departmentId)
             notify(line.arg(name, tr("Save database data failure")));
             continue;
         }
-        QStandardItem* state = m_model->item(row, Model::StateColumn);
-        state->setData(synced, Qt::DecorationRole);
-        state->setText(tr("Synced"));
-        state->setData(1, Qt::UserRole);
+        m_model->SetSyncState(row, 1);
         ++added;
     }
     ZtGUI::ZtMessageBox::ShowInformation(
