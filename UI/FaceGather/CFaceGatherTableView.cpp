@@ -243,12 +243,22 @@ int CFaceGatherTableView::GetCount()
 
 int CFaceGatherTableView::CountCheckedRows() const
 {
-    int checked = 0;
+    return checkedRows().size();
+}
+
+QVector<int> CFaceGatherTableView::checkedRows() const
+{
+    QVector<int> rows;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         if (m_model->item(row, Model::NumberColumn)->checkState() == Qt::Checked)
-            ++checked;
+            rows << row;
     }
-    return checked;
+    return rows;
+}
+
+QString CFaceGatherTableView::storedText(int row, int column) const
+{
+    return m_model->index(row, column).data(Qt::UserRole).toString();
 }
 
 int CFaceGatherTableView::SaveGatherInfo(const QString& oldFileName, const QString& newFileName,
@@ -270,11 +280,8 @@ int CFaceGatherTableView::ExecDelete(const QString& fileName)
 QStringList CFaceGatherTableView::checkedFileNames() const
 {
     QStringList names;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QStandardItem* item = m_model->item(row, Model::NumberColumn);
-        if (item->checkState() == Qt::Checked)
-            names << item->data(Qt::UserRole).toString();
-    }
+    for (int row : checkedRows())
+        names << storedText(row, Model::NumberColumn);
     return names;
 }
 
@@ -297,7 +304,7 @@ QStringList CFaceGatherTableView::RowList(int row) const
 {
     QStringList list;
     for (int column : kRowColumns)
-        list << m_model->index(row, column).data(Qt::UserRole).toString();
+        list << storedText(row, column);
     if (list.last().isEmpty())
         list.last() = QStringLiteral("0");
     return list;
@@ -334,8 +341,7 @@ void CFaceGatherTableView::OnOperation(QModelIndex miItem,
         ZtGUI::ZtMessageBox::Yes | ZtGUI::ZtMessageBox::No);
     if (answer != ZtGUI::ZtMessageBox::Yes)
         return;
-    const QString fileName =
-        m_model->index(miItem.row(), Model::NumberColumn).data(Qt::UserRole).toString();
+    const QString fileName = storedText(miItem.row(), Model::NumberColumn);
     if (!fileName.isEmpty())
         m_db->DeleteWithPhotos({fileName});
     const int total = GetCount();
@@ -364,12 +370,8 @@ int CFaceGatherTableView::AddCheckedRowsToPersonnel(const QString& departmentId)
     bool ok = false;
     const uint department = departmentId.toUInt(&ok);
     int added = 0;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->item(row, Model::NumberColumn)->checkState() != Qt::Checked)
-            continue;
-        auto value = [&](int column) {
-            return m_model->index(row, column).data(Qt::UserRole).toString();
-        };
+    for (int row : checkedRows()) {
+        const auto value = [this, row](int column) { return storedText(row, column); };
         const QString id = value(Model::PersonIdColumn);
         const QString name = value(Model::NameColumn);
         const QString fileName = value(Model::NumberColumn);
@@ -423,12 +425,8 @@ void CFaceGatherTableView::GetDataList(QVector<Person_info>& out, const QList<QS
     const QString folder = personPhotoFolder();
     if (folder.isEmpty())
         return;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->item(row, Model::NumberColumn)->checkState() != Qt::Checked)
-            continue;
-        auto value = [&](int column) {
-            return m_model->index(row, column).data(Qt::UserRole).toString();
-        };
+    for (int row : checkedRows()) {
+        const auto value = [this, row](int column) { return storedText(row, column); };
         Person_info person;
         const QString fileName = value(Model::NumberColumn);
         person.photoPath = fileName;
