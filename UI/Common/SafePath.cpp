@@ -122,12 +122,10 @@ bool IsRealChildFolderInside(const QString& folder, const QString& child)
     // to folder, unless ".." parts in folder make its clean form name another place.
     const QString parent = withSlash(QDir::cleanPath(folder));
     const QString name = child.mid(parent.size());
-    const bool direct = child.startsWith(parent) && !name.isEmpty() &&
-                        !name.contains(QLatin1Char('/')) && name != QLatin1String(".") &&
-                        name != QLatin1String("..") &&
-                        !QDir::fromNativeSeparators(folder)
-                             .split(QLatin1Char('/'))
-                             .contains(QLatin1String(".."));
+    const bool direct =
+        child.startsWith(parent) && !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
+        name != QLatin1String(".") && name != QLatin1String("..") &&
+        !QDir::fromNativeSeparators(folder).split(QLatin1Char('/')).contains(QLatin1String(".."));
     struct stat entry = {};
     if (direct && ::lstat(QFile::encodeName(child).constData(), &entry) == 0 &&
         S_ISDIR(entry.st_mode))

@@ -111,7 +111,6 @@ QString faceDeviceName(QuarnLogic::IDevice* device)
     return text ? QString::fromUtf8(text) : QString();
 }
 
-
 QString timeStem(const char* kind, const Halvik::HalvikAlarmTime& t)
 {
     return QString::asprintf("%s%04d%02d%02d-%02d%02d%02d-", kind, t.year, t.month, t.day, t.hour,
@@ -353,7 +352,7 @@ CFaceDetectDataManager::WriteResult CFaceDetectDataManager::WritePending(Pending
 }
 
 bool CFaceDetectDataManager::WriteGroupPictures(FaceEventEntry* entry, bool ownIsFace,
-                                               QStringList* written)
+                                                QStringList* written)
 {
     QString path;
     const bool ownWritten =
@@ -416,7 +415,8 @@ void CFaceDetectDataManager::SaveFaceDetectFaceData(char* pszCameraID, char* pBu
     const bool signalled = entry->icurrent <= entry->itotal;
     // The alarm's own picture must be on disk; without it there is no row and no card.
     QStringList written;
-    if ((face || scene) && (!knownTagged || signalled) && WriteGroupPictures(entry, face, &written)) {
+    if ((face || scene) && (!knownTagged || signalled) &&
+        WriteGroupPictures(entry, face, &written)) {
         FaceData_info record = clearedRecord();
         fillAttributes(&record, *info);
         record.DEVICE_CODE = source.deviceId;

@@ -136,11 +136,9 @@ int CFaceDetectPlayFunction::fIvsGetRullCallBack(int, const Halvik::HalvikCBMess
         return 0;
     auto* engine = static_cast<CFaceDetectPlayFunction*>(user);
     const auto* rules = reinterpret_cast<const Halvik::HalvikIvsRuleMessage*>(message);
-    if (!engine->m_ruleRequests.MatchHandle(kRuleAnswers, rules->head.messageType,
-                                            rules->session)) {
-        engine->m_ruleRequests.Drop();
+    if (!engine->m_ruleRequests.KeepOrDrop(engine->m_ruleRequests.MatchHandle(
+            kRuleAnswers, rules->head.messageType, rules->session)))
         return 0;
-    }
     // Looked up and handed over under the table mutex: a close resets the record under it before
     // it detaches the overlay, so the rules never reach a port of another session.
     ztl::DMutexGuard lock(engine->m_tableMutex);

@@ -35,6 +35,17 @@ void notify(const QString& text)
     ZtGUI::ZtSingleton<ZtGUI::ZtMessageNotify>::Instance()->AddTextNotification(text);
 }
 
+// A library as the device listed it; its device name is the caller's to fill in.
+FaceGroupInfo groupInfoOf(const Halvik::FaceLibraryGroupRecord& record)
+{
+    FaceGroupInfo info;
+    info.groupId = QString::fromStdString(record.groupId);
+    info.groupName = FromLocal8Bit(record.groupName.data(), int(record.groupName.size()));
+    info.deviceId = record.deviceId;
+    info.personCount = record.personCount;
+    return info;
+}
+
 } // namespace
 
 CAddGatherFaceLibrary::CAddGatherFaceLibrary(Halvik::IHalvikAlarm* alarm,
@@ -182,11 +193,7 @@ void CAddGatherFaceLibrary::FillGroupTable()
     for (const Halvik::FaceLibraryGroupRecord& record : m_groups) {
         if (record.groupId.empty())
             continue;
-        FaceGroupInfo info;
-        info.groupId = QString::fromStdString(record.groupId);
-        info.groupName = FromLocal8Bit(record.groupName.data(), int(record.groupName.size()));
-        info.deviceId = record.deviceId;
-        info.personCount = record.personCount;
+        FaceGroupInfo info = groupInfoOf(record);
         DeviceInfoRecord device;
         if (m_deviceManager && m_deviceManager->GetDeviceInfo(record.deviceId, &device) == 0)
             info.deviceName = QString::fromStdString(device.name);
@@ -219,22 +226,18 @@ void CAddGatherFaceLibrary::OnBtnOK()
     }
     const QString groupId = m_model->GetGroupId(row);
     FaceGroupInfo selected;
-    selected.deviceName = m_model->GetDeviceName(row);
     bool found = false;
     {
         QMutexLocker lock(&m_mutex);
         for (const Halvik::FaceLibraryGroupRecord& record : m_groups) {
             if (QString::fromStdString(record.groupId) != groupId)
                 continue;
-            selected.groupId = groupId;
-            selected.groupName =
-                FromLocal8Bit(record.groupName.data(), int(record.groupName.size()));
-            selected.deviceId = record.deviceId;
-            selected.personCount = record.personCount;
+            selected = groupInfoOf(record);
             found = true;
             break;
         }
     }
+    selected.deviceName = m_model->GetDeviceName(row);
     if (!found)
         return;
     selected.blacklist = QueryBlacklistFlag(selected.deviceId, groupId.toStdString());

@@ -7,7 +7,6 @@
 
 #include <Halvik/FaceLibraryGroupRecord.h>
 #include <Halvik/HalvikCBMessage.h>
-#include <Halvik/OperateFacerecognitionDB_t.h>
 #include <QuarnLogic/IQuarnLogicObserver.h>
 #include <ZtGUI/ZtCustomDialog.h>
 
@@ -15,7 +14,6 @@
 #include <QTimer>
 #include <QVector>
 
-#include <atomic>
 #include <memory>
 #include <vector>
 

@@ -551,18 +551,18 @@ void CFaceGather::OnBtnCancelClicked()
     m_ui->label_NameErrorText->hide();
 }
 
-bool CFaceGather::RequireCheckedRow()
+bool CFaceGather::RequireCheckedRow(int buttons)
 {
     if (m_ui->pGatherTableView->CountCheckedRows() != 0)
         return true;
     ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"), tr("Please select at least one item!"),
-                                         ZtGUI::ZtMessageBox::Yes | ZtGUI::ZtMessageBox::No);
+                                         buttons);
     return false;
 }
 
 void CFaceGather::OnBtnDeleteClicked()
 {
-    if (!RequireCheckedRow())
+    if (!RequireCheckedRow(ZtGUI::ZtMessageBox::Yes | ZtGUI::ZtMessageBox::No))
         return;
     if (ZtGUI::ZtMessageBox::ShowInformation(
             this, tr("Prompt"), tr("Are you sure to delete this item(including picture)?"),
@@ -576,7 +576,7 @@ void CFaceGather::OnBtnDeleteClicked()
 
 void CFaceGather::OnBtnDeleteAllClicked()
 {
-    if (!RequireCheckedRow())
+    if (!RequireCheckedRow(ZtGUI::ZtMessageBox::Yes | ZtGUI::ZtMessageBox::No))
         return;
     if (ZtGUI::ZtMessageBox::ShowInformation(this, tr("Prompt"), tr("Are you sure to clear?"),
                                              ZtGUI::ZtMessageBox::Yes | ZtGUI::ZtMessageBox::No) !=
@@ -589,11 +589,8 @@ void CFaceGather::OnBtnDeleteAllClicked()
 
 void CFaceGather::OnBtnAddPersonnel()
 {
-    if (m_ui->pGatherTableView->CountCheckedRows() == 0) {
-        ZtGUI::ZtMessageBox::ShowInformation(
-            this, tr("Prompt"), tr("Please select at least one item!"), ZtGUI::ZtMessageBox::Yes);
+    if (!RequireCheckedRow(ZtGUI::ZtMessageBox::Yes))
         return;
-    }
     if (!m_departmentDialog)
         m_departmentDialog = new AddToPersonnel(this);
     m_departmentDialog->CenterOnDesktop();
@@ -607,11 +604,8 @@ void CFaceGather::OnBtnAddPersonnel()
 
 void CFaceGather::OnBtnAddFaceLibrary()
 {
-    if (m_ui->pGatherTableView->CountCheckedRows() == 0) {
-        ZtGUI::ZtMessageBox::ShowInformation(
-            this, tr("Prompt"), tr("Please select at least one item!"), ZtGUI::ZtMessageBox::Yes);
+    if (!RequireCheckedRow(ZtGUI::ZtMessageBox::Yes))
         return;
-    }
     CAddGatherFaceLibrary dialog(m_alarm, m_intelligent, m_deviceManager, this);
     dialog.exec();
 }

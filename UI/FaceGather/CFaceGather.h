@@ -118,7 +118,8 @@ private:
     void RecountAndReload();
     bool FillFromRow(const QString& fileName, const QStringList& row);
     void MarkNameMissing(bool withErrorLabel);
-    bool RequireCheckedRow();
+    /// True when a row is checked; else the operator is told so in a box with those buttons.
+    bool RequireCheckedRow(int buttons);
     QString GatherFolder() const;
     QList<QWidget*> FormFields() const;
     static void SelectComboText(QComboBox* combo, const QString& text);

@@ -82,7 +82,11 @@ void CFaceGatherItemModel::fillRow(int row, int number, const QStringList& texts
          texts[CertificateType]);
     cell(CertificateNoColumn, texts[CertificateId], texts[CertificateId]);
 
-    const int state = texts[SyncState].toInt();
+    SetSyncState(row, texts[SyncState].toInt());
+}
+
+void CFaceGatherItemModel::SetSyncState(int row, int state)
+{
     QStandardItem* stateItem = item(row, StateColumn);
     stateItem->setData(state, Qt::UserRole);
     stateItem->setText(state == 1 ? m_syncedText : state == 0 ? m_notSyncedText : QString());

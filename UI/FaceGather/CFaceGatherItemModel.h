@@ -45,6 +45,8 @@ public:
     /// of another size adds nothing.
     void AddRow(const QStringList& row);
     void SetRows(const QList<QStringList>& rows);
+    /// Shows a row's SYNC_STATE: 1 synced (with its mark), 0 not synced, others no text.
+    void SetSyncState(int row, int state);
 
     static QString GenderText(const QString& gender);
     static QString FormatBirthday(const QString& birthday);

@@ -4,9 +4,9 @@
 #include "Common/ColumnFit.h"
 #include "Common/ConfigPaths.h"
 #include "Common/SafePath.h"
-#include "Common/SkinPicture.h"
 #include "FaceGather/CFaceGather.h"
 #include "FaceGather/CFaceGatherItemModel.h"
+#include "FaceGather/GatherFormRules.h"
 
 #include <QuarnModel/ACSUserDataManager.h>
 #include <ZtGUI/ZtMessageBox.h>
@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QPixmap>
 #include <QStyleOptionHeader>
 
 namespace Orlenta {
@@ -244,12 +243,22 @@ int CFaceGatherTableView::GetCount()
 
 int CFaceGatherTableView::CountCheckedRows() const
 {
-    int checked = 0;
+    return checkedRows().size();
+}
+
+QVector<int> CFaceGatherTableView::checkedRows() const
+{
+    QVector<int> rows;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         if (m_model->item(row, Model::NumberColumn)->checkState() == Qt::Checked)
-            ++checked;
+            rows << row;
     }
-    return checked;
+    return rows;
+}
+
+QString CFaceGatherTableView::storedText(int row, int column) const
+{
+    return m_model->index(row, column).data(Qt::UserRole).toString();
 }
 
 int CFaceGatherTableView::SaveGatherInfo(const QString& oldFileName, const QString& newFileName,
@@ -271,11 +280,8 @@ int CFaceGatherTableView::ExecDelete(const QString& fileName)
 QStringList CFaceGatherTableView::checkedFileNames() const
 {
     QStringList names;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QStandardItem* item = m_model->item(row, Model::NumberColumn);
-        if (item->checkState() == Qt::Checked)
-            names << item->data(Qt::UserRole).toString();
-    }
+    for (int row : checkedRows())
+        names << storedText(row, Model::NumberColumn);
     return names;
 }
 
@@ -298,7 +304,7 @@ QStringList CFaceGatherTableView::RowList(int row) const
 {
     QStringList list;
     for (int column : kRowColumns)
-        list << m_model->index(row, column).data(Qt::UserRole).toString();
+        list << storedText(row, column);
     if (list.last().isEmpty())
         list.last() = QStringLiteral("0");
     return list;
@@ -335,14 +341,13 @@ void CFaceGatherTableView::OnOperation(QModelIndex miItem,
         ZtGUI::ZtMessageBox::Yes | ZtGUI::ZtMessageBox::No);
     if (answer != ZtGUI::ZtMessageBox::Yes)
         return;
-    const QString fileName =
-        m_model->index(miItem.row(), Model::NumberColumn).data(Qt::UserRole).toString();
+    const QString fileName = storedText(miItem.row(), Model::NumberColumn);
     if (!fileName.isEmpty())
         m_db->DeleteWithPhotos({fileName});
     const int total = GetCount();
     const int perPage = qMax(m_perPage, 1);
-    const int pages = (qMax(total, 0) - 1) / perPage + 1;
-    const int page = qMin(qMax(m_currentPage, 1), qMax(pages, 1));
+    const int pages = GatherPageCount(total, perPage);
+    const int page = qMin(qMax(m_currentPage, 1), pages);
     emit sgnChangePageCom(total, page, perPage, pages);
     SetPage(page, perPage);
     QueryPage(page, perPage);
@@ -359,19 +364,14 @@ int CFaceGatherTableView::AddCheckedRowsToPersonnel(const QString& departmentId)
     QuarnModel::ACSUserDataManager* users = userData();
     if (!users)
         return 0;
-    const QPixmap synced(SkinPicture::Theme(QStringLiteral("playback/MentionIconOK.png")));
     const QString folder = personPhotoFolder();
     if (folder.isEmpty())
         return 0;
     bool ok = false;
     const uint department = departmentId.toUInt(&ok);
     int added = 0;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->item(row, Model::NumberColumn)->checkState() != Qt::Checked)
-            continue;
-        auto value = [&](int column) {
-            return m_model->index(row, column).data(Qt::UserRole).toString();
-        };
+    for (int row : checkedRows()) {
+        const auto value = [this, row](int column) { return storedText(row, column); };
         const QString id = value(Model::PersonIdColumn);
         const QString name = value(Model::NameColumn);
         const QString fileName = value(Model::NumberColumn);
@@ -405,10 +405,7 @@ int CFaceGatherTableView::AddCheckedRowsToPersonnel(const QString& departmentId)
             notify(line.arg(name, tr("Save database data failure")));
             continue;
         }
-        QStandardItem* state = m_model->item(row, Model::StateColumn);
-        state->setData(synced, Qt::DecorationRole);
-        state->setText(tr("Synced"));
-        state->setData(1, Qt::UserRole);
+        m_model->SetSyncState(row, 1);
         ++added;
     }
     ZtGUI::ZtMessageBox::ShowInformation(
@@ -428,12 +425,8 @@ void CFaceGatherTableView::GetDataList(QVector<Person_info>& out, const QList<QS
     const QString folder = personPhotoFolder();
     if (folder.isEmpty())
         return;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->item(row, Model::NumberColumn)->checkState() != Qt::Checked)
-            continue;
-        auto value = [&](int column) {
-            return m_model->index(row, column).data(Qt::UserRole).toString();
-        };
+    for (int row : checkedRows()) {
+        const auto value = [this, row](int column) { return storedText(row, column); };
         Person_info person;
         const QString fileName = value(Model::NumberColumn);
         person.photoPath = fileName;

@@ -79,6 +79,10 @@ private:
     int NeededWidth(int column) const;
     /// Fits the columns into the viewport's width.
     void FitColumns();
+    /// The model rows whose box is ticked, in order.
+    QVector<int> checkedRows() const;
+    /// The stored text (user role) of a cell.
+    QString storedText(int row, int column) const;
     QStringList checkedFileNames() const;
     QuarnModel::ACSUserDataManager* userData() const;
 

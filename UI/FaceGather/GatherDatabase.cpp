@@ -76,6 +76,23 @@ void logSql(sqlite3* db, const char* sql)
             db ? sqlite3_errmsg(db) : "database not open");
 }
 
+// The statement of sql on db; null, logged, when there is no connection or sql cannot be prepared.
+Statement prepare(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* raw = nullptr;
+    if (!db || sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
+        logSql(db, sql);
+        return nullptr;
+    }
+    return Statement(raw);
+}
+
+QString columnText(sqlite3_stmt* st, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(st, column)) : QString();
+}
+
 } // namespace
 
 GatherDatabase::GatherDatabase(const QString& folder) : m_folder(folder) {}
@@ -128,35 +145,28 @@ bool GatherDatabase::exec(const char* sql)
 
 int GatherDatabase::Count()
 {
-    sqlite3_stmt* raw = nullptr;
-    if (!m_db || sqlite3_prepare_v2(m_db, kCount, -1, &raw, nullptr) != SQLITE_OK) {
-        logSql(m_db, kCount);
+    const Statement st = prepare(m_db, kCount);
+    if (!st)
         return -2;
-    }
-    Statement st(raw);
-    if (sqlite3_step(raw) != SQLITE_ROW)
+    if (sqlite3_step(st.get()) != SQLITE_ROW)
         return -1;
-    return sqlite3_column_int(raw, 0);
+    return sqlite3_column_int(st.get(), 0);
 }
 
 bool GatherDatabase::QueryPage(int page, int perPage, QList<QStringList>* rows)
 {
     rows->clear();
-    sqlite3_stmt* raw = nullptr;
-    if (!m_db || sqlite3_prepare_v2(m_db, kPage, -1, &raw, nullptr) != SQLITE_OK) {
-        logSql(m_db, kPage);
+    const Statement st = prepare(m_db, kPage);
+    if (!st)
         return false;
-    }
-    Statement st(raw);
+    sqlite3_stmt* raw = st.get();
     sqlite3_bind_int(raw, 1, perPage);
     sqlite3_bind_int64(raw, 2, qint64(qMax(page - 1, 0)) * perPage);
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         QStringList row;
-        for (int c = 0; c < kRowTexts; ++c) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, c));
-            row << (text ? QString::fromUtf8(text, sqlite3_column_bytes(raw, c)) : QString());
-        }
+        for (int c = 0; c < kRowTexts; ++c)
+            row << columnText(raw, c);
         rows->append(row);
     }
     if (rc != SQLITE_DONE) {
@@ -177,12 +187,10 @@ int GatherDatabase::Save(const QString& oldFileName, const QString& newFileName,
         return 2;
     const bool insert = oldFileName.isEmpty();
     const char* sql = insert ? kInsert : kUpdate;
-    sqlite3_stmt* raw = nullptr;
-    if (!m_db || sqlite3_prepare_v2(m_db, sql, -1, &raw, nullptr) != SQLITE_OK) {
-        logSql(m_db, sql);
+    const Statement st = prepare(m_db, sql);
+    if (!st)
         return 1;
-    }
-    Statement st(raw);
+    sqlite3_stmt* raw = st.get();
     int index = 1;
     bindText(raw, index++, newFileName);
     for (const QString& detail : details)
@@ -199,12 +207,10 @@ int GatherDatabase::Save(const QString& oldFileName, const QString& newFileName,
 
 int GatherDatabase::SaveStatus(const QString& fileName, int state)
 {
-    sqlite3_stmt* raw = nullptr;
-    if (!m_db || sqlite3_prepare_v2(m_db, kStatus, -1, &raw, nullptr) != SQLITE_OK) {
-        logSql(m_db, kStatus);
+    const Statement st = prepare(m_db, kStatus);
+    if (!st)
         return 1;
-    }
-    Statement st(raw);
+    sqlite3_stmt* raw = st.get();
     sqlite3_bind_int(raw, 1, state);
     bindText(raw, 2, timeStamp());
     bindText(raw, 3, fileName);
@@ -219,14 +225,11 @@ int GatherDatabase::ExecDelete(const QString& fileName)
 {
     if (!m_db && Open() != 0)
         return 1;
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(m_db, kDelete, -1, &raw, nullptr) != SQLITE_OK) {
-        logSql(m_db, kDelete);
+    const Statement st = prepare(m_db, kDelete);
+    if (!st)
         return 1;
-    }
-    Statement st(raw);
-    bindText(raw, 1, fileName);
-    if (sqlite3_step(raw) != SQLITE_DONE) {
+    bindText(st.get(), 1, fileName);
+    if (sqlite3_step(st.get()) != SQLITE_DONE) {
         logSql(m_db, kDelete);
         return 1;
     }
@@ -236,17 +239,12 @@ int GatherDatabase::ExecDelete(const QString& fileName)
 bool GatherDatabase::queryTexts(const char* sql, QStringList* out)
 {
     out->clear();
-    sqlite3_stmt* raw = nullptr;
-    if (!m_db || sqlite3_prepare_v2(m_db, sql, -1, &raw, nullptr) != SQLITE_OK) {
-        logSql(m_db, sql);
+    const Statement st = prepare(m_db, sql);
+    if (!st)
         return false;
-    }
-    Statement st(raw);
     int rc;
-    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-        out->append(text ? QString::fromUtf8(text, sqlite3_column_bytes(raw, 0)) : QString());
-    }
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW)
+        out->append(columnText(st.get(), 0));
     if (rc != SQLITE_DONE) {
         logSql(m_db, sql);
         return false;
@@ -287,15 +285,14 @@ int GatherDatabase::DeleteWithPhotos(const QStringList& fileNames)
         return 0;
     if (!m_db && Open() != 0)
         return -1;
-    sqlite3_stmt* raw = nullptr;
     if (!exec("BEGIN"))
         return -1;
-    if (sqlite3_prepare_v2(m_db, kDelete, -1, &raw, nullptr) != SQLITE_OK) {
-        logSql(m_db, kDelete);
+    Statement st = prepare(m_db, kDelete);
+    if (!st) {
         exec("ROLLBACK");
         return -1;
     }
-    Statement st(raw);
+    sqlite3_stmt* raw = st.get();
     int deleted = 0;
     for (const QString& name : qAsConst(gone)) {
         bindText(raw, 1, name);

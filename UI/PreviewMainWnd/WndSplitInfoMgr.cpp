@@ -145,7 +145,8 @@ bool WndSplitInfoMgr::LoadSplitFile(const char* path)
     const char* name = path ? path : "(null)";
     // Read like every settings file: a regular file of bounded size, never a FIFO or a folder.
     QByteArray bytes;
-    if (!path || !UICommonMdl::ReadBoundedFile(QFile::decodeName(path), kMaxSplitFileBytes, &bytes)) {
+    if (!path ||
+        !UICommonMdl::ReadBoundedFile(QFile::decodeName(path), kMaxSplitFileBytes, &bytes)) {
         ZTL_LOG(ztl::DLogWarning, "%s cannot be read; built-in split layouts used", name);
         useBuiltIn();
         return false;

@@ -67,15 +67,12 @@ int CRecognitionSearchDataMgr::DeviceFindCallback(int, const Halvik::HalvikCBMes
     if (message->messageType == Halvik::kMsgStartFindFaceFile) {
         const auto* start = reinterpret_cast<const Halvik::StartFindFaceFileMsg*>(message);
         // The device answers its page requests with the same message: only the start is taken.
-        if (ledger.TakeToken(self->m_start, message->deviceId, Halvik::kMsgStartFindFaceFile))
+        if (ledger.KeepOrDrop(
+                ledger.TakeToken(self->m_start, message->deviceId, Halvik::kMsgStartFindFaceFile)))
             emit self->sgnFindRecognition(start->handle, start->total);
-        else
-            ledger.Drop();
     } else if (message->messageType == Halvik::kMsgExportPicture) {
-        if (!ledger.TakeOldest(kPlatform, Halvik::kMsgExportPicture)) {
-            ledger.Drop();
+        if (!ledger.KeepOrDrop(ledger.TakeOldest(kPlatform, Halvik::kMsgExportPicture)))
             return 0;
-        }
         const auto* answer = reinterpret_cast<const Halvik::ExportPicMsg*>(message);
         QVector<QString> files;
         for (const std::string& file : answer->files)

@@ -44,7 +44,6 @@ public:
     QWidget* Frame() const { return m_frame; }
     SiteMenu* Menu() const { return m_siteMenu; }
     Sim::SimSite* Site() const { return m_site.get(); }
-    PluginHost* Plugin() const { return m_plugin.get(); }
     QString SiteName() const;
 
 private:

@@ -46,8 +46,8 @@ struct DerivedKeys
 bool deriveKeys(const std::string& password, const unsigned char* salt, quint32 iterations,
                 DerivedKeys* keys)
 {
-    if (PKCS5_PBKDF2_HMAC(password.data(), int(password.size()), salt, kSaltSize,
-                          int(iterations), EVP_sha256(), kKeySize, keys->key) != 1)
+    if (PKCS5_PBKDF2_HMAC(password.data(), int(password.size()), salt, kSaltSize, int(iterations),
+                          EVP_sha256(), kKeySize, keys->key) != 1)
         return false;
     static const char kLabel[] = "face library key check";
     unsigned char input[sizeof kLabel + kKeySize];

@@ -19,8 +19,9 @@ SimSite::SimSite(const SiteDescription& description)
       m_playbackService(description, QDateTime::currentSecsSinceEpoch()),
       m_realStreamService(&m_deviceManager), m_captureStore(&m_renderService),
       m_halvikSdk(description.alarms.platformThreads),
-      m_cardReader(QDir::tempPath() +
-                   QStringLiteral("/orlenta-sim-cards-%1-%2").arg(QCoreApplication::applicationPid()).arg(quintptr(this))),
+      m_cardReader(QDir::tempPath() + QStringLiteral("/orlenta-sim-cards-%1-%2")
+                                          .arg(QCoreApplication::applicationPid())
+                                          .arg(quintptr(this))),
       m_faceAlarms(std::make_unique<FaceAlarmSource>(
           m_halvikSdk.Alarm(), FaceAlarmSource::CamerasOf(description), description.alarms))
 {

@@ -33,18 +33,18 @@ class SimRenderSurface;
 /// drawing thread runs a pass over the ports every kDrawPeriodMs (or as SetDrawPeriodMs says): the
 /// frames of the pass are drawn on render threads into images of each window's size, and the
 /// windows' paint only shows the newest finished image (a window whose picture did not change is
-/// not drawn again). Draw callbacks are called on the render threads. Playback ports are fed by the simulated playback
-/// client (SimPlaybackSink): the picture size when a port starts, flow control (hold the data back
-/// while more than kFlowHoldSeconds are buffered, let it flow again below kFlowReleaseSeconds) and
-/// data over once a port has shown the last data of its session. Live ports are fed by the
-/// simulated live-stream client (SimLiveSink) and show the current time. Talk ports draw nothing.
-/// Still captures are written into the caller's buffer on the render's thread, followed by the
-/// capture message. Live ports of a fisheye camera (SiteChannel::fisheye) take the fisheye and
-/// split operations, record them (FisheyeCalls) and draw the layout of the last view as separate
-/// panes (SimFisheyePicture); other ports answer them as a plain camera. Playback time runs at
-/// ClockFactor() seconds per wall-clock second, as the playback client's clock; tests raise both
-/// together. Create and destroy it on the GUI thread; GetFreePort, FreePort and ReleasePlaybackPort
-/// run there too, everything else on any thread.
+/// not drawn again). Draw callbacks are called on the render threads. Playback ports are fed by the
+/// simulated playback client (SimPlaybackSink): the picture size when a port starts, flow control
+/// (hold the data back while more than kFlowHoldSeconds are buffered, let it flow again below
+/// kFlowReleaseSeconds) and data over once a port has shown the last data of its session. Live
+/// ports are fed by the simulated live-stream client (SimLiveSink) and show the current time. Talk
+/// ports draw nothing. Still captures are written into the caller's buffer on the render's thread,
+/// followed by the capture message. Live ports of a fisheye camera (SiteChannel::fisheye) take the
+/// fisheye and split operations, record them (FisheyeCalls) and draw the layout of the last view as
+/// separate panes (SimFisheyePicture); other ports answer them as a plain camera. Playback time
+/// runs at ClockFactor() seconds per wall-clock second, as the playback client's clock; tests raise
+/// both together. Create and destroy it on the GUI thread; GetFreePort, FreePort and
+/// ReleasePlaybackPort run there too, everything else on any thread.
 class SimRenderService : public Pelm::IRenderService, public SimPlaybackSink, public SimLiveSink
 {
 public:
