@@ -344,9 +344,7 @@ void CFaceDBPersonsPanel::ExportLibraryPersons(int64_t device,
     m_exportToken = m_ledger.Add(device, Halvik::kMsgStartFindFaceDBPerson);
     m_wait.Clear();
     if (m_intelligent->StartFindFaceDBPerson(device, m_exportCondition->Get()) != 0) {
-        m_ledger.Remove(m_exportToken);
-        m_exportToken = 0;
-        notifier()->AddTextNotification(tr("Failed to export the persons of %1").arg(m_exportLibrary));
+        failExport();
         return;
     }
     RunWithWaitDialog(this, &CFaceDBPersonsPanel::waitForExport, this);
@@ -368,6 +366,12 @@ void CFaceDBPersonsPanel::endExport()
     m_wait.Finish();
 }
 
+void CFaceDBPersonsPanel::failExport()
+{
+    notifier()->AddTextNotification(tr("Failed to export the persons of %1").arg(m_exportLibrary));
+    endExport();
+}
+
 void CFaceDBPersonsPanel::onGroupInfo(quint64 token, int error, QString text)
 {
     if (token == 0 || token != m_exportToken)
@@ -375,8 +379,7 @@ void CFaceDBPersonsPanel::onGroupInfo(quint64 token, int error, QString text)
     m_exportToken = 0;
     PersonPageMapping::FindRecord find;
     if (error != 0 || !PersonPageMapping::ParseFindRecord(text, &find)) {
-        notifier()->AddTextNotification(tr("Failed to export the persons of %1").arg(m_exportLibrary));
-        endExport();
+        failExport();
         return;
     }
     m_findHandle = find.handle;
@@ -403,10 +406,8 @@ void CFaceDBPersonsPanel::requestExportPage(int first)
     }
     m_exportToken = m_ledger.Add(m_findDevice, Halvik::kMsgFindFaceDBPersonPage, m_findHandle);
     m_lastPageResult = m_intelligent->DoFindFaceDBPerson(m_findDevice, 0, &request);
-    if (m_lastPageResult != 0) {
-        notifier()->AddTextNotification(tr("Failed to export the persons of %1").arg(m_exportLibrary));
-        endExport();
-    }
+    if (m_lastPageResult != 0)
+        failExport();
 }
 
 void CFaceDBPersonsPanel::onExportPage(quint64 token, int error,
@@ -416,8 +417,7 @@ void CFaceDBPersonsPanel::onExportPage(quint64 token, int error,
         return;
     m_exportToken = 0;
     if (error != 0 || !page) {
-        notifier()->AddTextNotification(tr("Failed to export the persons of %1").arg(m_exportLibrary));
-        endExport();
+        failExport();
         return;
     }
     const QList<PersonExportRow> rows = PersonExportRow::FromPage(page->page);

@@ -105,6 +105,8 @@ private:
     void requestExportPage(int first);
     void ExportPersonsToExcel();
     void endExport();
+    /// Tells the operator the export failed and ends it.
+    void failExport();
     void waitForExport();
 
     CMultyPersonWidget* m_list = nullptr;
