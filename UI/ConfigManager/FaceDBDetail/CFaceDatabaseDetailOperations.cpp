@@ -9,7 +9,6 @@
 #include "ConfigManager/PersonInfoManager/CBatchAddPicDlg.h"
 #include "ConfigManager/PersonInfoManager/CBatchRegisterProgress.h"
 #include "ConfigManager/PersonInfoManager/PersonEntryFill.h"
-#include "ConfigManager/PersonInfoManager/PersonListsView.h"
 #include "ConfigManager/PersonInfoManager/PersonOperationBuilder.h"
 #include "ConfigManager/PersonInfoManager/QRegisterAllThread.h"
 
@@ -19,7 +18,6 @@
 #include <ZtGUI/ZtMessageBox.h>
 #include <ZtGUI/ZtMessageNotify.h>
 #include <ZtGUI/ZtSingleton.h>
-#include <ZtGUI/ZtWaitDialogWatcher.h>
 #include <ztl/DPrintLog.h>
 
 namespace Orlenta {
