@@ -523,8 +523,7 @@ void CFaceDatabaseDetail::OnBntSearch()
     m_modelAllPages.clear();
     m_iListMode = 0;
     setCheckState(Qt::Unchecked);
-    m_pPersonListView->SetPersons({});
-    m_pPersonTableView->SetPersons({});
+    clearViews();
     StartPersonSearch();
 }
 
