@@ -76,8 +76,8 @@ CFaceDBPersonsPanel::CFaceDBPersonsPanel(QWidget* parent) : QWidget(parent)
             &CFaceDBPersonsPanel::OnBtnMultyGroupRegister);
     connect(this, &CFaceDBPersonsPanel::SignalSearchGroupPerson, this,
             &CFaceDBPersonsPanel::OnSearchGroupPerson);
-    connect(this, &CFaceDBPersonsPanel::SignalGetGroupInfo, this,
-            &CFaceDBPersonsPanel::onGroupInfo, Qt::QueuedConnection);
+    connect(this, &CFaceDBPersonsPanel::SignalGetGroupInfo, this, &CFaceDBPersonsPanel::onGroupInfo,
+            Qt::QueuedConnection);
     connect(this, &CFaceDBPersonsPanel::SignalDoSearchPersonInfo, this,
             &CFaceDBPersonsPanel::onExportPage, Qt::QueuedConnection);
     connect(this, &CFaceDBPersonsPanel::SignalReAbstractPersonInfo, this,
@@ -99,8 +99,7 @@ void CFaceDBPersonsPanel::SetFilterWidgets(QLineEdit* name, QComboBox* sex, QCom
     m_cardType = cardType;
     m_cardId = cardId;
     if (m_name)
-        connect(m_name, &QLineEdit::textChanged, this,
-                &CFaceDBPersonsPanel::OnEditNameTextChanged);
+        connect(m_name, &QLineEdit::textChanged, this, &CFaceDBPersonsPanel::OnEditNameTextChanged);
 }
 
 void CFaceDBPersonsPanel::SetServices(ResourceManagerList* list,
@@ -112,10 +111,12 @@ void CFaceDBPersonsPanel::SetServices(ResourceManagerList* list,
     m_intelligent = intelligent;
     m_callbackRegistered =
         m_intelligent->RegisterCallback(&CFaceDBPersonsPanel::OnIntelligentMessage, this) == 0;
-    m_search = list ? std::make_unique<SearchPerson>(list) : std::make_unique<SearchPerson>(intelligent);
+    m_search =
+        list ? std::make_unique<SearchPerson>(list) : std::make_unique<SearchPerson>(intelligent);
     m_search->SetNotifier([](const QString& text) { notifier()->AddTextNotification(text); });
     SearchPerson* s = m_search.get();
-    connect(s, &SearchPerson::signalUpdatePersonInfo, m_list, &CMultyPersonWidget::UpdatePersonInfo);
+    connect(s, &SearchPerson::signalUpdatePersonInfo, m_list,
+            &CMultyPersonWidget::UpdatePersonInfo);
     connect(s, &SearchPerson::SignalStartWait, m_list, &CMultyPersonWidget::StartWait,
             Qt::QueuedConnection);
     connect(s, &SearchPerson::SignalStopWait, m_list, &CMultyPersonWidget::StopWait);
@@ -458,8 +459,8 @@ void CFaceDBPersonsPanel::ExportPersonsToExcel()
     }
     writer.SetCellHeaderProperty();
     writer.BeginAddMemory(5, 1, 1);
-    for (const QString& header : {tr("Num"), tr("Name"), tr("Sex"), tr("Certificate Type"),
-                                  tr("Certificate Number")})
+    for (const QString& header :
+         {tr("Num"), tr("Name"), tr("Sex"), tr("Certificate Type"), tr("Certificate Number")})
         writer.AddCellValue(header);
     writer.EndAddMemoryAndSave();
     writer.SetCellContextProperty();

@@ -48,8 +48,7 @@ public:
     ~CFaceDBPersonsPanel() override;
 
     /// The page's filter column.
-    void SetFilterWidgets(QLineEdit* name, QComboBox* sex, QComboBox* cardType,
-                          QLineEdit* cardId);
+    void SetFilterWidgets(QLineEdit* name, QComboBox* sex, QComboBox* cardType, QLineEdit* cardId);
     void SetLibrarySource(LibrarySource source) { m_libraries = std::move(source); }
     /// Creates the person search and connects it (the page's hookup).
     void SetServices(ResourceManagerList* list, Halvik::IHalvikIntelligent* intelligent);
