@@ -76,8 +76,8 @@ CFaceDBPersonsPanel::CFaceDBPersonsPanel(QWidget* parent) : QWidget(parent)
             &CFaceDBPersonsPanel::OnBtnMultyGroupRegister);
     connect(this, &CFaceDBPersonsPanel::SignalSearchGroupPerson, this,
             &CFaceDBPersonsPanel::OnSearchGroupPerson);
-    connect(this, &CFaceDBPersonsPanel::SignalGetGroupInfo, this,
-            &CFaceDBPersonsPanel::onGroupInfo, Qt::QueuedConnection);
+    connect(this, &CFaceDBPersonsPanel::SignalGetGroupInfo, this, &CFaceDBPersonsPanel::onGroupInfo,
+            Qt::QueuedConnection);
     connect(this, &CFaceDBPersonsPanel::SignalDoSearchPersonInfo, this,
             &CFaceDBPersonsPanel::onExportPage, Qt::QueuedConnection);
     connect(this, &CFaceDBPersonsPanel::SignalReAbstractPersonInfo, this,
@@ -99,8 +99,7 @@ void CFaceDBPersonsPanel::SetFilterWidgets(QLineEdit* name, QComboBox* sex, QCom
     m_cardType = cardType;
     m_cardId = cardId;
     if (m_name)
-        connect(m_name, &QLineEdit::textChanged, this,
-                &CFaceDBPersonsPanel::OnEditNameTextChanged);
+        connect(m_name, &QLineEdit::textChanged, this, &CFaceDBPersonsPanel::OnEditNameTextChanged);
 }
 
 void CFaceDBPersonsPanel::SetServices(ResourceManagerList* list,
@@ -112,10 +111,12 @@ void CFaceDBPersonsPanel::SetServices(ResourceManagerList* list,
     m_intelligent = intelligent;
     m_callbackRegistered =
         m_intelligent->RegisterCallback(&CFaceDBPersonsPanel::OnIntelligentMessage, this) == 0;
-    m_search = list ? std::make_unique<SearchPerson>(list) : std::make_unique<SearchPerson>(intelligent);
+    m_search =
+        list ? std::make_unique<SearchPerson>(list) : std::make_unique<SearchPerson>(intelligent);
     m_search->SetNotifier([](const QString& text) { notifier()->AddTextNotification(text); });
     SearchPerson* s = m_search.get();
-    connect(s, &SearchPerson::signalUpdatePersonInfo, m_list, &CMultyPersonWidget::UpdatePersonInfo);
+    connect(s, &SearchPerson::signalUpdatePersonInfo, m_list,
+            &CMultyPersonWidget::UpdatePersonInfo);
     connect(s, &SearchPerson::SignalStartWait, m_list, &CMultyPersonWidget::StartWait,
             Qt::QueuedConnection);
     connect(s, &SearchPerson::SignalStopWait, m_list, &CMultyPersonWidget::StopWait);
@@ -344,9 +345,7 @@ void CFaceDBPersonsPanel::ExportLibraryPersons(int64_t device,
     m_exportToken = m_ledger.Add(device, Halvik::kMsgStartFindFaceDBPerson);
     m_wait.Clear();
     if (m_intelligent->StartFindFaceDBPerson(device, m_exportCondition->Get()) != 0) {
-        m_ledger.Remove(m_exportToken);
-        m_exportToken = 0;
-        notifier()->AddTextNotification(tr("Failed to export the persons of %1").arg(m_exportLibrary));
+        failExport();
         return;
     }
     RunWithWaitDialog(this, &CFaceDBPersonsPanel::waitForExport, this);
@@ -368,6 +367,12 @@ void CFaceDBPersonsPanel::endExport()
     m_wait.Finish();
 }
 
+void CFaceDBPersonsPanel::failExport()
+{
+    notifier()->AddTextNotification(tr("Failed to export the persons of %1").arg(m_exportLibrary));
+    endExport();
+}
+
 void CFaceDBPersonsPanel::onGroupInfo(quint64 token, int error, QString text)
 {
     if (token == 0 || token != m_exportToken)
@@ -375,8 +380,7 @@ void CFaceDBPersonsPanel::onGroupInfo(quint64 token, int error, QString text)
     m_exportToken = 0;
     PersonPageMapping::FindRecord find;
     if (error != 0 || !PersonPageMapping::ParseFindRecord(text, &find)) {
-        notifier()->AddTextNotification(tr("Failed to export the persons of %1").arg(m_exportLibrary));
-        endExport();
+        failExport();
         return;
     }
     m_findHandle = find.handle;
@@ -403,10 +407,8 @@ void CFaceDBPersonsPanel::requestExportPage(int first)
     }
     m_exportToken = m_ledger.Add(m_findDevice, Halvik::kMsgFindFaceDBPersonPage, m_findHandle);
     m_lastPageResult = m_intelligent->DoFindFaceDBPerson(m_findDevice, 0, &request);
-    if (m_lastPageResult != 0) {
-        notifier()->AddTextNotification(tr("Failed to export the persons of %1").arg(m_exportLibrary));
-        endExport();
-    }
+    if (m_lastPageResult != 0)
+        failExport();
 }
 
 void CFaceDBPersonsPanel::onExportPage(quint64 token, int error,
@@ -416,8 +418,7 @@ void CFaceDBPersonsPanel::onExportPage(quint64 token, int error,
         return;
     m_exportToken = 0;
     if (error != 0 || !page) {
-        notifier()->AddTextNotification(tr("Failed to export the persons of %1").arg(m_exportLibrary));
-        endExport();
+        failExport();
         return;
     }
     const QList<PersonExportRow> rows = PersonExportRow::FromPage(page->page);
@@ -458,8 +459,8 @@ void CFaceDBPersonsPanel::ExportPersonsToExcel()
     }
     writer.SetCellHeaderProperty();
     writer.BeginAddMemory(5, 1, 1);
-    for (const QString& header : {tr("Num"), tr("Name"), tr("Sex"), tr("Certificate Type"),
-                                  tr("Certificate Number")})
+    for (const QString& header :
+         {tr("Num"), tr("Name"), tr("Sex"), tr("Certificate Type"), tr("Certificate Number")})
         writer.AddCellValue(header);
     writer.EndAddMemoryAndSave();
     writer.SetCellContextProperty();

@@ -48,8 +48,7 @@ public:
     ~CFaceDBPersonsPanel() override;
 
     /// The page's filter column.
-    void SetFilterWidgets(QLineEdit* name, QComboBox* sex, QComboBox* cardType,
-                          QLineEdit* cardId);
+    void SetFilterWidgets(QLineEdit* name, QComboBox* sex, QComboBox* cardType, QLineEdit* cardId);
     void SetLibrarySource(LibrarySource source) { m_libraries = std::move(source); }
     /// Creates the person search and connects it (the page's hookup).
     void SetServices(ResourceManagerList* list, Halvik::IHalvikIntelligent* intelligent);
@@ -105,6 +104,8 @@ private:
     void requestExportPage(int first);
     void ExportPersonsToExcel();
     void endExport();
+    /// Tells the operator the export failed and ends it.
+    void failExport();
     void waitForExport();
 
     CMultyPersonWidget* m_list = nullptr;

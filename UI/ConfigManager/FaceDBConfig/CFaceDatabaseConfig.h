@@ -76,8 +76,6 @@ public:
     /// Back to the library panel, with its tab button checked.
     void ShowLibraryPanel();
 
-    CFaceLibraryPanel* LibraryPanel() const { return m_library; }
-    CFaceDBPersonsPanel* PersonsPanel() const { return m_persons; }
     CGroupInfoTableModel* Model() const;
     /// The page's pending requests; the callback relays only the answers they own.
     CRequestLedger& Ledger() { return m_ledger; }

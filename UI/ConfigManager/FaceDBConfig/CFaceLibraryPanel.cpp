@@ -4,13 +4,13 @@
 #include "Common/LocalText.h"
 #include "Common/RunWithWaitDialog.h"
 #include "ConfigManager/FaceDBConfig/CFaceDatabaseConfig.h"
-#include "ConfigManager/FaceDBParts/CReAbstractFeatureProgressMgr.h"
 #include "ConfigManager/FaceDBConfig/FaceDBMessageRelay.h"
 #include "ConfigManager/FaceDBConfig/FaceDBPageHelpers.h"
 #include "ConfigManager/FaceDBConfig/FaceDatabaseAddOrEdit.h"
 #include "ConfigManager/FaceDBDetail/CFaceDatabaseDetail.h"
-#include "ConfigManager/FaceDBParts/FaceLibraryBlacklist.h"
 #include "ConfigManager/FaceDBParts/CGroupInfoTableModel.h"
+#include "ConfigManager/FaceDBParts/CReAbstractFeatureProgressMgr.h"
+#include "ConfigManager/FaceDBParts/FaceLibraryBlacklist.h"
 #include "ConfigManager/FaceDBParts/QDevNameComboBox.h"
 #include "ConfigManager/ImportExportFaceDB/CFaceDBTransfer.h"
 
@@ -225,20 +225,15 @@ void CFaceLibraryPanel::SearchGroupInfo(int type)
 
 void CFaceLibraryPanel::RenameRow(int row, const QString& newName)
 {
-    if (!m_intelligent || row < 0 || row >= m_model->rowCount())
+    int64_t device = 0;
+    Halvik::FaceLibraryGroupRecord renamed; // with the local blacklist row's flag
+    if (!m_intelligent || !RowLibrary(m_model->index(row, 0), &device, &renamed))
         return;
     const QString id = m_model->GetGroupId(row);
-    const int64_t device = m_model->GetDeviceId(row);
-    const Halvik::FaceLibraryGroupRecord* found = findLibrary(device, id);
-    if (!found)
-        return;
-    Halvik::FaceLibraryGroupRecord renamed = *found;
     const QByteArray name = ToLocal8Bit(newName);
     renamed.groupName.assign(name.constData(), static_cast<size_t>(name.size()));
     renamed.channelIds.clear();
     renamed.thresholds.clear();
-    // The local blacklist row keeps its flag.
-    renamed.blacklist = FaceLibraryBlacklist::QueryFlag(m_alarm, device, id);
     m_success = true;
     m_currentOperation = OpModify;
     m_pendingBlacklist = renamed.blacklist;
@@ -296,16 +291,12 @@ bool CFaceLibraryPanel::RowLibrary(const QModelIndex& index, int64_t* device,
 void CFaceLibraryPanel::OperateRow(const QModelIndex& index,
                                    ZtGUI::struTreeViewData::ZtItemDataRole role)
 {
-    if (!m_intelligent || !index.isValid() || index.row() >= m_model->rowCount())
+    int64_t device = 0;
+    Halvik::FaceLibraryGroupRecord library;
+    if (!m_intelligent || !RowLibrary(index, &device, &library))
         return;
     const int row = index.row();
     const QString id = m_model->GetGroupId(row);
-    const int64_t device = m_model->GetDeviceId(row);
-    const Halvik::FaceLibraryGroupRecord* found = findLibrary(device, id);
-    if (!found)
-        return;
-    Halvik::FaceLibraryGroupRecord library = *found;
-    library.blacklist = FaceLibraryBlacklist::QueryFlag(m_alarm, device, id);
     if (role == ZtGUI::struTreeViewData::PixmapRole1) {
         FaceGroupInfo group;
         group.deviceName = m_model->GetDeviceName(row);

@@ -63,7 +63,6 @@ public:
 
     CGroupInfoTableModel* Model() const { return m_model; }
     CFaceDBTransfer* Transfer() const { return m_transfer; }
-    CReAbstractFeatureProgressMgr* ReAbstractDialog() const { return m_reAbstractDialog.get(); }
     RunWithWaitDialogState& WaitState() { return m_wait; }
     /// Ends every wait that runs now.
     void SetReplyFlag() { m_wait.Finish(); }

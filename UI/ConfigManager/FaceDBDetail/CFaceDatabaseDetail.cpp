@@ -60,13 +60,13 @@ QIcon squareIcon(const QString& path, int side)
 CFaceDatabaseDetail::CFaceDatabaseDetail(int64_t deviceId, const FaceGroupInfo& group,
                                          QWidget* parent)
     : ZtGUI::ZtCustomDialog(NoButton, parent), m_ui(std::make_unique<Ui::CFaceDatabaseDetail>()),
-      m_lDeviceId(deviceId), m_stuGroupInfo(group), m_strSkin(SkinPicture::DefaultSkinName())
+      m_lDeviceId(deviceId), m_stuGroupInfo(group),
+      m_strSkin(UICommonMdl::CommonFun::GetCurrnetSkin())
 {
     RegisterPersonMetaTypes();
     qRegisterMetaType<PagePtr>("Orlenta::CFaceDatabaseDetail::PagePtr");
     qRegisterMetaType<FindPageResult>("FindPageResult");
     qRegisterMetaType<qlonglong>("LongHandle");
-    m_strSkin = UICommonMdl::CommonFun::GetCurrnetSkin();
     m_photoFolder =
         CSystemCfgManager::Instance()->GetCachePath() + QStringLiteral("/FaceDetect/CaptureDetail");
     initForm();
@@ -523,8 +523,7 @@ void CFaceDatabaseDetail::OnBntSearch()
     m_modelAllPages.clear();
     m_iListMode = 0;
     setCheckState(Qt::Unchecked);
-    m_pPersonListView->SetPersons({});
-    m_pPersonTableView->SetPersons({});
+    clearViews();
     StartPersonSearch();
 }
 

@@ -167,6 +167,8 @@ private:
     /// is remembered with its person.
     void execPersonDialog(CAddPersonInfo* dialog);
     void DeleteSelectedPersons(const QVector<Person_info>& persons);
+    /// Takes a person of the local list out of it and shows the current page again.
+    void removeLocalPerson(const Person_info& person);
     bool RegisterPersonToDevice(const Person_info& person);
     void UpdateListWidget(int operation, const Person_info& person);
     void WaitFinish();

@@ -9,7 +9,6 @@
 #include "ConfigManager/PersonInfoManager/CBatchAddPicDlg.h"
 #include "ConfigManager/PersonInfoManager/CBatchRegisterProgress.h"
 #include "ConfigManager/PersonInfoManager/PersonEntryFill.h"
-#include "ConfigManager/PersonInfoManager/PersonListsView.h"
 #include "ConfigManager/PersonInfoManager/PersonOperationBuilder.h"
 #include "ConfigManager/PersonInfoManager/QRegisterAllThread.h"
 
@@ -19,7 +18,6 @@
 #include <ZtGUI/ZtMessageBox.h>
 #include <ZtGUI/ZtMessageNotify.h>
 #include <ZtGUI/ZtSingleton.h>
-#include <ZtGUI/ZtWaitDialogWatcher.h>
 #include <ztl/DPrintLog.h>
 
 namespace Orlenta {
@@ -102,19 +100,24 @@ void CFaceDatabaseDetail::OnDeleteItem(Person_info person, int batch)
     }
     m_iDataBaseOperType = DetailPageRules::OperDelete;
     if (!person.registered) {
-        for (int i = 0; i < m_vecLocalPersons.size(); ++i) {
-            if (m_vecLocalPersons[i].localId == person.localId) {
-                m_vecLocalPersons.removeAt(i);
-                break;
-            }
-        }
-        ShowLocalPage(m_iCurrentPage);
+        removeLocalPerson(person);
         return;
     }
     Halvik::OperateFacerecognitionDB_t record = PersonOperationBuilder::MakeDeleteOperation(person);
     record.person.groupId = m_stuGroupInfo.groupId.toUtf8().toStdString();
     if (!sendOperation(person.deviceHandle, &record, person))
         OnOperateDBNotify(-1, record, person);
+}
+
+void CFaceDatabaseDetail::removeLocalPerson(const Person_info& person)
+{
+    for (int i = 0; i < m_vecLocalPersons.size(); ++i) {
+        if (m_vecLocalPersons[i].localId == person.localId) {
+            m_vecLocalPersons.removeAt(i);
+            break;
+        }
+    }
+    ShowLocalPage(m_iCurrentPage);
 }
 
 void CFaceDatabaseDetail::OnBtnDelete()
@@ -404,15 +407,8 @@ void CFaceDatabaseDetail::UpdateListWidget(int operation, const Person_info& per
     switch (operation) {
     case Halvik::PersonOperateAdd:
         if (m_iListMode == 1) {
-            if (m_iBatchOperate == 1) {
-                for (int i = 0; i < m_vecLocalPersons.size(); ++i) {
-                    if (m_vecLocalPersons[i].localId == person.localId) {
-                        m_vecLocalPersons.removeAt(i);
-                        break;
-                    }
-                }
-                ShowLocalPage(m_iCurrentPage);
-            }
+            if (m_iBatchOperate == 1)
+                removeLocalPerson(person);
         } else {
             m_iDataBaseOperType = DetailPageRules::OperAdd;
             StartPersonSearch();

@@ -1,7 +1,6 @@
 #include "ConfigManager/PersonInfoManager/CAddPersonInfo.h"
 
 #include "Common/CCardPicture.h"
-#include "Plugin/Services/CFaceDetectCommon.h"
 #include "Common/LocalText.h"
 #include "Common/SafePath.h"
 #include "Common/SkinPicture.h"
@@ -9,6 +8,7 @@
 #include "ConfigManager/PersonInfoManager/CModifyPerson.h"
 #include "ConfigManager/PersonInfoManager/PersonDialogRules.h"
 #include "ConfigManager/PersonInfoManager/PersonOperationBuilder.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 #include "ui_CAddPersonInfo.h"
 
 #include <Halvik/IHalvikIntelligent.h>
@@ -170,8 +170,8 @@ bool CAddPersonInfo::loadPhoto(const QString& path)
 
 void CAddPersonInfo::OnBtnLoadPic()
 {
-    const QString path = ZtGUI::ZtFileDialog::GetOpenFileName(
-        this, tr("Select A Picture"), QString(), tr("Image Files (*.jpg)"));
+    const QString path = ZtGUI::ZtFileDialog::GetOpenFileName(this, tr("Select A Picture"),
+                                                              QString(), tr("Image Files (*.jpg)"));
     if (path.isEmpty())
         return;
     const qint64 size = QFileInfo(path).size();
@@ -251,8 +251,7 @@ void CAddPersonInfo::OnBtnRegister()
         r.person.city = ToLocal8BitString(city);
         r.person.certificateType = m_cardType->currentData().toInt();
         r.person.certificateNo = m_ui->edtCardID->text().toStdString();
-        r.person.name =
-            ToLocal8BitLimited(name, PersonDialogRules::kNameFieldBytes).toStdString();
+        r.person.name = ToLocal8BitLimited(name, PersonDialogRules::kNameFieldBytes).toStdString();
         if (registered)
             r.person.uid = m_stuPerson.uid.toStdString();
         if (m_iMode == 0) {

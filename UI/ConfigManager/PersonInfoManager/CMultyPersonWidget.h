@@ -82,7 +82,7 @@ private:
     QVector<Person_info> m_vecPersons;
     bool m_waiting = false;
     bool m_pagePending = false; ///< a page is asked for and its persons have not come yet
-    int m_stopsAhead = 0; ///< stops that came before their queued start
+    int m_stopsAhead = 0;       ///< stops that came before their queued start
     RunWithWaitDialogState m_wait;
 };
 

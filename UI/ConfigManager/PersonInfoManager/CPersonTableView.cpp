@@ -82,15 +82,13 @@ CPersonTableView::~CPersonTableView() = default;
 void CPersonTableView::InitTable()
 {
     m_model = new CPersonItemModel(0, ColumnCount, this);
-    const QStringList headers{tr("No."),       tr("Device Name"), tr("GroupName"),
-                              tr("PersonName"), tr("Gender"),      tr("Birthday"),
-                              tr("CardType"),  tr("CardID"),      tr("Province"),
-                              tr("Modeling Status"), tr("City"),  tr("ID"),
-                              tr("Register"),  tr("Operation"),   tr("Pic")};
+    const QStringList headers{
+        tr("No."),      tr("Device Name"), tr("GroupName"), tr("PersonName"), tr("Gender"),
+        tr("Birthday"), tr("CardType"),    tr("CardID"),    tr("Province"),   tr("Modeling Status"),
+        tr("City"),     tr("ID"),          tr("Register"),  tr("Operation"),  tr("Pic")};
     for (int c = 0; c < ColumnCount; ++c)
         m_model->setHeaderData(c, Qt::Horizontal, headers[c], Qt::EditRole);
-    m_model->setHeaderData(0, Qt::Horizontal, true,
-                           ZtGUI::struTreeViewData::HeaderCheckBoxRole);
+    m_model->setHeaderData(0, Qt::Horizontal, true, ZtGUI::struTreeViewData::HeaderCheckBoxRole);
     m_model->setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
     // The title keeps to the right of the header's check box, which the kit draws at the left.
     m_model->setHeaderData(0, Qt::Horizontal, int(Qt::AlignRight | Qt::AlignVCenter),
@@ -105,7 +103,8 @@ void CPersonTableView::InitTable()
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAlternatingRowColors(true);
     // The alternate rows stay as dark as the others, so their light text stays readable.
-    setStyleSheet(QStringLiteral("CPersonTableView { alternate-background-color: rgb(44, 48, 54); }"));
+    setStyleSheet(
+        QStringLiteral("CPersonTableView { alternate-background-color: rgb(44, 48, 54); }"));
     setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setColumnHidden(ColPicture, true);

@@ -38,9 +38,9 @@ public:
     };
     enum Role
     {
-        ValueRole = Qt::UserRole,        ///< the field's code or id (see the columns)
-        LocalIdRole = Qt::UserRole + 1,  ///< column 3: the person's local id
-        NationRole = Qt::UserRole + 2,   ///< column 3: the person's nation code
+        ValueRole = Qt::UserRole,       ///< the field's code or id (see the columns)
+        LocalIdRole = Qt::UserRole + 1, ///< column 3: the person's local id
+        NationRole = Qt::UserRole + 2,  ///< column 3: the person's nation code
     };
 
     explicit CPersonTableView(int64_t deviceId, QWidget* parent = nullptr);
@@ -59,7 +59,8 @@ signals:
     void signalModifyPerson(Person_info stuPerson);
 
 public slots:
-    void OnPersonOperation(QModelIndex miItem, ZtGUI::struTreeViewData::ZtItemDataRole enumItemRole);
+    void OnPersonOperation(QModelIndex miItem,
+                           ZtGUI::struTreeViewData::ZtItemDataRole enumItemRole);
     void OnRowDoubleClicked(int row);
     void OnRowDoubleClickedSelected(QModelIndex modelIndex);
 

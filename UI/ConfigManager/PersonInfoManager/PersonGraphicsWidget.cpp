@@ -169,8 +169,8 @@ void PersonGraphicsWidget::paint(QPainter* painter, const QStyleOptionGraphicsIt
     font.setPointSize(kPointSize);
     painter->setFont(font);
     painter->setPen(kTextColor);
-    const QStringList labels{tr("PersonName:"), tr("Gender :"),   tr("Birthday :"),
-                             tr("Certificate Type:"), tr("CardID:"), PlaceLabel()};
+    const QStringList labels{tr("PersonName:"),       tr("Gender :"), tr("Birthday :"),
+                             tr("Certificate Type:"), tr("CardID:"),  PlaceLabel()};
     for (int i = 0; i < labels.size(); ++i) {
         // A label longer than its box (a translation, a long word) is drawn smaller, not cut.
         QFont labelFont = font;

@@ -42,8 +42,7 @@ public:
     QString PlaceText() const;
 
     int type() const override { return Type; }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     static QRectF DeleteIconRect() { return QRectF(247, 173, 18, 18); }
     static QRectF ModifyIconRect() { return QRectF(219, 173, 18, 18); }

@@ -1,9 +1,9 @@
 #include "ConfigManager/PersonInfoManager/PersonOperationBuilder.h"
 
 #include "Common/SafePath.h"
-#include "ConfigManager/PersonInfoManager/PersonEntryFill.h"
 #include "ConfigManager/PersonInfoManager/CAddPerson.h"
 #include "ConfigManager/PersonInfoManager/CModifyPerson.h"
+#include "ConfigManager/PersonInfoManager/PersonEntryFill.h"
 
 #include <QStringList>
 

@@ -1,14 +1,14 @@
 #include "ConfigManager/PersonInfoManager/SearchPerson.h"
 
-#include "Plugin/Services/CFaceDetectCommon.h"
 #include "Common/CSystemCfgManager.h"
 #include "Common/LocalText.h"
-#include "ConfigManager/PersonInfoManager/PersonMetaTypes.h"
 #include "Common/SafePath.h"
 #include "ConfigManager/PersonInfoManager/CAddPerson.h"
 #include "ConfigManager/PersonInfoManager/CModifyPerson.h"
+#include "ConfigManager/PersonInfoManager/PersonMetaTypes.h"
 #include "ConfigManager/PersonInfoManager/PersonOperationBuilder.h"
 #include "ConfigManager/PersonInfoManager/PersonRecordParser.h"
+#include "Plugin/Services/CFaceDetectCommon.h"
 #include "Plugin/Services/HostServices.h"
 
 #include <Halvik/FaceFindMessages.h>
@@ -117,8 +117,7 @@ int SearchPerson::StartGroupFind(int index)
     return 0;
 }
 
-void SearchPerson::OnFindStarted(quint64 token, int result, qint64 handle, int total,
-                                 qint64 device)
+void SearchPerson::OnFindStarted(quint64 token, int result, qint64 handle, int total, qint64 device)
 {
     if (token == 0 || token != m_findToken)
         return;
@@ -247,8 +246,8 @@ void SearchPerson::OnDoSearchFaceInfo(qint64 device, quint64 token, int result, 
                 PersonRecordParser::ReadPerson(record, device, deviceName, ++m_localId);
             bool known = false;
             for (const Person_info& shown : m_vecPersons)
-                known = known || (shown.deviceHandle == person.deviceHandle &&
-                                  shown.uid == person.uid);
+                known =
+                    known || (shown.deviceHandle == person.deviceHandle && shown.uid == person.uid);
             if (known)
                 continue;
             if (folder) {
@@ -349,7 +348,8 @@ void SearchPerson::ModifyPerson(CPersonBase* person)
     if (!m_pIntelligent || !modify)
         return;
     beginOperation();
-    Halvik::OperateFacerecognitionDB_t record = PersonOperationBuilder::MakeModifyOperation(*modify);
+    Halvik::OperateFacerecognitionDB_t record =
+        PersonOperationBuilder::MakeModifyOperation(*modify);
     m_iExpectedAnswers = 1;
     if (!sendOperation(modify->m_lDeviceHandle, &record))
         countAnswer(Halvik::PersonOperateModify, false);
