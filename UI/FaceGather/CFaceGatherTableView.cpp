@@ -1,9 +1,9 @@
 #include "FaceGather/CFaceGatherTableView.h"
 
 #include "Common/CSystemCfgManager.h"
-#include "Common/ColumnFit.h"
 #include "Common/ConfigPaths.h"
 #include "Common/SafePath.h"
+#include "Common/TableColumnFit.h"
 #include "FaceGather/CFaceGather.h"
 #include "FaceGather/CFaceGatherItemModel.h"
 #include "FaceGather/GatherFormRules.h"
@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QStyleOptionHeader>
 
 namespace Orlenta {
 namespace {
@@ -167,15 +166,9 @@ void CFaceGatherTableView::InitView()
 int CFaceGatherTableView::NeededWidth(int column) const
 {
     // A cell's text margins, as the item delegate lays them out, and a little air.
-    const int margins =
-        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+    const int margins = CellTextMargins(this, 4);
     const QFontMetrics metrics(font());
-    QStyleOptionHeader title;
-    title.initFrom(header());
-    title.section = column;
-    title.text = m_model->headerData(column, Qt::Horizontal).toString();
-    int width =
-        style()->sizeFromContents(QStyle::CT_HeaderSection, &title, QSize(), header()).width();
+    int width = HeaderTitleWidth(this, column);
     const int box = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
     if (column == Model::NumberColumn) // the header's box sits left of the centred title
         width += 2 * (box + 6);
@@ -193,19 +186,10 @@ int CFaceGatherTableView::NeededWidth(int column) const
 
 void CFaceGatherTableView::FitColumns()
 {
-    QVector<int> needed(Model::ColumnCount, 0);
     QVector<int> weights(Model::ColumnCount, 0);
-    for (int c = 0; c < Model::ColumnCount; ++c) {
-        if (kColumns[c].hidden)
-            continue;
-        needed[c] = NeededWidth(c);
+    for (int c = 0; c < Model::ColumnCount; ++c)
         weights[c] = kColumns[c].weight;
-    }
-    const QVector<int> widths = FitColumnWidths(needed, weights, viewport()->width());
-    for (int c = 0; c < Model::ColumnCount; ++c) {
-        if (!kColumns[c].hidden)
-            setColumnWidth(c, widths[c]);
-    }
+    FitTableColumns(this, weights, [this](int c) { return NeededWidth(c); });
 }
 
 bool CFaceGatherTableView::viewportEvent(QEvent* event)

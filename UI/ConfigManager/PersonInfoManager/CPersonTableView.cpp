@@ -1,13 +1,12 @@
 #include "ConfigManager/PersonInfoManager/CPersonTableView.h"
 
 #include "Common/CCardPicture.h"
-#include "Common/ColumnFit.h"
 #include "Common/SkinPicture.h"
+#include "Common/TableColumnFit.h"
 #include "ConfigManager/PersonInfoManager/CPersonItemModel.h"
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QStyleOptionHeader>
 
 namespace {
 
@@ -137,16 +136,9 @@ void CPersonTableView::RefreshRows()
 int CPersonTableView::NeededWidth(int column) const
 {
     // A cell's text margins, as the item delegate lays them out, and a pixel of air each side.
-    const int margins =
-        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    const int margins = Orlenta::CellTextMargins(this, 2);
     const int box = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
-    QStyleOptionHeader title;
-    title.initFrom(header());
-    title.section = column;
-    title.text = m_model->headerData(column, Qt::Horizontal).toString();
-    int width = qMax(
-        header()->minimumSectionSize(),
-        style()->sizeFromContents(QStyle::CT_HeaderSection, &title, QSize(), header()).width());
+    int width = qMax(header()->minimumSectionSize(), Orlenta::HeaderTitleWidth(this, column));
     if (column == ColNumber) // the header's box sits 4 from the left, before the title
         width += 4 + box + 4;
     if (column == ColOperation)
@@ -163,19 +155,10 @@ int CPersonTableView::NeededWidth(int column) const
 
 void CPersonTableView::FitColumns()
 {
-    QVector<int> needed(ColumnCount, 0);
     QVector<int> weights(ColumnCount, 0);
-    for (int c = 0; c < ColumnCount; ++c) {
-        if (isColumnHidden(c))
-            continue;
-        needed[c] = NeededWidth(c);
+    for (int c = 0; c < ColumnCount; ++c)
         weights[c] = columnWeight(c);
-    }
-    const QVector<int> widths = Orlenta::FitColumnWidths(needed, weights, viewport()->width());
-    for (int c = 0; c < ColumnCount; ++c) {
-        if (!isColumnHidden(c))
-            setColumnWidth(c, widths[c]);
-    }
+    Orlenta::FitTableColumns(this, weights, [this](int c) { return NeededWidth(c); });
 }
 
 bool CPersonTableView::viewportEvent(QEvent* event)
